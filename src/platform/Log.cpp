@@ -1,0 +1,80 @@
+#include "platform/Log.h"
+
+#include <cstdio>
+
+namespace {
+EngineLog::Sink& CurrentSink()
+{
+    static EngineLog::Sink sink;
+    return sink;
+}
+bool& Echo()
+{
+    static bool echo = true;
+    return echo;
+}
+const char* LevelName(LogLevel level)
+{
+    switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+} // namespace
+
+void EngineLog::Write(LogLevel level, std::string_view text)
+{
+    std::string line(text);
+    if (CurrentSink()) {
+        CurrentSink()(level, line);
+        return;
+    }
+    if (Echo()) std::fprintf(stderr, "[%s] %s\n", LevelName(level), line.c_str());
+}
+
+EngineLog::Sink EngineLog::SetSink(Sink sink)
+{
+    Sink old = std::move(CurrentSink());
+    CurrentSink() = std::move(sink);
+    return old;
+}
+
+void EngineLog::SetEchoToStderr(bool echo)
+{
+    Echo() = echo;
+}
+
+LogCapture::LogCapture()
+{
+    previous_ = EngineLog::SetSink([this](LogLevel level, const std::string& text) {
+        lines_.push_back({level, text});
+    });
+}
+
+LogCapture::~LogCapture()
+{
+    EngineLog::SetSink(std::move(previous_));
+}
+
+bool LogCapture::Contains(std::string_view text) const
+{
+    return Count(text) > 0;
+}
+
+int LogCapture::Count(std::string_view text) const
+{
+    int n = 0;
+    for (const auto& l : lines_)
+        if (l.text.find(text) != std::string::npos) ++n;
+    return n;
+}
+
+int LogCapture::Count(LogLevel level, std::string_view text) const
+{
+    int n = 0;
+    for (const auto& l : lines_)
+        if (l.level == level && l.text.find(text) != std::string::npos) ++n;
+    return n;
+}
