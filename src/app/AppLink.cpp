@@ -1,0 +1,1 @@
+// Anchors the runner library while its sources come and go.

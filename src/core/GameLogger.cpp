@@ -1,0 +1,20 @@
+#include "core/GameLogger.h"
+
+#include "platform/Log.h"
+
+bool GameLogger::enableLogging = false;
+
+void GameLogger::Log(std::string_view text)
+{
+    if (enableLogging) EngineLog::Info(text);
+}
+
+void GameLogger::LogWarning(std::string_view text)
+{
+    if (enableLogging) EngineLog::Warning(text);
+}
+
+void GameLogger::LogError(std::string_view text)
+{
+    if (enableLogging) EngineLog::Error(text);
+}

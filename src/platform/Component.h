@@ -1,0 +1,61 @@
+#pragma once
+#include "platform/Ref.h"
+#include "platform/Task.h"
+
+#include <string>
+
+class GameObject;
+struct Transform;
+
+// Behaviour attached to a scene object. Hooks run on the main loop:
+// Awake (first time the object is active) -> OnEnable -> Start (before its first Update) -> Update...
+class Component {
+public:
+    Component() = default;
+    virtual ~Component();
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    const std::string& name() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool IsDestroyed() const { return destroyRequested_; }
+
+    // Runs the task's body up to its first wait now; the task then belongs to this component.
+    TaskHandle StartTask(Task task);
+    void StopTask(TaskHandle& handle);
+    void StopAllTasks();
+    bool IsTaskRunning(TaskHandle handle) const;
+
+    template <class T> T* GetComponent() const;
+
+    const LifeToken& Life() const { return life_; }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+public:
+    virtual void OnApplicationPause(bool /*paused*/) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false; // OnEnable ran without a matching OnDisable
+    bool destroyRequested_ = false;
+    uint64_t sequence_ = 0;
+    LifeToken life_;
+};

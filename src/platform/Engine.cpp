@@ -1,0 +1,272 @@
+#include "platform/Engine.h"
+
+#include "platform/Animator.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+#include "platform/SceneManager.h"
+#include "platform/Services.h"
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine(IPlatformBackend& backend, EngineServices services)
+    : backend_(backend), services_(services), scenes_(std::make_unique<SceneManager>()),
+      ui_(std::make_unique<UiSystem>())
+{
+    if (!services_.prefs) throw std::invalid_argument("Engine needs a preference store");
+    if (!services_.audio) {
+        ownedAudio_ = std::make_unique<SilentAudioDevice>();
+        services_.audio = ownedAudio_.get();
+    }
+    if (!services_.haptics) {
+        ownedHaptics_ = std::make_unique<RecordingHaptics>();
+        services_.haptics = ownedHaptics_.get();
+    }
+    previous_ = g_current;
+    g_current = this;
+}
+
+Engine::~Engine()
+{
+    tasks_.Clear();
+    // Roots first, in creation order; each takes its tree with it.
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (!o->parent()) roots.push_back(o.get());
+    for (GameObject* r : roots) {
+        r->MarkDestroyed();
+        RemoveObjectNow(r);
+    }
+    tasks_.Clear();
+    objects_.clear();
+    g_current = previous_;
+}
+
+Engine& Engine::Current()
+{
+    if (!g_current) throw std::logic_error("No engine is running");
+    return *g_current;
+}
+
+bool Engine::HasCurrent()
+{
+    return g_current != nullptr;
+}
+
+GameObject& Engine::NewObject(const std::string& name, GameObject* parent)
+{
+    std::unique_ptr<GameObject> object(new GameObject());
+    GameObject& o = *object;
+    o.name = name;
+    o.sequence_ = ++nextSequence_;
+    o.sceneIndex_ = buildingScene;
+    o.transform.owner_ = &o;
+    objects_.push_back(std::move(object));
+    if (parent) {
+        o.parent_ = parent;
+        parent->children_.push_back(&o);
+        o.sceneIndex_ = parent->root()->sceneIndex_;
+    }
+    return o;
+}
+
+void Engine::RegisterComponent(Component* component)
+{
+    component->sequence_ = ++nextSequence_;
+    components_.push_back(component);
+    if (auto* a = dynamic_cast<Animator*>(component)) animators_.push_back(a);
+}
+
+void Engine::RequestDestroy(GameObject* object)
+{
+    if (object->destroyRequested_) return;
+    object->MarkDestroyed();
+    pendingObjects_.push_back(object);
+}
+
+void Engine::RequestDestroy(Component* component)
+{
+    if (component->destroyRequested_) return;
+    component->destroyRequested_ = true;
+    pendingComponents_.push_back(component);
+}
+
+void Engine::RemoveComponentNow(Component* c)
+{
+    if (c->enabledCalled_) {
+        c->enabledCalled_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    tasks_.StopAllOf(c);
+    std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
+    std::replace(animators_.begin(), animators_.end(), dynamic_cast<Animator*>(c), static_cast<Animator*>(nullptr));
+}
+
+void Engine::RemoveObjectNow(GameObject* o)
+{
+    std::vector<GameObject*> kids = o->children_;
+    for (GameObject* child : kids) RemoveObjectNow(child);
+    for (auto& c : o->components_) RemoveComponentNow(c.get());
+    if (o->parent_) std::erase(o->parent_->children_, o);
+    o->parent_ = nullptr;
+    for (auto it = objects_.begin(); it != objects_.end(); ++it)
+        if (it->get() == o) {
+            objects_.erase(it);
+            break;
+        }
+}
+
+void Engine::DestroyPending()
+{
+    while (!pendingObjects_.empty() || !pendingComponents_.empty()) {
+        auto comps = std::move(pendingComponents_);
+        pendingComponents_.clear();
+        for (Component* c : comps) {
+            GameObject* owner = c->gameObject_;
+            if (owner->destroyRequested_) continue; // goes with its object
+            RemoveComponentNow(c);
+            std::erase_if(owner->components_, [c](auto& p) { return p.get() == c; });
+        }
+        auto objs = std::move(pendingObjects_);
+        pendingObjects_.clear();
+        // A pending child may already be gone with its pending parent.
+        for (GameObject* o : objs) {
+            bool exists = std::any_of(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
+            if (exists) RemoveObjectNow(o);
+        }
+    }
+    std::erase(components_, nullptr);
+    std::erase(animators_, nullptr);
+}
+
+void Engine::DestroyScene(int sceneIndex)
+{
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (!o->parent_ && o->sceneIndex() == sceneIndex) roots.push_back(o.get());
+    for (GameObject* r : roots) {
+        r->MarkDestroyed();
+        RemoveObjectNow(r);
+    }
+    std::erase_if(pendingObjects_, [&](GameObject* p) {
+        return std::none_of(objects_.begin(), objects_.end(), [p](auto& o) { return o.get() == p; });
+    });
+    std::erase(components_, nullptr);
+    std::erase(animators_, nullptr);
+}
+
+GameObject* Engine::FindObjectByName(const std::string& name, bool includeInactive) const
+{
+    for (auto& o : objects_)
+        if (o->name == name && !o->destroyRequested_ && (includeInactive || o->activeInHierarchy())) return o.get();
+    return nullptr;
+}
+
+void Engine::SetApplicationPaused(bool paused)
+{
+    paused_ = paused;
+    std::vector<Component*> snapshot = components_;
+    for (Component* c : snapshot)
+        if (c && c->isActiveAndEnabled()) c->OnApplicationPause(paused);
+}
+
+void Engine::AdvanceTime(double realSeconds)
+{
+    if (realSeconds < 0) realSeconds = 0;
+    time_.unscaledDeltaTime = static_cast<float>(realSeconds);
+    double scaled = std::min(realSeconds, static_cast<double>(TimeState::maximumDeltaTime)) * time_.timeScale;
+    time_.deltaTime = static_cast<float>(scaled);
+    time_.time += scaled;
+    time_.realtime += realSeconds;
+    ++time_.frameCount;
+}
+
+void Engine::RouteInput(const FrameEvents& events)
+{
+    input_.downThisFrame = input_.upThisFrame = input_.rawDownThisFrame = false;
+    for (const PointerEvent& e : events.pointer) {
+        input_.position = e.position;
+        switch (e.kind) {
+        case PointerEvent::Kind::Move: ui_->PointerMove(e.position); break;
+        case PointerEvent::Kind::Down: {
+            input_.held = true;
+            input_.rawDownThisFrame = true;
+            bool taken = ui_->PointerDown(e.position);
+            input_.pressOverInterface = taken;
+            if (!taken) input_.downThisFrame = true;
+            break;
+        }
+        case PointerEvent::Kind::Up:
+            input_.held = false;
+            input_.upThisFrame = true;
+            ui_->PointerUp(e.position);
+            break;
+        }
+    }
+}
+
+void Engine::RunFixedUpdates()
+{
+    while (time_.fixedTime + TimeState::fixedDeltaTime <= time_.time + 1e-9) {
+        time_.fixedTime += TimeState::fixedDeltaTime;
+        size_t n = components_.size();
+        for (size_t i = 0; i < n; ++i) {
+            Component* c = components_[i];
+            if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        }
+    }
+}
+
+void Engine::RunUpdates()
+{
+    size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = components_[i];
+        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
+    }
+}
+
+void Engine::AdvanceAnimators()
+{
+    size_t n = animators_.size();
+    for (size_t i = 0; i < n; ++i) {
+        Animator* a = animators_[i];
+        if (a && a->isActiveAndEnabled()) a->Advance(time_.deltaTime);
+    }
+}
+
+void Engine::RunFrame()
+{
+    FrameEvents events;
+    backend_.PollEvents(events);
+    for (bool p : events.pauseChanges) SetApplicationPaused(p);
+    if (events.quit) quitRequested_ = true;
+    for (auto& poll : pollers_) poll();
+    AdvanceTime(backend_.FrameSeconds());
+    RouteInput(events);
+    RunFixedUpdates();
+    RunUpdates();
+    tasks_.ResumeDue(time_);
+    AdvanceAnimators();
+    backend_.Present(*this);
+    DestroyPending();
+    scenes_->EndOfFrame();
+}
+
+void Engine::RunFrames(int count)
+{
+    for (int i = 0; i < count; ++i) RunFrame();
+}

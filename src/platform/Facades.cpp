@@ -1,0 +1,111 @@
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/PlayerPrefs.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Time.h"
+
+double Time::time()
+{
+    return Engine::Current().time().time;
+}
+double Time::realtimeSinceStartup()
+{
+    return Engine::Current().time().realtime;
+}
+float Time::deltaTime()
+{
+    return Engine::Current().time().deltaTime;
+}
+float Time::unscaledDeltaTime()
+{
+    return Engine::Current().time().unscaledDeltaTime;
+}
+float Time::timeScale()
+{
+    return Engine::Current().time().timeScale;
+}
+void Time::setTimeScale(float scale)
+{
+    Engine::Current().time().timeScale = scale < 0 ? 0 : scale;
+}
+int64_t Time::frameCount()
+{
+    return Engine::Current().time().frameCount;
+}
+
+bool Input::GetMouseButtonDown(int button)
+{
+    return button == 0 && Engine::Current().input().downThisFrame;
+}
+bool Input::GetMouseButtonUp(int button)
+{
+    return button == 0 && Engine::Current().input().upThisFrame;
+}
+bool Input::GetMouseButton(int button)
+{
+    return button == 0 && Engine::Current().input().held;
+}
+Vec3 Input::mousePosition()
+{
+    Vec2 p = Engine::Current().input().position;
+    return {p.x, p.y, 0};
+}
+bool Input::IsPointerOverInterface()
+{
+    return Engine::Current().input().pressOverInterface;
+}
+
+bool PlayerPrefs::HasKey(const std::string& key)
+{
+    return Engine::Current().prefs().HasKey(key);
+}
+std::string PlayerPrefs::GetString(const std::string& key, const std::string& fallback)
+{
+    return Engine::Current().prefs().GetString(key).value_or(fallback);
+}
+void PlayerPrefs::SetString(const std::string& key, const std::string& value)
+{
+    Engine::Current().prefs().SetString(key, value);
+}
+void PlayerPrefs::DeleteKey(const std::string& key)
+{
+    Engine::Current().prefs().DeleteKey(key);
+}
+
+namespace {
+std::string& Language()
+{
+    static std::string language = "English";
+    return language;
+}
+std::string& LastUrl()
+{
+    static std::string url;
+    return url;
+}
+} // namespace
+
+int Application::targetFrameRate = 60;
+std::string Application::systemLanguage()
+{
+    return Language();
+}
+void Application::SetSystemLanguage(std::string language)
+{
+    Language() = std::move(language);
+}
+void Application::OpenURL(const std::string& url)
+{
+    LastUrl() = url;
+    EngineLog::Info("Open URL: " + url);
+}
+const std::string& Application::LastOpenedURL()
+{
+    return LastUrl();
+}
+void Application::Quit()
+{
+    if (Engine::HasCurrent()) Engine::Current().RequestQuit();
+}

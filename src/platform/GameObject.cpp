@@ -1,0 +1,179 @@
+#include "platform/GameObject.h"
+
+#include "platform/Engine.h"
+
+#include <algorithm>
+
+Vec3 Transform::position() const
+{
+    GameObject* p = owner_->parent();
+    if (!p) return localPosition;
+    return p->transform.position() + localPosition.Scaled(p->transform.lossyScale());
+}
+
+void Transform::SetPosition(Vec3 world)
+{
+    GameObject* p = owner_->parent();
+    if (!p) {
+        localPosition = world;
+        return;
+    }
+    Vec3 base = p->transform.position();
+    Vec3 s = p->transform.lossyScale();
+    Vec3 d = world - base;
+    localPosition = {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};
+}
+
+Vec3 Transform::lossyScale() const
+{
+    GameObject* p = owner_->parent();
+    return p ? localScale.Scaled(p->transform.lossyScale()) : localScale;
+}
+
+GameObject& GameObject::Create(const std::string& name, GameObject* parent)
+{
+    return Engine::Current().NewObject(name, parent);
+}
+
+void GameObject::Destroy(GameObject* object)
+{
+    if (object) Engine::Current().RequestDestroy(object);
+}
+
+void GameObject::Destroy(Component* component)
+{
+    if (component) Engine::Current().RequestDestroy(component);
+}
+
+void GameObject::DontDestroyOnLoad(GameObject& object)
+{
+    object.root()->persistent_ = true;
+}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const
+{
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (!o->activeSelf_) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active)
+{
+    if (activeSelf_ == active) return;
+    bool parentActive = !parent_ || parent_->activeInHierarchy();
+    activeSelf_ = active;
+    if (parentActive) PropagateActivation(active);
+}
+
+void GameObject::PropagateActivation(bool nowActive)
+{
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->destroyRequested_) continue;
+        if (nowActive) {
+            if (!c->awoken_) {
+                c->awoken_ = true;
+                c->Awake();
+            }
+            if (c->enabled_ && !c->enabledCalled_ && activeInHierarchy()) {
+                c->enabledCalled_ = true;
+                c->OnEnable();
+            }
+        } else if (c->enabledCalled_) {
+            c->enabledCalled_ = false;
+            c->OnDisable();
+        }
+    }
+    // A hook may have changed the hierarchy; walk a copy.
+    std::vector<GameObject*> kids = children_;
+    for (GameObject* child : kids)
+        if (child->activeSelf_ && child->parent_ == this) child->PropagateActivation(nowActive);
+}
+
+GameObject* GameObject::root()
+{
+    GameObject* o = this;
+    while (o->parent_) o = o->parent_;
+    return o;
+}
+
+void GameObject::SetParent(GameObject* newParent)
+{
+    if (newParent == parent_) return;
+    for (GameObject* p = newParent; p; p = p->parent_)
+        if (p == this) return; // would make a cycle
+    bool wasActive = activeInHierarchy();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = newParent;
+    if (parent_) {
+        parent_->children_.push_back(this);
+        sceneIndex_ = parent_->root()->sceneIndex_;
+    }
+    bool nowActive = activeInHierarchy();
+    if (wasActive != nowActive && activeSelf_) PropagateActivation(nowActive);
+}
+
+int GameObject::SiblingIndex() const
+{
+    if (!parent_) return 0;
+    auto& s = parent_->children_;
+    return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void GameObject::SetAsLastSibling()
+{
+    if (!parent_) return;
+    std::erase(parent_->children_, this);
+    parent_->children_.push_back(this);
+}
+
+GameObject* GameObject::Find(const std::string& path) const
+{
+    size_t slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    for (GameObject* c : children_) {
+        if (c->name != head || c->destroyRequested_) continue;
+        if (slash == std::string::npos) return c;
+        if (GameObject* deeper = c->Find(path.substr(slash + 1))) return deeper;
+    }
+    return nullptr;
+}
+
+bool GameObject::IsDescendantOf(const GameObject* ancestor) const
+{
+    for (const GameObject* o = parent_; o; o = o->parent_)
+        if (o == ancestor) return true;
+    return false;
+}
+
+int GameObject::sceneIndex() const
+{
+    const GameObject* r = this;
+    while (r->parent_) r = r->parent_;
+    return r->persistent_ ? -1 : r->sceneIndex_;
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component)
+{
+    Component* c = component.get();
+    c->gameObject_ = this;
+    components_.push_back(std::move(component));
+    Engine::Current().RegisterComponent(c);
+    if (activeInHierarchy()) {
+        c->awoken_ = true;
+        c->Awake();
+        if (c->enabled_ && !c->destroyRequested_ && activeInHierarchy() && !c->enabledCalled_) {
+            c->enabledCalled_ = true;
+            c->OnEnable();
+        }
+    }
+}
+
+void GameObject::MarkDestroyed()
+{
+    destroyRequested_ = true;
+    for (auto& c : components_) c->destroyRequested_ = true;
+    for (GameObject* child : children_) child->MarkDestroyed();
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include "platform/Math.h"
+
+// Pointer state of the current frame, after the interface took its share.
+struct InputState {
+    Vec2 position;
+    bool held = false;
+    bool downThisFrame = false; // seen by the world: false when the press went to the interface
+    bool upThisFrame = false;
+    bool rawDownThisFrame = false;
+    bool pressOverInterface = false;
+};
+
+// Static reads for game logic (primary button only; index 0).
+class Input {
+public:
+    static bool GetMouseButtonDown(int button);
+    static bool GetMouseButtonUp(int button);
+    static bool GetMouseButton(int button);
+    // Screen pixels, origin top-left, y down.
+    static Vec3 mousePosition();
+    static bool IsPointerOverInterface();
+};

@@ -1,0 +1,1 @@
+// Anchors the window backend library while its sources come and go.
