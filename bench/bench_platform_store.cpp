@@ -1,0 +1,31 @@
+#include "platform/SqlitePreferenceStore.h"
+
+#include "support/TempFolder.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+// The player record is saved after every change, so this is the price of one tap.
+void BM_SqliteStoreWrite20KB(benchmark::State& state)
+{
+    TempFolder folder;
+    SqlitePreferenceStore store(folder.Path());
+    std::string value(20 * 1024, 'x');
+    std::size_t n = 0;
+    for (auto _ : state) {
+        value[n++ % value.size()] ^= 1; // a different text each time, as a real save is
+        store.SetString("USER", value);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(value.size()));
+}
+BENCHMARK(BM_SqliteStoreWrite20KB);
+
+void BM_SqliteStoreRead20KB(benchmark::State& state)
+{
+    TempFolder folder;
+    SqlitePreferenceStore store(folder.Path());
+    store.SetString("USER", std::string(20 * 1024, 'x'));
+    for (auto _ : state) benchmark::DoNotOptimize(store.GetString("USER"));
+}
+BENCHMARK(BM_SqliteStoreRead20KB);
+} // namespace

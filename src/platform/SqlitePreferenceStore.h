@@ -1,0 +1,57 @@
+#pragma once
+#include "platform/PreferenceStore.h"
+
+#include <filesystem>
+#include <utility>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The desktop preference store: one SQLite file in the data folder, one row a key. WAL journal with
+// synchronous=NORMAL, so every write is one atomic transaction that survives a crash of the game.
+//
+// A prefs.sqlite3 that is not a readable database is moved aside as prefs.sqlite3.corrupt (then
+// .corrupt.1, .corrupt.2, ...; its -wal and -shm go along) with a warning in the engine log, and a fresh
+// store is started: the old bytes are kept for a maintainer, never deleted. Any other failure to open,
+// read or write throws PreferenceStoreError with the file name and SQLite's reason.
+class SqlitePreferenceStore : public IPreferenceStore {
+public:
+    static constexpr const char* kFileName = "prefs.sqlite3";
+
+    explicit SqlitePreferenceStore(const std::filesystem::path& dataFolder);
+    ~SqlitePreferenceStore() override;
+    SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
+    SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
+
+    bool HasKey(const std::string& key) const override;
+    std::optional<std::string> GetString(const std::string& key) const override;
+    void SetString(const std::string& key, const std::string& value) override;
+    void DeleteKey(const std::string& key) override;
+
+    const std::filesystem::path& FilePath() const { return file_; }
+    // Where a corrupt file was moved at opening; empty when none was.
+    const std::filesystem::path& RecoveredFrom() const { return movedAside_; }
+
+private:
+    enum class OpenResult { Ready, Corrupt };
+
+    using Entries = std::vector<std::pair<std::string, std::string>>;
+
+    OpenResult TryOpen(Entries& salvaged);
+    int CheckIntegrity();
+    Entries ReadableEntries();
+    void MoveCorruptFileAside();
+    void Close();
+    sqlite3_stmt* Prepare(const char* sql);
+    void Execute(const char* sql);
+    [[noreturn]] void Fail(const std::string& what, int code);
+    void Check(int rc, int expected, const std::string& what) const;
+
+    std::filesystem::path file_;
+    std::filesystem::path movedAside_;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* delete_ = nullptr;
+};

@@ -1,0 +1,217 @@
+#include "platform/SqlitePreferenceStore.h"
+
+#include "platform/Log.h"
+#include "support/TempFolder.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+std::string ReadBytes(const fs::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+std::string QueryOne(const fs::path& file, const char* sql)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    std::string result;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+        result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return result;
+}
+
+class SqlitePreferenceStoreTest : public ::testing::Test {
+protected:
+    fs::path File() const { return folder / SqlitePreferenceStore::kFileName; }
+
+    TempFolder folder;
+};
+
+TEST_F(SqlitePreferenceStoreTest, ValuesComeBackAfterReopeningFromDisk)
+{
+    const std::string record = R"({"currency":{"coins":{"_value":1.5e+21}},"userName":"Guest"})";
+    const std::vector<std::pair<std::string, std::string>> entries = {
+        {"USER", record},
+        {"PrivacyPolicy", "TRUE"},
+        {"quotes'\"; DROP TABLE prefs; --", "still just a key"},
+        {"empty", ""},
+        {"utf8", "Привет, мир"},
+        {"embedded nul", std::string("a\0b", 3)},
+        {"large", std::string(200 * 1024, 'x')},
+    };
+    {
+        SqlitePreferenceStore store(folder.Path());
+        for (const auto& [key, value] : entries) store.SetString(key, value);
+        store.SetString("replaced", "first");
+        store.SetString("replaced", "second");
+        store.SetString("deleted", "gone soon");
+        store.DeleteKey("deleted");
+        store.DeleteKey("never stored");
+    }
+    SqlitePreferenceStore store(folder.Path());
+    for (const auto& [key, value] : entries) {
+        EXPECT_TRUE(store.HasKey(key)) << key;
+        EXPECT_EQ(store.GetString(key), value) << key;
+    }
+    EXPECT_EQ(store.GetString("replaced"), "second");
+    EXPECT_FALSE(store.HasKey("deleted"));
+    EXPECT_EQ(store.GetString("missing"), std::nullopt);
+    EXPECT_EQ(QueryOne(File(), "SELECT count(*) FROM prefs"), std::to_string(entries.size() + 1));
+}
+
+TEST_F(SqlitePreferenceStoreTest, FileUsesWriteAheadLogAndTheDocumentedTable)
+{
+    {
+        SqlitePreferenceStore store(folder.Path());
+        store.SetString("k", "v");
+    }
+    EXPECT_EQ(QueryOne(File(), "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(QueryOne(File(), "SELECT sql FROM sqlite_schema WHERE name = 'prefs'"),
+              "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+}
+
+TEST_F(SqlitePreferenceStoreTest, WriteSurvivesTheGameDyingWithoutClosingTheStore)
+{
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        try {
+            SqlitePreferenceStore store(folder.Path());
+            store.SetString("USER", "saved just before the crash");
+            ::_exit(0); // no destructor: the store is neither closed nor checkpointed
+        } catch (...) {
+            ::_exit(1);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_GT(fs::file_size(folder / "prefs.sqlite3-wal"), 0u); // the write lives only in the log
+
+    SqlitePreferenceStore store(folder.Path());
+    EXPECT_EQ(store.GetString("USER"), "saved just before the crash");
+}
+
+TEST_F(SqlitePreferenceStoreTest, FileThatIsNotADatabaseIsMovedAsideAndAFreshStoreStarts)
+{
+    const std::string garbage = "this was never a database\n" + std::string(5000, '\x7f');
+    WriteBytes(File(), garbage);
+    {
+        LogCapture log;
+        SqlitePreferenceStore store(folder.Path());
+
+        const fs::path aside = folder / "prefs.sqlite3.corrupt";
+        EXPECT_EQ(store.RecoveredFrom(), aside);
+        EXPECT_EQ(ReadBytes(aside), garbage);
+        EXPECT_EQ(log.Count(LogLevel::Warning, "prefs.sqlite3.corrupt"), 1);
+        EXPECT_FALSE(store.HasKey("USER"));
+        store.SetString("USER", "fresh");
+    }
+    SqlitePreferenceStore reopened(folder.Path());
+    EXPECT_TRUE(reopened.RecoveredFrom().empty());
+    EXPECT_EQ(reopened.GetString("USER"), "fresh");
+}
+
+TEST_F(SqlitePreferenceStoreTest, EarlierBackupsAreNeverOverwritten)
+{
+    WriteBytes(folder / "prefs.sqlite3.corrupt", "first backup");
+    WriteBytes(folder / "prefs.sqlite3.corrupt.1", "second backup");
+    WriteBytes(File(), "third broken file, not a database at all");
+
+    SqlitePreferenceStore store(folder.Path());
+
+    EXPECT_EQ(store.RecoveredFrom(), folder / "prefs.sqlite3.corrupt.2");
+    EXPECT_EQ(ReadBytes(folder / "prefs.sqlite3.corrupt"), "first backup");
+    EXPECT_EQ(ReadBytes(folder / "prefs.sqlite3.corrupt.1"), "second backup");
+    EXPECT_EQ(ReadBytes(folder / "prefs.sqlite3.corrupt.2"), "third broken file, not a database at all");
+}
+
+TEST_F(SqlitePreferenceStoreTest, DamagedDatabaseKeepsItsBytesAndTheEntriesThatCanStillBeRead)
+{
+    constexpr int kEntries = 40;
+    auto key = [](int i) { return "key" + std::to_string(100 + i); };
+    const std::string value(3000, 'v'); // about one entry a page
+    {
+        SqlitePreferenceStore store(folder.Path());
+        for (int i = 0; i < kEntries; ++i) store.SetString(key(i), value);
+    }
+    std::string bytes = ReadBytes(File());
+    const std::size_t pageSize = 4096;
+    ASSERT_GT(bytes.size(), pageSize * 20);
+    const std::size_t damagedPage = bytes.size() / pageSize - 10;
+    bytes.replace(damagedPage * pageSize, 8, std::string(8, '\xff'));
+    WriteBytes(File(), bytes);
+
+    LogCapture log;
+    SqlitePreferenceStore store(folder.Path());
+
+    EXPECT_EQ(ReadBytes(folder / "prefs.sqlite3.corrupt"), bytes);
+    int kept = 0;
+    for (int i = 0; i < kEntries; ++i) {
+        if (auto stored = store.GetString(key(i))) {
+            EXPECT_EQ(*stored, value);
+            ++kept;
+        }
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_LT(kept, kEntries);
+    EXPECT_EQ(log.Count(LogLevel::Warning, std::to_string(kept) + " entries that could still be read"), 1);
+}
+
+TEST_F(SqlitePreferenceStoreTest, UnusableLocationsFailWithTheReason)
+{
+    WriteBytes(folder / "plain-file", "x");
+    fs::create_directory(folder / "holder");
+    fs::create_directory(folder / "holder" / SqlitePreferenceStore::kFileName); // a folder where the file goes
+
+    const struct {
+        fs::path dataFolder;
+        const char* expected;
+    } cases[] = {
+        {folder / "plain-file" / "sub", "does not exist or is not a folder"},
+        {folder / "missing", "does not exist or is not a folder"},
+        {folder / "holder", "cannot open preference store"},
+    };
+    for (const auto& c : cases) {
+        try {
+            SqlitePreferenceStore store(c.dataFolder);
+            ADD_FAILURE() << "opened a store in " << c.dataFolder;
+        } catch (const PreferenceStoreError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.dataFolder.string()), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_TRUE(fs::is_directory(folder / "holder" / SqlitePreferenceStore::kFileName));
+    EXPECT_FALSE(fs::exists(folder / "holder" / "prefs.sqlite3.corrupt"));
+}
+TEST_F(SqlitePreferenceStoreTest, ReadOnlyFolderFailsWithTheReason)
+{
+    if (::geteuid() == 0) GTEST_SKIP() << "permission bits do not stop root";
+    fs::create_directory(folder / "locked");
+    fs::permissions(folder / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    try {
+        SqlitePreferenceStore store(folder / "locked");
+        ADD_FAILURE() << "opened a store in a read-only folder";
+    } catch (const PreferenceStoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("Permission denied"), std::string::npos) << e.what();
+    }
+    fs::permissions(folder / "locked", fs::perms::owner_all);
+}
+} // namespace
