@@ -98,7 +98,7 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& dataFolder) : file_
             throw;
         }
     }
-    std::string line = "Preference store " + Quoted(file_) + " is not a readable database; moved it aside as " +
+    std::string line = "Preference store " + Quoted(file_) + " is damaged or not a database; moved it aside as " +
                        Quoted(movedAside_) + " and started a fresh store";
     if (!salvaged.empty()) line += " with the " + std::to_string(salvaged.size()) + " entries that could still be read";
     EngineLog::Warning(line);
