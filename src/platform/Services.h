@@ -43,7 +43,19 @@ public:
     float musicVolume = 1, soundsVolume = 1;
 };
 
-enum class HapticType { Selection, Success, Warning, Failure, LightImpact, MediumImpact, HeavyImpact };
+// The pulse kinds of phone haptics. The game uses seven: Selection, Success, Failure, LightImpact,
+// MediumImpact, SoftImpact and RigidImpact.
+enum class HapticType {
+    Selection,
+    Success,
+    Warning,
+    Failure,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    SoftImpact,
+    RigidImpact
+};
 
 class IHaptics {
 public:

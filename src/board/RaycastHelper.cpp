@@ -1,0 +1,13 @@
+#include "board/RaycastHelper.h"
+
+#include "board/RaycastController.h"
+
+void RaycastHelper::EnableRaycast()
+{
+    RaycastController::EnableRaycast();
+}
+
+void RaycastHelper::DisableRaycast()
+{
+    RaycastController::DisableRaycast();
+}

@@ -1,0 +1,58 @@
+#include "scenes/templates/PanelTemplate.h"
+
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "scenes/art/SpriteIds.h"
+#include "scenes/templates/UiElements.h"
+#include "ui/CanvasController.h"
+#include "ui/PanelAnimations.h"
+
+PanelTemplate::Parts PanelTemplate::Build(GameObject* parent, const std::string& name, const Options& options)
+{
+    Parts parts;
+    GameObject& root = GameObject::Create(name, parent);
+    root.SetActive(false);
+    root.AddComponent<RectTransform>().SetStretch();
+    parts.root = &root;
+    parts.canvas = &root.AddComponent<Canvas>();
+    parts.canvas->overrideSorting = true;
+    parts.canvas->sortingOrder = options.sortingOrder;
+    parts.group = &root.AddComponent<CanvasGroup>();
+    parts.animator = &root.AddComponent<Animator>();
+    PanelAnimations::AddShowHide(*parts.animator, *parts.canvas, parts.group);
+
+    if (options.backdrop) {
+        GameObject& backdrop = UiElements::Stretch(ControlName("backgroundCloseButton", name), root);
+        UiElements::AddImage(backdrop, "", Color::Rgb(0, 0, 0, 150));
+        parts.backgroundCloseButton = &backdrop.AddComponent<Button>();
+        parts.backgroundCloseButton->pressedColor = Color::White();
+    }
+
+    GameObject& window = UiElements::Box("Window", root, {0.5f, 0.5f}, options.windowSize);
+    UiElements::AddImage(window, SpriteIds::kPanel).type = Image::Type::Sliced;
+    parts.window = &window;
+
+    if (!options.closeLabelKey.empty()) {
+        GameObject& close =
+            UiElements::Box(ControlName("closeButton", name), window, {0.5f, 1.0f}, {180, 64}, {0, -52});
+        parts.closeButton = &UiElements::AddButton(close, SpriteIds::kButton, options.closeLabelKey, 30);
+    }
+    return parts;
+}
+
+void PanelTemplate::Wire(CanvasController& controller, const Parts& parts)
+{
+    controller.canvas = parts.canvas;
+    controller.animator = parts.animator;
+    controller.closeButton = parts.closeButton;
+    controller.backgroundCloseButton = parts.backgroundCloseButton;
+}
+
+std::string PanelTemplate::ControlName(const std::string& field, const std::string& panelName)
+{
+    return field + ":" + panelName;
+}

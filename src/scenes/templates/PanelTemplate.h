@@ -1,0 +1,40 @@
+#pragma once
+#include "platform/Math.h"
+
+#include <string>
+
+class Animator;
+class Button;
+class Canvas;
+class CanvasController;
+class CanvasGroup;
+class GameObject;
+
+// The skeleton every panel shares: its own sorted canvas with a fade group and the show/hide animation,
+// a dimmed full-screen backdrop that closes it, a window in the middle and a close button under the
+// window's contents. Built inactive: add the panel's controller, Wire it, set its fields, then activate
+// the root. Controls are named after their field plus the panel's name ("closeButton:NoCurrencyPopup").
+class PanelTemplate {
+public:
+    struct Options {
+        int sortingOrder = 100;
+        Vec2 windowSize{440, 340};
+        std::string closeLabelKey = "popup_ok"; // empty: no close button
+        bool backdrop = true;
+    };
+    struct Parts {
+        GameObject* root = nullptr;
+        Canvas* canvas = nullptr;
+        CanvasGroup* group = nullptr;
+        Animator* animator = nullptr;
+        GameObject* window = nullptr;
+        Button* closeButton = nullptr;
+        Button* backgroundCloseButton = nullptr;
+    };
+
+    static Parts Build(GameObject* parent, const std::string& name, const Options& options);
+    static Parts Build(GameObject* parent, const std::string& name) { return Build(parent, name, Options{}); }
+    // Hands the skeleton's canvas, animation and buttons to the panel's controller.
+    static void Wire(CanvasController& controller, const Parts& parts);
+    static std::string ControlName(const std::string& field, const std::string& panelName);
+};

@@ -1,0 +1,52 @@
+#pragma once
+#include "core/Enums.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+#include "platform/Services.h"
+#include "ui/SoundsDatabase.h"
+
+#include <optional>
+#include <string>
+
+// Every sound of the game. Two channels of the audio device, music (one looping track) and sounds
+// (one-shots), whose volumes glide towards their targets. A one-shot also picks a haptic pulse from its
+// volume, and the open and close sounds switch board input off and on.
+class AudioController : public Component {
+public:
+    static inline Ref<AudioController> Instance;
+    static constexpr const char* kMusicClip = "music/background";
+
+    // Scene settings.
+    float musicMaxVolume = 0.5f;
+    float soundsMaxVolume = 1.0f;
+    float musicVolumeRaisingSpeed = 0.5f; // volume per second; 0 or less jumps at once
+    float soundsVolumeRaisingSpeed = 2.0f;
+    std::string musicClip = kMusicClip;
+    SoundsDatabase soundsDatabase;
+
+    // Targets; also the channel volumes the controller starts with.
+    float musicMetaVolume = 0;
+    float soundsMetaVolume = 1.0f;
+
+    // The one entry point for sounds. The pulse and the input switch happen even when no controller
+    // exists or the type has no clip; the clip plays only through the controller's catalogue.
+    static void PlayOneShotByTypeUI(SoundType type, float volume);
+    // The pulse that goes with a one-shot of this exact volume, if any.
+    static std::optional<HapticType> HapticForVolume(float volume);
+
+    void StartBackgroundMusic();
+    void StopBackgroundMusic();
+    void StartSounds();
+    void StopSounds();
+    bool IsMusicPlaying() const { return musicPlaying_; }
+
+protected:
+    void Awake() override;
+    void Update() override;
+
+private:
+    void PlayClip(SoundType type, float volume) const;
+    static void Fade(AudioChannel channel, float target, float speed, float dt);
+
+    bool musicPlaying_ = false;
+};

@@ -1,0 +1,59 @@
+#include "ui/CanvasController.h"
+
+#include "board/RaycastController.h"
+#include "platform/Animator.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "ui/AudioController.h"
+
+void CanvasController::Awake()
+{
+    if (!canvas) canvas = gameObject().GetComponentInChildren<Canvas>(true);
+    if (canvas) canvas->SetEnabled(false);
+    if (!animator) animator = gameObject().GetComponentInChildren<Animator>(true);
+    Ref<CanvasController> self(this);
+    if (openButton)
+        openButton->onClick.AddListener([self] {
+            if (self) self->Open();
+        });
+    if (closeButton)
+        closeButton->onClick.AddListener([self] {
+            if (self) self->Close();
+        });
+    if (backgroundCloseButton)
+        backgroundCloseButton->onClick.AddListener([self] {
+            if (self) self->Close();
+        });
+}
+
+void CanvasController::Open()
+{
+    if (isEnabled) Close();
+    isEnabled = true;
+    Animate(kShowTrigger, true);
+    AudioController::PlayOneShotByTypeUI(SoundType::open, kSoundVolume);
+}
+
+void CanvasController::Close()
+{
+    isEnabled = false;
+    Animate(kHideTrigger, false);
+    AudioController::PlayOneShotByTypeUI(SoundType::close, kSoundVolume);
+}
+
+void CanvasController::Animate(const char* trigger, bool canvasOn)
+{
+    if (animator) animator->SetTrigger(trigger);
+    if ((!animator || !animator->HasClip(trigger)) && canvas) canvas->SetEnabled(canvasOn);
+}
+
+void CanvasController::EnableRaycasts()
+{
+    RaycastController::EnableRaycast();
+}
+
+void CanvasController::DisableRaycasts()
+{
+    RaycastController::DisableRaycast();
+}

@@ -1,0 +1,40 @@
+#include "ui/LocalizationService.h"
+
+#include "core/GameLogger.h"
+#include "platform/Application.h"
+#include "platform/Log.h"
+
+void LocalizationService::Awake()
+{
+    ActiveLanguage = Application::systemLanguage();
+    warnedKeys_.clear();
+    ActiveLanguageTranslates.reset();
+    const Ref<LanguageTranslates>* own = translates.Find(ActiveLanguage);
+    if (own && *own) {
+        ActiveLanguageTranslates = *own;
+    } else if (const Ref<LanguageTranslates>* english = translates.Find(kFallbackLanguage)) {
+        ActiveLanguageTranslates = *english;
+    }
+    if (!ActiveLanguageTranslates) EngineLog::Error("Localization: no English table; every text shows its key");
+    GameLogger::Log("Localization Service Initialized Successfully");
+}
+
+std::string LocalizationService::GetTranslate(const std::string& key)
+{
+    if (ActiveLanguageTranslates)
+        if (const std::string* text = ActiveLanguageTranslates->Find(key)) return *text;
+    if (warnedKeys_.insert(key).second)
+        EngineLog::Warning("Localization: no text for \"" + key + "\" in the " + ActiveLanguage + " table");
+    return key;
+}
+
+void LocalizationService::FillMissingKeys()
+{
+    if (!KeysTemplate) return;
+    for (auto& pair : translates.dictionary) {
+        LanguageTranslates* table = pair.value.get();
+        if (!table) continue;
+        for (const auto& templatePair : KeysTemplate->keyPhraseDictionary.dictionary)
+            if (!table->Find(templatePair.key)) table->keyPhraseDictionary.dictionary.push_back({templatePair.key, ""});
+    }
+}

@@ -1,0 +1,100 @@
+#include "ui/NoCurrencyController.h"
+
+#include "core/EnumExtensions.h"
+#include "core/GameLogger.h"
+#include "core/LargeNumber.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
+#include "ui/AudioController.h"
+#include "ui/LocalizationService.h"
+
+namespace {
+void Show(const Ref<Image>& image, bool shown)
+{
+    if (image) image->gameObject().SetActive(shown);
+}
+} // namespace
+
+void NoCurrencyController::Awake()
+{
+    CanvasController::Awake();
+    if (Instance && Instance.get() != this) {
+        GameObject::Destroy(this);
+        return;
+    }
+    Instance = this;
+}
+
+void NoCurrencyController::NoCoinsPopup(double price)
+{
+    ResetPanel();
+    ShowCurrency(coinsSprite);
+    Finish(price);
+}
+
+void NoCurrencyController::NoGemsPopup(double price)
+{
+    ResetPanel();
+    ShowCurrency(gemsSprite);
+    Finish(price);
+}
+
+void NoCurrencyController::NoResourcePopup(ResourceType resourceType, double price)
+{
+    ResetPanel();
+    ShowCurrency(resourceIcon ? resourceIcon(resourceType) : std::string());
+    Finish(price);
+}
+
+void NoCurrencyController::NoPotionPopup(PotionType potionType, double price)
+{
+    ResetPanel();
+    Show(BG, true);
+    Show(WaterImage, true);
+    Show(BuffImage, true);
+    Show(PotionImage, true);
+    std::optional<PotionPicture> picture = potionPicture ? potionPicture(potionType) : std::nullopt;
+    if (picture) {
+        if (WaterImage) WaterImage->color = picture->color;
+        if (BG) BG->color = picture->color;
+        if (BuffImage) BuffImage->sprite = picture->buffSprite;
+    } else {
+        GameLogger::LogWarning("No potion " + std::string(EnumExtensions::GetName(potionType)) +
+                               " in the catalogue to draw");
+    }
+    Finish(price);
+}
+
+void NoCurrencyController::ShowCurrency(const std::string& sprite)
+{
+    Show(currencyImage, true);
+    SetSprite(sprite);
+}
+
+void NoCurrencyController::Finish(double price)
+{
+    AudioController::PlayOneShotByTypeUI(SoundType::failure, kFailureVolume);
+    SetDescription(price);
+    Open();
+}
+
+void NoCurrencyController::SetDescription(double amount)
+{
+    if (!description) return;
+    description->text = LocalizationService::GetTranslate(NO_CURRENCY) + " " + LargeNumber::ToString(amount) + "!";
+}
+
+void NoCurrencyController::SetSprite(const std::string& sprite)
+{
+    if (currencyImage) currencyImage->sprite = sprite;
+}
+
+void NoCurrencyController::ResetPanel()
+{
+    Show(currencyImage, false);
+    Show(WaterImage, false);
+    Show(BuffImage, false);
+    Show(BG, false);
+    Show(PotionImage, false);
+}

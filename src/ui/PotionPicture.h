@@ -1,0 +1,11 @@
+#pragma once
+#include "platform/Math.h"
+
+#include <string>
+
+// What the not-enough-funds pop-up needs of a potion kind to draw it: the first colour of its impact
+// gradient (liquid and backdrop) and its buff picture.
+struct PotionPicture {
+    Color color = Color::White();
+    std::string buffSprite;
+};

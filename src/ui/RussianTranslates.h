@@ -1,0 +1,5 @@
+#pragma once
+#include "ui/LanguageTranslates.h"
+
+// The Russian table.
+class RussianTranslates : public LanguageTranslates {};
