@@ -26,7 +26,7 @@ MobSO MobCatalogueAuthoring::FirstKind()
     first.MobCost = 15;
     first.MobExperience = 10;
     first.mobIncome = 1;
-    first.mobDamage = 0.8;
+    first.mobDamage = 0.7;
     first.mobAttackDelay = 2;
     first.mobMining = 0;
     first.mobHealth = 80;

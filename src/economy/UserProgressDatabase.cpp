@@ -1,0 +1,62 @@
+#include "economy/UserProgressDatabase.h"
+
+#include "board/CatalogueReader.h"
+
+#include <algorithm>
+#include <utility>
+
+std::shared_ptr<UserProgressDatabase>& UserProgressDatabase::Published()
+{
+    static std::shared_ptr<UserProgressDatabase> instance;
+    return instance;
+}
+
+const std::shared_ptr<UserProgressDatabase>& UserProgressDatabase::Instance()
+{
+    return Published();
+}
+
+void UserProgressDatabase::SetInstance(std::shared_ptr<UserProgressDatabase> database)
+{
+    Published() = std::move(database);
+}
+
+std::shared_ptr<UserProgressDatabase> UserProgressDatabase::LoadFromFile(const std::string& path)
+{
+    return FromJsonText(CatalogueReader::ReadFile(path), path);
+}
+
+std::shared_ptr<UserProgressDatabase> UserProgressDatabase::FromJsonText(const std::string& text,
+                                                                         const std::string& source)
+{
+    CatalogueReader reader(source);
+    auto root = reader.Parse(text);
+    const auto& rows = reader.Array(root, "progressByLevels", "top level");
+    if (rows.empty()) reader.Fail("progressByLevels", "the level table needs at least one row");
+    auto database = std::make_shared<UserProgressDatabase>();
+    for (size_t i = 0; i < rows.size(); ++i) {
+        std::string entry = "progressByLevels[" + std::to_string(i) + "]";
+        OpenProgressByLevel row;
+        row.levelToOpen = reader.Int(rows[i], "levelToOpen", entry);
+        row.spawnerCells = reader.Int(rows[i], "spawnerCells", entry);
+        row.mobCells = reader.Int(rows[i], "mobCells", entry);
+        row.fightCells = reader.Int(rows[i], "fightCells", entry);
+        row.miningCells = reader.Int(rows[i], "miningCells", entry);
+        if (std::min({row.spawnerCells, row.mobCells, row.fightCells, row.miningCells}) < 0)
+            reader.Fail(entry, "cell counts must not be negative");
+        database->progressByLevels.push_back(row);
+    }
+    return database;
+}
+
+std::shared_ptr<UserProgressDatabase> UserProgressDatabase::Copy() const
+{
+    return std::make_shared<UserProgressDatabase>(*this);
+}
+
+const OpenProgressByLevel* UserProgressDatabase::GetProgressByLevel(int level) const
+{
+    if (progressByLevels.empty()) return nullptr;
+    size_t row = std::min(static_cast<size_t>(std::max(level, 0)), progressByLevels.size() - 1);
+    return &progressByLevels[row];
+}

@@ -1,0 +1,104 @@
+#include "economy/UserProgressDatabase.h"
+#include "board/CatalogueError.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+const std::string kLevelsFile = std::string(BLOCKMERGE_SOURCE_DIR) + "/data/user_progress.json";
+
+std::string Row(int level, int spawner, int mob, int fight)
+{
+    return "{\"levelToOpen\": " + std::to_string(level) + ", \"spawnerCells\": " + std::to_string(spawner) +
+           ", \"mobCells\": " + std::to_string(mob) + ", \"fightCells\": " + std::to_string(fight) +
+           ", \"miningCells\": 0}";
+}
+
+std::string Table(const std::string& rows)
+{
+    return "{\"progressByLevels\": [" + rows + "]}";
+}
+} // namespace
+
+TEST(UserProgressDatabase, LevelsPastTheTableUseTheLastRow)
+{
+    auto db = UserProgressDatabase::FromJsonText(Table(Row(0, 1, 2, 1) + "," + Row(1, 2, 3, 1) + "," + Row(2, 3, 4, 2)),
+                                                 "levels");
+    struct Case {
+        int level;
+        int row;
+    };
+    for (Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 2}, Case{7, 2}, Case{1000000, 2}, Case{-1, 0}})
+        EXPECT_EQ(db->GetProgressByLevel(c.level), &db->progressByLevels[c.row]) << "level " << c.level;
+    EXPECT_EQ(db->GetProgressByLevel(7)->mobCells, 4);
+}
+
+TEST(UserProgressDatabase, RowsAreFoundByPositionNotByTheirLevelField)
+{
+    auto db = UserProgressDatabase::FromJsonText(Table(Row(5, 1, 2, 1) + "," + Row(0, 2, 3, 1)), "levels");
+    EXPECT_EQ(db->GetProgressByLevel(0)->spawnerCells, 1);
+    EXPECT_EQ(db->GetProgressByLevel(1)->spawnerCells, 2);
+}
+
+TEST(UserProgressDatabase, BadTablesAreRefusedWithTheFileAndRow)
+{
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {Table(""), "levels.json: progressByLevels: the level table needs at least one row"},
+        {"{}", "levels.json: top level: \"progressByLevels\" is missing"},
+        {Table(Row(0, 1, 2, 1) + "," + Row(1, 1, -2, 1)), "levels.json: progressByLevels[1]: cell counts"},
+        {Table(R"({"levelToOpen": 0, "spawnerCells": 1.5, "mobCells": 2, "fightCells": 1, "miningCells": 0})"),
+         "levels.json: progressByLevels[0]: \"spawnerCells\" must be a whole 32-bit number"},
+        {Table(R"({"levelToOpen": 0, "spawnerCells": 1, "mobCells": 2, "miningCells": 0})"),
+         "levels.json: progressByLevels[0]: \"fightCells\" is missing"},
+    };
+    for (const auto& c : cases) {
+        try {
+            UserProgressDatabase::FromJsonText(c.text, "levels.json");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const CatalogueError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.expected), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(UserProgressDatabase, CommittedTableOnlyEverRaisesTheLimits)
+{
+    auto db = UserProgressDatabase::LoadFromFile(kLevelsFile);
+    ASSERT_FALSE(db->progressByLevels.empty());
+    for (size_t i = 0; i < db->progressByLevels.size(); ++i) {
+        const auto& row = db->progressByLevels[i];
+        EXPECT_EQ(row.levelToOpen, static_cast<int>(i));
+        if (i == 0) continue;
+        const auto& prev = db->progressByLevels[i - 1];
+        EXPECT_GE(row.spawnerCells, prev.spawnerCells) << "row " << i;
+        EXPECT_GE(row.mobCells, prev.mobCells) << "row " << i;
+        EXPECT_GE(row.fightCells, prev.fightCells) << "row " << i;
+    }
+}
+
+// The tutorial sets the limits to 1 fighting, 2 spawner and 2 board cells after it has granted 200 experience
+// (level 2); a higher row for those levels would be lowered by it until the next level.
+TEST(UserProgressDatabase, CommittedTutorialLevelsGiveNoMoreThanTheTutorialSets)
+{
+    auto db = UserProgressDatabase::LoadFromFile(kLevelsFile);
+    for (int level = 0; level <= 2; ++level) {
+        const OpenProgressByLevel* row = db->GetProgressByLevel(level);
+        EXPECT_LE(row->fightCells, 1) << "level " << level;
+        EXPECT_LE(row->spawnerCells, 2) << "level " << level;
+        EXPECT_LE(row->mobCells, 2) << "level " << level;
+    }
+}
+
+TEST(UserProgressDatabase, PublishedCopyIsIndependentOfTheAsset)
+{
+    auto asset = UserProgressDatabase::LoadFromFile(kLevelsFile);
+    UserProgressDatabase::SetInstance(asset->Copy());
+    UserProgressDatabase::Instance()->progressByLevels[0].mobCells = 99;
+    EXPECT_NE(asset->progressByLevels[0].mobCells, 99);
+    UserProgressDatabase::SetInstance(nullptr);
+}
