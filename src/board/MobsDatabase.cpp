@@ -156,6 +156,11 @@ std::shared_ptr<MobsDatabase> MobsDatabase::Copy() const
     return std::make_shared<MobsDatabase>(*this);
 }
 
+const MobSO* MobsDatabase::GetMob(const MobReference& reference)
+{
+    return Instance() ? Instance()->GetMobByID(reference._id) : nullptr;
+}
+
 int MobsDatabase::IndexOf(std::string_view id) const
 {
     for (size_t i = 0; i < MobSO.size(); ++i)

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+struct MobReference;
 struct User;
 
 // The ordered mob catalogue: the list order is the progression order (merge results, dungeon bosses).
@@ -26,6 +27,9 @@ public:
     std::string ToJsonText() const;
     // The run-time copy that start-up publishes, so nothing at run time touches the loaded asset.
     std::shared_ptr<MobsDatabase> Copy() const;
+
+    // The published catalogue's kind for a reference (MobReference.GetMob); null without a catalogue or kind.
+    static const ::MobSO* GetMob(const MobReference& reference);
 
     // Position of the first kind with that id, or -1.
     int IndexOf(std::string_view id) const;

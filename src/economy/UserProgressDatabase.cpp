@@ -1,6 +1,7 @@
 #include "economy/UserProgressDatabase.h"
 
 #include "board/CatalogueReader.h"
+#include "core/records/UserProgress.h"
 
 #include <algorithm>
 #include <utility>
@@ -59,4 +60,13 @@ const OpenProgressByLevel* UserProgressDatabase::GetProgressByLevel(int level) c
     if (progressByLevels.empty()) return nullptr;
     size_t row = std::min(static_cast<size_t>(std::max(level, 0)), progressByLevels.size() - 1);
     return &progressByLevels[row];
+}
+
+void UserProgressDatabase::RaiseCellLimits(UserProgress& progress) const
+{
+    const OpenProgressByLevel* row = GetProgressByLevel(progress.Level.userLevel);
+    if (!row) return;
+    progress.CanUnlockedMobsCells = std::max(progress.CanUnlockedMobsCells, row->mobCells);
+    progress.CanUnlockedSpawnerCells = std::max(progress.CanUnlockedSpawnerCells, row->spawnerCells);
+    progress.CanUnlockedFightingCells = std::max(progress.CanUnlockedFightingCells, row->fightCells);
 }

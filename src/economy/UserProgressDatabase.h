@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct UserProgress;
+
 // The level table: row n holds the cell limits of player level n; levels past the table use the last row.
 class UserProgressDatabase {
 public:
@@ -20,6 +22,9 @@ public:
 
     // The row for a player level; null only for an empty table. Negative levels read row 0.
     const OpenProgressByLevel* GetProgressByLevel(int level) const;
+    // Steps 1 and 2 of the cell-limit update: raises (never lowers) the three limits to the row of the player's
+    // level. The caller raises onLevelUp and saves.
+    void RaiseCellLimits(UserProgress& progress) const;
 
 private:
     static std::shared_ptr<UserProgressDatabase>& Published();

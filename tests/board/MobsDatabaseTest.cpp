@@ -138,6 +138,16 @@ TEST_F(MobsDatabaseTest, PublishingFillsTheOwnedListOnceWithEveryKindNotOwned)
     EXPECT_TRUE(user().userProgress.OwnedMobsInfo.ownedMobs[0].isOwned);
 }
 
+TEST_F(MobsDatabaseTest, ReferencesResolveAgainstThePublishedCatalogue)
+{
+    EXPECT_EQ(MobsDatabase::GetMob(MobReference("SlimeFirst")), nullptr) << "nothing published yet";
+    MobsDatabase::SetInstance(db_->Copy());
+    const MobSO* kind = MobsDatabase::GetMob(MobReference("CreeperFifth"));
+    ASSERT_NE(kind, nullptr);
+    EXPECT_EQ(kind, &MobsDatabase::Instance()->MobSO[28]);
+    EXPECT_EQ(MobsDatabase::GetMob(MobReference()), nullptr);
+}
+
 TEST_F(MobsDatabaseTest, PublishedCopyIsIndependentOfTheAsset)
 {
     MobsDatabase::SetInstance(db_->Copy());

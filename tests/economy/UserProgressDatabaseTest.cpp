@@ -1,5 +1,6 @@
 #include "economy/UserProgressDatabase.h"
 #include "board/CatalogueError.h"
+#include "core/records/UserProgress.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,27 @@ TEST(UserProgressDatabase, LevelsPastTheTableUseTheLastRow)
     for (Case c : {Case{0, 0}, Case{1, 1}, Case{2, 2}, Case{3, 2}, Case{7, 2}, Case{1000000, 2}, Case{-1, 0}})
         EXPECT_EQ(db->GetProgressByLevel(c.level), &db->progressByLevels[c.row]) << "level " << c.level;
     EXPECT_EQ(db->GetProgressByLevel(7)->mobCells, 4);
+}
+
+TEST(UserProgressDatabase, CellLimitsOnlyRiseToTheRowOfTheLevel)
+{
+    auto db = UserProgressDatabase::FromJsonText(Table(Row(0, 1, 2, 1) + "," + Row(1, 2, 3, 1) + "," + Row(2, 3, 4, 2)),
+                                                 "levels");
+    UserProgress progress;
+    progress.Level.userLevel = 7; // past the table: the last row
+    progress.CanUnlockedFightingCells = 5;
+    progress.CanUnlockedSpawnerCells = 1;
+    progress.CanUnlockedMobsCells = 4;
+    db->RaiseCellLimits(progress);
+    EXPECT_EQ(progress.CanUnlockedSpawnerCells, 3);
+    EXPECT_EQ(progress.CanUnlockedMobsCells, 4);
+    EXPECT_EQ(progress.CanUnlockedFightingCells, 5) << "a row with fewer cells never lowers a limit";
+
+    UserProgress fresh;
+    db->RaiseCellLimits(fresh);
+    EXPECT_EQ(fresh.CanUnlockedSpawnerCells, 1);
+    EXPECT_EQ(fresh.CanUnlockedMobsCells, 2);
+    EXPECT_EQ(fresh.CanUnlockedFightingCells, 1);
 }
 
 TEST(UserProgressDatabase, RowsAreFoundByPositionNotByTheirLevelField)
