@@ -92,3 +92,6 @@ enum class SoundType : int32_t {
     collectResource = 14,
     getDamage = 15
 };
+
+// Kind of goal of a daily task; saved as its integer value.
+enum class TASK_TYPE : int32_t { SPAWN_MOB = 0, COLLECT_GOLD = 1, COLLECT__EXP = 2 };

@@ -1,1 +1,0 @@
-// Anchors the runner library while its sources come and go.

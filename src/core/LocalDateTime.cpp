@@ -1,0 +1,67 @@
+#include "core/LocalDateTime.h"
+
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <utility>
+
+namespace {
+LocalDateTime::Source& CurrentSource()
+{
+    static LocalDateTime::Source source;
+    return source;
+}
+
+bool ReadNumber(std::string_view text, size_t offset, size_t width, int& value)
+{
+    const char* first = text.data() + offset;
+    const char* last = first + width;
+    auto [end, error] = std::from_chars(first, last, value);
+    return error == std::errc() && end == last;
+}
+} // namespace
+
+std::tm LocalDateTime::Now()
+{
+    if (const Source& source = CurrentSource()) return source();
+    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+std::string LocalDateTime::Format(const std::tm& time)
+{
+    char text[64];
+    const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.tm_year + 1900,
+                                     time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec);
+    return std::string(text, length > 0 ? static_cast<size_t>(length) : 0);
+}
+
+std::optional<std::tm> LocalDateTime::Parse(std::string_view text)
+{
+    // yyyy-MM-dd HH:mm:ss
+    if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' || text[16] != ':')
+        return std::nullopt;
+    int year, month, day, hour, minute, second;
+    if (!ReadNumber(text, 0, 4, year) || !ReadNumber(text, 5, 2, month) || !ReadNumber(text, 8, 2, day) ||
+        !ReadNumber(text, 11, 2, hour) || !ReadNumber(text, 14, 2, minute) || !ReadNumber(text, 17, 2, second))
+        return std::nullopt;
+    const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
+    if (!date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+        return std::nullopt;
+    std::tm time{};
+    time.tm_year = year - 1900;
+    time.tm_mon = month - 1;
+    time.tm_mday = day;
+    time.tm_hour = hour;
+    time.tm_min = minute;
+    time.tm_sec = second;
+    time.tm_isdst = -1;
+    return time;
+}
+
+LocalDateTime::Source LocalDateTime::SetSource(Source source)
+{
+    return std::exchange(CurrentSource(), std::move(source));
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// UTF-8 as JSON text needs it: strict decoding (no overlong forms, no surrogates, nothing above U+10FFFF).
+class Utf8 {
+public:
+    struct Decoded {
+        uint32_t code = 0;
+        size_t length = 0; // 0: the bytes at that place are not UTF-8
+    };
+
+    // The character whose first byte is text[at].
+    static Decoded Decode(std::string_view text, size_t at);
+    static void Append(std::string& out, uint32_t code);
+};

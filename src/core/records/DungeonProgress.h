@@ -1,0 +1,17 @@
+#pragma once
+#include "core/records/MobReference.h"
+
+struct DungeonProgress {
+    // The current boss kind.
+    MobReference Mob{"SlimeFirst"};
+    double damagePerSecond = 0;
+    double mobHealth = 80;
+
+    template <class Self, class V> static void Visit(Self& self, V& v)
+    {
+        v("Mob", self.Mob);
+        v("damagePerSecond", self.damagePerSecond);
+        v("mobHealth", self.mobHealth);
+    }
+    bool operator==(const DungeonProgress&) const = default;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include "core/records/TaskInfo.h"
+
+#include <vector>
+
+struct TasksProgress {
+    std::vector<TaskInfo> Tasks;
+
+    template <class Self, class V> static void Visit(Self& self, V& v) { v("Tasks", self.Tasks); }
+    bool operator==(const TasksProgress&) const = default;
+};
+
+struct AchivementsTasksProgress : TasksProgress {
+    bool operator==(const AchivementsTasksProgress&) const = default;
+};
+
+struct CampaignTasksProgress : TasksProgress {
+    bool operator==(const CampaignTasksProgress&) const = default;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+struct UserIncome {
+    double coinsPerSecond = 0;
+    int gemsPerHour = 0;
+
+    template <class Self, class V> static void Visit(Self& self, V& v)
+    {
+        v("coinsPerSecond", self.coinsPerSecond);
+        v("gemsPerHour", self.gemsPerHour);
+    }
+    bool operator==(const UserIncome&) const = default;
+};

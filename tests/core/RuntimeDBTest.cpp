@@ -1,0 +1,289 @@
+#include "core/RuntimeDB.h"
+
+#include "core/RuntimeDBFixture.h"
+#include "core/UserJson.h"
+#include "platform/Engine.h"
+#include "platform/JsonValue.h"
+#include "platform/headless/HeadlessBackend.h"
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+// A player who has finished both tutorials, so that the repair pass keeps the record.
+User CompletedUser()
+{
+    User user;
+    user.userName = "Alex";
+    user.currency.Coins._value = 5000;
+    user.userProgress.TutorialProgress.mainTutorialComplete = true;
+    user.userProgress.TutorialProgress.newTutorialComplete = true;
+    user.userProgress.CurrentMob = MobReference("ZombieThird");
+    user.userProgress.TransitionCells[2].Mob = MobReference("SlimeFifth");
+    return user;
+}
+
+std::string CompletedTextWith(const std::function<void(JsonValue&)>& edit)
+{
+    JsonValue root = JsonValue::parse(UserJson::Write(CompletedUser()));
+    edit(root);
+    return root.dump();
+}
+
+JsonValue& Progress(JsonValue& root)
+{
+    return root["userProgress"];
+}
+
+void ExpectFresh(const User& user)
+{
+    EXPECT_EQ(user, User{});
+    EXPECT_EQ(user.currency.Coins._value, 300);
+    EXPECT_EQ(user.currency.Gems._value, 1);
+    EXPECT_EQ(user.userName, "Guest");
+}
+
+void ExpectFreshTransitionCells(const User& user)
+{
+    EXPECT_EQ(user.userProgress.TransitionCells, UserProgress::FreshTransitionCells());
+    ASSERT_EQ(user.userProgress.TransitionCells.size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(user.userProgress.TransitionCells[i].index, i);
+}
+
+struct LoadCase {
+    const char* what;
+    std::string stored;
+    std::function<void(const User&)> expect;
+};
+
+using RuntimeDBLoad = RuntimeDBFixture;
+
+// Stored texts and the record the local load installs for each: the repair pass and the buff reset.
+TEST_F(RuntimeDBLoad, RepairsWhatTheStoredTextLeftWithoutAValue)
+{
+    const LoadCase cases[] = {
+        {"a completed record loads as it was saved", UserJson::Write(CompletedUser()),
+         [](const User& u) { EXPECT_EQ(u, CompletedUser()); }},
+        {"main tutorial done, new tutorial not: a fresh record",
+         CompletedTextWith([](JsonValue& j) { Progress(j)["TutorialProgress"]["newTutorialComplete"] = false; }),
+         ExpectFresh},
+        {"new tutorial done, main tutorial not: a fresh record",
+         CompletedTextWith([](JsonValue& j) { Progress(j)["TutorialProgress"]["mainTutorialComplete"] = false; }),
+         ExpectFresh},
+        {"no tutorial progress value: a fresh record",
+         CompletedTextWith([](JsonValue& j) { Progress(j)["TutorialProgress"] = nullptr; }), ExpectFresh},
+        {"no progress value: a fresh record", CompletedTextWith([](JsonValue& j) { j["userProgress"] = nullptr; }),
+         ExpectFresh},
+        {"no progress at all: a fresh record", CompletedTextWith([](JsonValue& j) { j.erase("userProgress"); }),
+         ExpectFresh},
+        {"a name without a value becomes Test", CompletedTextWith([](JsonValue& j) { j["userName"] = nullptr; }),
+         [](const User& u) {
+             EXPECT_EQ(u.userName, "Test");
+             EXPECT_EQ(u.currency.Coins._value, 5000);
+         }},
+        {"a missing name keeps the fresh Guest", CompletedTextWith([](JsonValue& j) { j.erase("userName"); }),
+         [](const User& u) { EXPECT_EQ(u.userName, "Guest"); }},
+        {"an auth code without a value becomes empty", CompletedTextWith([](JsonValue& j) { j["authCode"] = nullptr; }),
+         [](const User& u) { EXPECT_EQ(u.authCode, ""); }},
+        {"no transition cells: four empty ones",
+         CompletedTextWith([](JsonValue& j) { Progress(j).erase("TransitionCells"); }), ExpectFreshTransitionCells},
+        {"an empty list of transition cells: four empty ones",
+         CompletedTextWith([](JsonValue& j) { Progress(j)["TransitionCells"] = JsonValue::array(); }),
+         ExpectFreshTransitionCells},
+        {"transition cells without a value: four empty ones",
+         CompletedTextWith([](JsonValue& j) { Progress(j)["TransitionCells"] = nullptr; }), ExpectFreshTransitionCells},
+        {"two transition cells stay two", CompletedTextWith([](JsonValue& j) {
+             Progress(j)["TransitionCells"].erase(2);
+             Progress(j)["TransitionCells"].erase(2);
+         }),
+         [](const User& u) { EXPECT_EQ(u.userProgress.TransitionCells.size(), 2u); }},
+        {"no current mob: SlimeFirst", CompletedTextWith([](JsonValue& j) { Progress(j).erase("CurrentMob"); }),
+         [](const User& u) { EXPECT_EQ(u.userProgress.CurrentMob._id, "SlimeFirst"); }},
+        {"a current mob without a value: SlimeFirst",
+         CompletedTextWith([](JsonValue& j) { Progress(j)["CurrentMob"] = nullptr; }),
+         [](const User& u) { EXPECT_EQ(u.userProgress.CurrentMob._id, "SlimeFirst"); }},
+        {"sub-records without a value start fresh", CompletedTextWith([](JsonValue& j) {
+             j["currency"] = nullptr;
+             j["Settings"] = nullptr;
+             j["inventory"] = nullptr;
+             Progress(j)["Level"] = nullptr;
+             Progress(j)["Achivements"] = nullptr;
+             Progress(j)["MobCells"] = nullptr;
+         }),
+         [](const User& u) {
+             EXPECT_EQ(u.currency, Currency{});
+             EXPECT_EQ(u.Settings, Settings{});
+             EXPECT_TRUE(u.inventory.potions.empty());
+             EXPECT_EQ(u.userProgress.Level, UserLevel{});
+             EXPECT_EQ(u.userProgress.Achivements, Achivements{});
+             EXPECT_TRUE(u.userProgress.MobCells.empty());
+             EXPECT_EQ(u.userName, "Alex");
+         }},
+        {"potions without a value: none held",
+         CompletedTextWith([](JsonValue& j) { j["inventory"]["potions"] = nullptr; }),
+         [](const User& u) { EXPECT_TRUE(u.inventory.potions.empty()); }},
+        {"upgrades the repair pass does not cover start fresh instead of failing", CompletedTextWith([](JsonValue& j) {
+             Progress(j)["Upgrades"] = nullptr;
+             Progress(j)["OwnedMobsInfo"] = nullptr;
+         }),
+         [](const User& u) {
+             EXPECT_EQ(u.userProgress.Upgrades.Upgrades.size(), 61u);
+             EXPECT_EQ(u.userProgress.Upgrades, UserUpgrades{});
+             EXPECT_EQ(u.userName, "Alex");
+         }},
+        {"an older version text is kept",
+         CompletedTextWith([](JsonValue& j) { j["VersionConfig"]["version"] = "1.0.12"; }),
+         [](const User& u) { EXPECT_EQ(u.VersionConfig.version, "1.0.12"); }},
+        {"boosts end with the run, their lengths stay", CompletedTextWith([](JsonValue& j) {
+             auto& buffs = Progress(j)["UserBuffs"];
+             buffs["earningMultiplayer"] = 2;
+             buffs["miningSpeedMultiplayer"] = 2;
+             buffs["damageSpeedMultiplayer"] = 2;
+             buffs["earningMultiplayerDuration"] = 90;
+         }),
+         [](const User& u) {
+             UserBuffs expected;
+             expected.earningMultiplayerDuration = 90;
+             EXPECT_EQ(u.userProgress.UserBuffs, expected);
+         }},
+    };
+    RuntimeDB& holder = CreateHolder();
+    for (const LoadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        RuntimeDB::localUser.reset();
+        holder.isSaveLoaded = false;
+        game.prefs().SetString(RuntimeDB::kUserKey, c.stored);
+
+        RuntimeDB::LoadLocalUser();
+
+        ASSERT_NE(RuntimeDB::localUser, nullptr);
+        c.expect(*RuntimeDB::localUser);
+        EXPECT_TRUE(RuntimeDB::localUser->userProgress.Achivements.UnlockedAchivementsIds().empty());
+        EXPECT_TRUE(holder.isSaveLoaded);
+        // Saving is not yet allowed during start-up: the stored text is untouched.
+        EXPECT_EQ(Stored(), c.stored);
+        EXPECT_FALSE(game.prefs().HasKey(RuntimeDB::kUnreadableKey));
+    }
+}
+
+TEST_F(RuntimeDBLoad, KeepsUnreadableTextBeforeAFreshRecordReplacesIt)
+{
+    CreateHolder();
+    game.prefs().SetString(RuntimeDB::kUserKey, "{\"userName\":\"Al");
+    RuntimeDB::LoadLocalUser();
+    ExpectFresh(*RuntimeDB::localUser);
+    EXPECT_EQ(Stored(RuntimeDB::kUnreadableKey), "{\"userName\":\"Al");
+    EXPECT_EQ(game.log().Count(LogLevel::Warning, "cannot be read"), 1);
+
+    // The same text seen again (no save happened in between) is not copied twice.
+    RuntimeDB::LoadLocalUser();
+    EXPECT_FALSE(game.prefs().HasKey(std::string(RuntimeDB::kUnreadableKey) + ".1"));
+
+    // A different unreadable text: the newest is under the plain key, older ones numbered in order.
+    game.prefs().SetString(RuntimeDB::kUserKey, "[\"not a record\"]");
+    RuntimeDB::LoadLocalUser();
+    game.prefs().SetString(RuntimeDB::kUserKey, "null");
+    RuntimeDB::LoadLocalUser();
+    EXPECT_EQ(Stored(std::string(RuntimeDB::kUnreadableKey) + ".1"), "{\"userName\":\"Al");
+    EXPECT_EQ(Stored(std::string(RuntimeDB::kUnreadableKey) + ".2"), "[\"not a record\"]");
+    EXPECT_EQ(Stored(RuntimeDB::kUnreadableKey), "null");
+
+    // Once saving is allowed the fresh record takes the key; the old texts stay.
+    RuntimeDB::canDebug = true;
+    EXPECT_TRUE(RuntimeDB::SaveUser());
+    EXPECT_EQ(Stored(), UserJson::Write(User{}));
+    EXPECT_EQ(Stored(std::string(RuntimeDB::kUnreadableKey) + ".1"), "{\"userName\":\"Al");
+}
+
+using RuntimeDBHolder = RuntimeDBFixture;
+
+TEST_F(RuntimeDBHolder, RegistersOnceAndADuplicateLeavesTheRecordAlone)
+{
+    RuntimeDB& first = CreateHolder();
+    EXPECT_EQ(RuntimeDB::Instance, &first);
+    RuntimeDB::localUser = std::make_unique<User>(CompletedUser());
+
+    RuntimeDB& second = CreateHolder();
+    EXPECT_TRUE(second.gameObject().IsDestroyed());
+    game.Step();
+    EXPECT_EQ(RuntimeDB::Instance, &first);
+    EXPECT_EQ(game.engine().FindObjectsOfType<RuntimeDB>(true).size(), 1u);
+    ASSERT_NE(RuntimeDB::localUser, nullptr);
+    EXPECT_EQ(RuntimeDB::localUser->userName, "Alex");
+}
+
+TEST_F(RuntimeDBHolder, SavesOnlyOnceSavingIsAllowedAndARecordExists)
+{
+    CreateHolder();
+    EXPECT_FALSE(RuntimeDB::SaveUser());
+    RuntimeDB::localUser = std::make_unique<User>(CompletedUser());
+    EXPECT_FALSE(RuntimeDB::SaveUser());
+    EXPECT_FALSE(game.prefs().HasKey(RuntimeDB::kUserKey));
+
+    RuntimeDB::canDebug = true;
+    EXPECT_TRUE(RuntimeDB::SaveUser());
+    EXPECT_EQ(Stored(), UserJson::Write(CompletedUser()));
+    EXPECT_EQ(*RuntimeDB::localUser, CompletedUser());
+}
+
+TEST_F(RuntimeDBHolder, PausingAndResumingSaveLocallyThenToTheCloudOnceStartUpHasEnded)
+{
+    CreateHolder();
+    RuntimeDB::localUser = std::make_unique<User>(CompletedUser());
+    std::vector<std::string> cloudSawStored;
+    RuntimeDB::saveToCloud.Set([&] { cloudSawStored.push_back(Stored()); });
+
+    game.engine().SetApplicationPaused(true);
+    game.engine().SetApplicationPaused(false);
+    EXPECT_FALSE(game.prefs().HasKey(RuntimeDB::kUserKey));
+    EXPECT_TRUE(cloudSawStored.empty());
+
+    RuntimeDB::canDebug = true;
+    game.engine().SetApplicationPaused(true);
+    RuntimeDB::localUser->userName = "Sam";
+    game.engine().SetApplicationPaused(false);
+    ASSERT_EQ(cloudSawStored.size(), 2u);
+    EXPECT_EQ(cloudSawStored[0], UserJson::Write(CompletedUser()));
+    EXPECT_EQ(cloudSawStored[1], Stored());
+    EXPECT_EQ(RuntimeDB::localUser->userName, "Sam");
+}
+
+TEST_F(RuntimeDBHolder, ACloudSaveErrorOnPauseIsLoggedAndTheRecordIsKept)
+{
+    CreateHolder();
+    RuntimeDB::localUser = std::make_unique<User>(CompletedUser());
+    RuntimeDB::canDebug = true;
+    RuntimeDB::saveToCloud.Set([] { throw std::runtime_error("no network"); });
+    EXPECT_NO_THROW(game.engine().SetApplicationPaused(true));
+    EXPECT_EQ(game.log().Count(LogLevel::Error, "no network"), 1);
+    EXPECT_EQ(Stored(), UserJson::Write(CompletedUser()));
+}
+
+class RefusingStore : public MemoryPreferenceStore {
+public:
+    void SetString(const std::string&, const std::string&) override { throw PreferenceStoreError("disk full"); }
+};
+
+TEST_F(RuntimeDBHolder, AStoreThatRefusesTheWriteIsReportedNotThrown)
+{
+    RefusingStore store;
+    HeadlessBackend backend;
+    LogCapture log;
+    Engine engine(backend, EngineServices{&store, nullptr, nullptr});
+    GameObject::Create("RuntimeDB").AddComponent<RuntimeDB>();
+    RuntimeDB::localUser = std::make_unique<User>(CompletedUser());
+    RuntimeDB::canDebug = true;
+    int cloudSaves = 0;
+    RuntimeDB::saveToCloud.Set([&] { ++cloudSaves; });
+
+    bool saved = true;
+    EXPECT_NO_THROW(saved = RuntimeDB::SaveUser());
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(log.Count(LogLevel::Error, "disk full"), 1);
+    engine.SetApplicationPaused(true);
+    EXPECT_EQ(cloudSaves, 0);
+    EXPECT_EQ(*RuntimeDB::localUser, CompletedUser());
+}
+
+} // namespace
