@@ -55,9 +55,11 @@ std::string Mutate(const JsonValue& base, const std::string& baseText, std::mt19
     switch (rng() % 5) {
     case 0: { // a value of the wrong type, out of range, or nested very deep
         JsonValue copy = base;
-        std::vector<JsonValue*> nodes;
-        CollectNodes(copy, nodes);
-        for (int edits = 1 + static_cast<int>(rng() % 4); edits > 0; --edits) *nodes[rng() % nodes.size()] = Junk(rng);
+        for (int edits = 1 + static_cast<int>(rng() % 4); edits > 0; --edits) {
+            std::vector<JsonValue*> nodes; // again after each edit: a replaced node takes its children with it
+            CollectNodes(copy, nodes);
+            *nodes[rng() % nodes.size()] = Junk(rng);
+        }
         std::string text = copy.dump();
         if (const size_t at = text.find(kDeepMarker); at != std::string::npos)
             text.replace(at, std::string(kDeepMarker).size(),
