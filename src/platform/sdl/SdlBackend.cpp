@@ -1,0 +1,336 @@
+#include "platform/sdl/SdlBackend.h"
+
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlColor.h"
+#include "platform/sdl/SdlFontSet.h"
+#include "platform/sdl/SdlTextRenderer.h"
+#include "platform/sdl/SdlTextureStore.h"
+#include "platform/sdl/SdlUiRenderer.h"
+#include "platform/sdl/SdlWorldRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+// Set when an offscreen backend forced the dummy driver, so that a later window does not inherit it.
+bool g_forcedDummyVideo = false;
+
+double Milliseconds(uint64_t from, uint64_t to)
+{
+    return static_cast<double>(to - from) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+[[noreturn]] void Fail(const std::string& what)
+{
+    throw std::runtime_error(what + ": " + SDL_GetError());
+}
+} // namespace
+
+SdlBackend::SdlBackend(SdlBackendOptions options, bool offscreen) : options_(std::move(options)), offscreen_(offscreen)
+{
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateWindow(const std::string& title, int width, int height,
+                                                     SdlBackendOptions options)
+{
+    std::unique_ptr<SdlBackend> backend(new SdlBackend(std::move(options), false));
+    backend->Open(title, width, height);
+    return backend;
+}
+
+std::unique_ptr<SdlBackend> SdlBackend::CreateOffscreen(int width, int height, SdlBackendOptions options)
+{
+    std::unique_ptr<SdlBackend> backend(new SdlBackend(std::move(options), true));
+    backend->Open("offscreen", width, height);
+    return backend;
+}
+
+void SdlBackend::Open(const std::string& title, int width, int height)
+{
+    if (width <= 0 || height <= 0)
+        throw std::invalid_argument("Screen size must be positive, not " + std::to_string(width) + "x" +
+                                    std::to_string(height));
+    // The font first: without it there is nothing sensible to show.
+    fonts_ = std::make_unique<SdlFontSet>(FontLocator::Find(options_.fontDirectories, options_.askFontConfig));
+
+    if (offscreen_) {
+        // An environment variable would beat a normal hint; offscreen must never need a display.
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        g_forcedDummyVideo = true;
+    } else if (g_forcedDummyVideo) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        g_forcedDummyVideo = false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(offscreen_ ? "SDL dummy video failed" : "No display for a window");
+    videoStarted_ = true;
+
+    Uint32 flags = offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) Fail("Cannot open a window");
+    OpenRenderer();
+
+    dpi_ = options_.dpi;
+    float ddpi = 0;
+    if (!offscreen_ && SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &ddpi, nullptr, nullptr) == 0 && ddpi > 0)
+        dpi_ = ddpi;
+    if (offscreen_) {
+        width_ = width;
+        height_ = height;
+    }
+    EnsureTarget();
+    textures_ = std::make_unique<SdlTextureStore>(renderer_);
+    text_ = std::make_unique<SdlTextRenderer>(renderer_, *fonts_);
+    world_ = std::make_unique<SdlWorldRenderer>(renderer_, *textures_);
+    ui_ = std::make_unique<SdlUiRenderer>(renderer_, *textures_, *text_);
+    EngineLog::Info("Drawing with the " + RendererName() + " renderer at " + std::to_string(width_) + "x" +
+                    std::to_string(height_) + (offscreen_ ? " (offscreen)" : ""));
+}
+
+void SdlBackend::OpenRenderer()
+{
+    if (offscreen_) {
+        // The dummy driver has no accelerated renderer.
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        if (!renderer_) Fail("Cannot start the software renderer");
+        return;
+    }
+    Uint32 flags = SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE;
+    if (options_.vsync) flags |= SDL_RENDERER_PRESENTVSYNC;
+    renderer_ = SDL_CreateRenderer(window_, -1, flags);
+    if (!renderer_) {
+        EngineLog::Warning(std::string("No accelerated renderer (") + SDL_GetError() + "); drawing in software");
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!renderer_) Fail("Cannot start a renderer");
+}
+
+SdlBackend::~SdlBackend()
+{
+    ui_.reset();
+    world_.reset();
+    text_.reset();
+    textures_.reset();
+    if (target_) SDL_DestroyTexture(target_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    fonts_.reset();
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SdlBackend::EnsureTarget()
+{
+    // Everything is drawn into a texture the size of the drawable area, so a frame can be read back
+    // at any time, in a window too.
+    if (!offscreen_) {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer_, &w, &h);
+        if (w > 0 && h > 0) {
+            width_ = w;
+            height_ = h;
+        }
+    }
+    if (target_) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(target_, nullptr, nullptr, &w, &h);
+        if (w == width_ && h == height_) return;
+        SDL_DestroyTexture(target_);
+    }
+    target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!target_) Fail("Cannot create the frame texture");
+    SDL_SetRenderTarget(renderer_, target_);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlBackend::PollEvents(FrameEvents& events)
+{
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (frameStart_) last_.frameMs = Milliseconds(frameStart_, now);
+    frameStart_ = now;
+    if (!offscreen_) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        int dw = 0, dh = 0;
+        SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+        if (ww > 0 && wh > 0) events_.SetPointerScale(static_cast<float>(dw) / ww, static_cast<float>(dh) / wh);
+        // The frame's logic already lays out for a resized window; the frame texture follows in Present.
+        if (dw > 0 && dh > 0) {
+            width_ = dw;
+            height_ = dh;
+        }
+    }
+    events_.SetDrawableSize(width_, height_);
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) events_.Translate(e, events);
+}
+
+double SdlBackend::FrameSeconds()
+{
+    if (double fixed = options_.fixedFrameSeconds.value_or(offscreen_ ? 1.0 / 60.0 : 0); fixed > 0) return fixed;
+    uint64_t now = SDL_GetPerformanceCounter();
+    double seconds = lastFrameTick_ ? Milliseconds(lastFrameTick_, now) / 1000.0
+                                    : 1.0 / (options_.targetFps > 0 ? options_.targetFps : 60);
+    lastFrameTick_ = now;
+    return seconds;
+}
+
+void SdlBackend::Present(Engine& engine)
+{
+    uint64_t start = SDL_GetPerformanceCounter();
+    last_.logicMs = frameStart_ ? Milliseconds(frameStart_, start) : 0;
+    EnsureTarget();
+    SDL_SetRenderTarget(renderer_, target_);
+    Camera* camera = Camera::main();
+    SDL_Color bg = SdlColor::Of(camera ? camera->background : Color::Black());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(renderer_);
+    last_.sprites = camera ? world_->Draw(engine, *camera, width_, height_) : 0;
+    last_.interfaceItems = ui_->Draw(engine);
+    SDL_RenderFlush(renderer_);
+    uint64_t drawn = SDL_GetPerformanceCounter();
+    last_.drawMs = Milliseconds(start, drawn);
+
+    if (!offscreen_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+        HoldFrameRate();
+    }
+    last_.presentMs = Milliseconds(drawn, SDL_GetPerformanceCounter());
+    history_[historyCount_++ % history_.size()] = last_;
+}
+
+void SdlBackend::HoldFrameRate()
+{
+    if (options_.targetFps <= 0) return;
+    double budgetMs = 1000.0 / options_.targetFps;
+    double spentMs = Milliseconds(frameStart_, SDL_GetPerformanceCounter());
+    // Rounded, not cut: cut milliseconds would add up to several frames too many each second.
+    if (spentMs + 0.5 < budgetMs) SDL_Delay(static_cast<Uint32>(std::lround(budgetMs - spentMs)));
+}
+
+FrameTimings SdlBackend::AverageFrameTimings() const
+{
+    FrameTimings sum;
+    size_t n = std::min(historyCount_, history_.size());
+    if (n == 0) return sum;
+    for (size_t i = 0; i < n; ++i) {
+        const FrameTimings& t = history_[i];
+        sum.frameMs += t.frameMs;
+        sum.logicMs += t.logicMs;
+        sum.drawMs += t.drawMs;
+        sum.presentMs += t.presentMs;
+        sum.sprites += t.sprites;
+        sum.interfaceItems += t.interfaceItems;
+    }
+    double k = 1.0 / static_cast<double>(n);
+    return {sum.frameMs * k,
+            sum.logicMs * k,
+            sum.drawMs * k,
+            sum.presentMs * k,
+            static_cast<int>(sum.sprites * k),
+            static_cast<int>(sum.interfaceItems * k)};
+}
+
+ScreenInfo SdlBackend::Screen() const
+{
+    ScreenInfo s;
+    s.width = width_;
+    s.height = height_;
+    s.dpi = dpi_;
+    s.safeArea = {insets_[0], insets_[1], width_ - insets_[0] - insets_[2], height_ - insets_[1] - insets_[3]};
+    return s;
+}
+
+void SdlBackend::SetSafeAreaInsets(float left, float top, float right, float bottom)
+{
+    insets_ = {left, top, right, bottom};
+}
+
+void SdlBackend::RegisterTexture(const std::string& id, const RgbaImage& image)
+{
+    textures_->Register(id, image);
+}
+
+void SdlBackend::RegisterTexture(const std::string& id, int width, int height, const uint8_t* rgba)
+{
+    textures_->Register(id, width, height, rgba);
+}
+
+bool SdlBackend::HasTexture(const std::string& id) const
+{
+    return textures_->Has(id);
+}
+
+std::string SdlBackend::RendererName() const
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) != 0) return "unknown";
+    return info.name;
+}
+
+size_t SdlBackend::CachedTextTextures() const
+{
+    return text_->CachedTextures();
+}
+
+std::vector<uint8_t> SdlBackend::ReadPixels()
+{
+    std::vector<uint8_t> pixels(static_cast<size_t>(width_) * height_ * 4);
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    SDL_SetRenderTarget(renderer_, target_);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), width_ * 4) != 0) {
+        EngineLog::Error(std::string("Cannot read the frame back: ") + SDL_GetError());
+        pixels.clear();
+    }
+    SDL_SetRenderTarget(renderer_, previous);
+    return pixels;
+}
+
+RgbaImage SdlBackend::CaptureFrame()
+{
+    std::vector<uint8_t> pixels = ReadPixels();
+    if (pixels.empty()) return {};
+    RgbaImage image(width_, height_);
+    for (int y = 0; y < height_; ++y)
+        for (int x = 0; x < width_; ++x) {
+            const uint8_t* p = &pixels[(static_cast<size_t>(y) * width_ + x) * 4];
+            image.Set(x, y, {p[0], p[1], p[2], p[3]});
+        }
+    return image;
+}
+
+bool SdlBackend::SavePng(const std::string& path)
+{
+    std::vector<uint8_t> pixels = ReadPixels();
+    if (pixels.empty()) return false;
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), width_, height_, 32, width_ * 4, SDL_PIXELFORMAT_RGBA32),
+        SDL_FreeSurface);
+    if (!surface) {
+        EngineLog::Error(std::string("Cannot save ") + path + ": " + SDL_GetError());
+        return false;
+    }
+    // Written beside the target and renamed, so a failed write never leaves half a picture.
+    std::string temporary = path + ".part";
+    if (IMG_SavePNG(surface.get(), temporary.c_str()) != 0) {
+        EngineLog::Error("Cannot save " + path + ": " + IMG_GetError());
+        std::remove(temporary.c_str());
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(temporary, path, ec);
+    if (ec) {
+        EngineLog::Error("Cannot save " + path + ": " + ec.message());
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}

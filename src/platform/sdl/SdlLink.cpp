@@ -1,1 +1,0 @@
-// Anchors the window backend library while its sources come and go.

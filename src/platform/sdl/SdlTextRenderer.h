@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/Math.h"
+#include "platform/sdl/SdlFontSet.h"
+#include "platform/sdl/TextTextureCache.h"
+
+#include <string>
+
+struct SDL_Renderer;
+class Text;
+
+// Draws labels: size runs, alignment, bold, outline, word-wrap and best fit. Each distinct label is
+// rendered once into a texture and reused while it stays on screen.
+class SdlTextRenderer {
+public:
+    SdlTextRenderer(SDL_Renderer* renderer, SdlFontSet& fonts);
+
+    // `box` in screen pixels; `scale` is screen pixels per reference pixel; `color` is the label's
+    // colour with tint and fade applied.
+    void Draw(const Text& text, const Rect& box, float scale, Color color);
+    void EndFrame() { cache_.EndFrame(); }
+    size_t CachedTextures() const { return cache_.Size(); }
+
+private:
+    TextTextureCache::Entry Render(const Text& text, int boxW, int boxH, float scale, Color color);
+
+    SDL_Renderer* renderer_;
+    SdlFontSet& fonts_;
+    TextTextureCache cache_;
+};

@@ -1,0 +1,128 @@
+#include "platform/sdl/SdlUiRenderer.h"
+
+#include "platform/Engine.h"
+#include "platform/sdl/SdlColor.h"
+#include "platform/sdl/SdlTextRenderer.h"
+#include "platform/sdl/SdlTextureStore.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+
+#include <algorithm>
+
+namespace {
+Color WithAlpha(Color c, float alpha)
+{
+    c.a *= alpha;
+    return c;
+}
+
+float CanvasScale(const GameObject& object)
+{
+    auto* canvas = object.GetComponentInParent<Canvas>();
+    return canvas ? canvas->RootCanvas()->ScaleFactor() : 1.f;
+}
+} // namespace
+
+SdlUiRenderer::SdlUiRenderer(SDL_Renderer* renderer, SdlTextureStore& textures, SdlTextRenderer& text)
+    : renderer_(renderer), textures_(textures), text_(text)
+{
+}
+
+Color SdlUiRenderer::ButtonTint(const Graphic& graphic)
+{
+    for (const GameObject* o = &graphic.gameObject(); o; o = o->parent())
+        for (Button* b : o->GetComponents<Button>())
+            if (b->targetGraphic == &graphic || (!b->targetGraphic && o == &graphic.gameObject()))
+                return b->CurrentTint();
+    return Color::White();
+}
+
+int SdlUiRenderer::Draw(Engine& engine)
+{
+    int drawn = 0;
+    for (const UiDrawItem& item : engine.ui().DrawList()) {
+        if (item.alpha <= 0) continue;
+        bool hasImage = false;
+        for (auto* image : item.object->GetComponents<Image>())
+            if (image->enabled()) {
+                DrawImage(*image, item.screenRect, item.alpha);
+                hasImage = true;
+            }
+        for (auto* text : item.object->GetComponents<Text>())
+            if (text->enabled()) DrawText(*text, item.screenRect, item.alpha);
+        if (auto* slider = item.object->GetComponent<Slider>(); slider && slider->enabled())
+            DrawSlider(*slider, item.screenRect, item.alpha, hasImage);
+        ++drawn;
+    }
+    text_.EndFrame();
+    return drawn;
+}
+
+void SdlUiRenderer::FillRect(const Rect& box, Color color)
+{
+    if (color.a <= 0 || box.w <= 0 || box.h <= 0) return;
+    SDL_Color c = SdlColor::Of(color);
+    SDL_Rect r = SdlColor::Snap(box);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &r);
+}
+
+void SdlUiRenderer::DrawSprite(const char* id, const Rect& box, Color color, float fill)
+{
+    SDL_Texture* texture = textures_.Lookup(id);
+    if (!texture || color.a <= 0) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Rect src{0, 0, std::max(1, static_cast<int>(tw * fill + 0.5f)), th};
+    SDL_Rect dst = SdlColor::Snap(box.x, box.y, box.w * fill, box.h);
+    if (dst.w <= 0 || dst.h <= 0) return;
+    SDL_Color c = SdlColor::Of(color);
+    textures_.Tint(texture, c.r, c.g, c.b, c.a);
+    SDL_RenderCopy(renderer_, texture, &src, &dst);
+}
+
+void SdlUiRenderer::DrawImage(const Image& image, const Rect& box, float alpha)
+{
+    Color color = WithAlpha(SdlColor::Multiply(image.color, ButtonTint(image)), alpha);
+    float fill = image.type == Image::Type::Filled ? Clamp01(image.fillAmount) : 1.f;
+    if (fill <= 0) return;
+    if (image.sprite.empty()) {
+        FillRect({box.x, box.y, box.w * fill, box.h}, color);
+        return;
+    }
+    Rect target = box;
+    if (image.preserveAspect && textures_.Has(image.sprite)) {
+        int tw = 0, th = 0;
+        SDL_QueryTexture(textures_.Lookup(image.sprite), nullptr, nullptr, &tw, &th);
+        float k = std::min(box.w / tw, box.h / th);
+        target = {box.x + (box.w - tw * k) / 2, box.y + (box.h - th * k) / 2, tw * k, th * k};
+    }
+    DrawSprite(image.sprite.c_str(), target, color, fill);
+}
+
+void SdlUiRenderer::DrawText(const Text& text, const Rect& box, float alpha)
+{
+    Color color = WithAlpha(SdlColor::Multiply(text.color, ButtonTint(text)), alpha);
+    text_.Draw(text, box, CanvasScale(text.gameObject()), color);
+}
+
+void SdlUiRenderer::DrawSlider(const Slider& slider, const Rect& box, float alpha, bool hasBackground)
+{
+    // An image on the slider's own object already is its background.
+    if (!hasBackground) FillRect(box, WithAlpha(slider.backgroundColor, alpha));
+    float value = Clamp01(slider.normalizedValue());
+    if (!slider.fillSprite.empty()) {
+        if (value > 0) DrawSprite(slider.fillSprite.c_str(), box, WithAlpha(Color::White(), alpha), value);
+    } else {
+        FillRect({box.x, box.y, box.w * value, box.h}, WithAlpha(slider.fillColor, alpha));
+    }
+    if (slider.interactable) {
+        // A knob shows that the bar can be dragged.
+        float kw = std::max(6.f, box.h * 0.6f), kh = box.h * 1.4f;
+        Rect knob{box.x + box.w * value - kw / 2, box.y + (box.h - kh) / 2, kw, kh};
+        FillRect(knob, WithAlpha(Color::Rgb(240, 240, 240), alpha));
+    }
+}

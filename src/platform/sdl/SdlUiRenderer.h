@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/Math.h"
+
+struct SDL_Renderer;
+class Engine;
+class Graphic;
+class Image;
+class SdlTextRenderer;
+class SdlTextureStore;
+class Slider;
+class Text;
+
+// Draws the interface back to front: images (sprite or plain colour, filled, tinted by their
+// button), labels and sliders.
+class SdlUiRenderer {
+public:
+    SdlUiRenderer(SDL_Renderer* renderer, SdlTextureStore& textures, SdlTextRenderer& text);
+    // Returns the number of interface items drawn.
+    int Draw(Engine& engine);
+
+    // The colour a button gives the graphic: the button aimed at it, or the one on its own object
+    // that names no other graphic. White when there is none.
+    static Color ButtonTint(const Graphic& graphic);
+
+private:
+    void DrawImage(const Image& image, const Rect& box, float alpha);
+    void DrawText(const Text& text, const Rect& box, float alpha);
+    void DrawSlider(const Slider& slider, const Rect& box, float alpha, bool hasBackground);
+    void FillRect(const Rect& box, Color color);
+    void DrawSprite(const char* id, const Rect& box, Color color, float fill);
+
+    SDL_Renderer* renderer_;
+    SdlTextureStore& textures_;
+    SdlTextRenderer& text_;
+};
