@@ -23,8 +23,11 @@ std::string LocalizationService::GetTranslate(const std::string& key)
 {
     if (ActiveLanguageTranslates)
         if (const std::string* text = ActiveLanguageTranslates->Find(key)) return *text;
-    if (warnedKeys_.insert(key).second)
-        EngineLog::Warning("Localization: no text for \"" + key + "\" in the " + ActiveLanguage + " table");
+    if (warnedKeys_.insert(key).second) {
+        const std::string where =
+            ActiveLanguageTranslates ? "in the " + ActiveLanguage + " table" : "(no table loaded)";
+        EngineLog::Warning("Localization: no text for \"" + key + "\" " + where);
+    }
     return key;
 }
 
