@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -71,8 +72,10 @@ void SdlBackend::Open(const std::string& title, int width, int height)
     videoStarted_ = true;
 
     Uint32 flags = offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (!offscreen_) FitToDisplay(width, height);
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) Fail("Cannot open a window");
+    if (!offscreen_) SDL_SetWindowMinimumSize(window_, 180, 320);
     OpenRenderer();
 
     dpi_ = options_.dpi;
@@ -90,6 +93,17 @@ void SdlBackend::Open(const std::string& title, int width, int height)
     ui_ = std::make_unique<SdlUiRenderer>(renderer_, *textures_, *text_);
     EngineLog::Info("Drawing with the " + RendererName() + " renderer at " + std::to_string(width_) + "x" +
                     std::to_string(height_) + (offscreen_ ? " (offscreen)" : ""));
+}
+
+void SdlBackend::FitToDisplay(int& width, int& height)
+{
+    // A phone-shaped window is taller than many laptop screens: shrink it, keeping its shape.
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) return;
+    double k = std::min({1.0, (usable.w - 16.0) / width, (usable.h - 48.0) / height});
+    if (k >= 1 || k <= 0) return;
+    width = std::max(1, static_cast<int>(width * k));
+    height = std::max(1, static_cast<int>(height * k));
 }
 
 void SdlBackend::OpenRenderer()

@@ -73,6 +73,7 @@ private:
     explicit SdlBackend(SdlBackendOptions options, bool offscreen);
     void Open(const std::string& title, int width, int height);
     void OpenRenderer();
+    static void FitToDisplay(int& width, int& height);
     void EnsureTarget();
     void HoldFrameRate();
     std::vector<uint8_t> ReadPixels();

@@ -49,26 +49,32 @@ std::vector<RawLine> Wrap(const std::vector<Token>& tokens, int baseSize, int bo
     std::vector<RawLine> lines{{{}, baseSize}};
     int width = 0;
     bool hasWord = false;
-    for (const Token& t : tokens) {
-        RawLine& line = lines.back();
+    for (size_t i = 0; i < tokens.size();) {
+        const Token& t = tokens[i];
         if (t.kind == TokenKind::Newline) {
-            TrimTrailingSpaces(line);
+            TrimTrailingSpaces(lines.back());
             lines.push_back({{}, t.pixelSize});
             width = 0;
             hasWord = false;
+            ++i;
             continue;
         }
-        int w = m.Width(t.text, t.pixelSize, bold);
+        // A word whose size changes inside it ("12<size=20>K</size>") is still one word.
+        size_t end = i + 1;
+        while (t.kind == TokenKind::Word && end < tokens.size() && tokens[end].kind == TokenKind::Word) ++end;
+        int w = 0;
+        for (size_t k = i; k < end; ++k) w += m.Width(tokens[k].text, tokens[k].pixelSize, bold);
         if (t.kind == TokenKind::Word && hasWord && width + w > boxWidth) {
             // The spaces before the word stay behind and are trimmed.
-            TrimTrailingSpaces(line);
-            lines.push_back({{t}, t.pixelSize});
-            width = w;
-            continue;
+            TrimTrailingSpaces(lines.back());
+            lines.push_back({{}, t.pixelSize});
+            width = 0;
         }
-        line.tokens.push_back(t);
+        lines.back().tokens.insert(lines.back().tokens.end(), tokens.begin() + static_cast<long>(i),
+                                   tokens.begin() + static_cast<long>(end));
         width += w;
         hasWord = hasWord || t.kind == TokenKind::Word;
+        i = end;
     }
     TrimTrailingSpaces(lines.back());
     return lines;

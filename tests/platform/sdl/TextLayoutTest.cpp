@@ -60,6 +60,11 @@ TEST(TextLayout, WrapsWordsAtTheBoxEdgeAndKeepsExplicitBreaks)
         EXPECT_EQ(layout.height, 24 * static_cast<int>(c.lines.size())) << c.text;
     }
     EXPECT_FALSE(TextLayout::Build(Input("toolongword x", 20, 50, 1000), m).fits);
+
+    // A size change inside a word is no place to break it.
+    TextLayoutInput glued = Input("", 20, 70, 1000);
+    glued.runs = {{"aaa 12", 20}, {"K", 40}};
+    EXPECT_EQ(LineTexts(TextLayout::Build(glued, m)), (std::vector<std::string>{"aaa", "12K"}));
 }
 
 TEST(TextLayout, BestFitPicksTheLargestSizeThatFits)
