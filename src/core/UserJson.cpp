@@ -146,7 +146,7 @@ public:
     }
 
 private:
-    std::array<Field, 32> fields_{};
+    std::array<Field, 32> fields_; // only the first count_ are ever read
     size_t count_ = 0;
     size_t next_ = 0;
 };
