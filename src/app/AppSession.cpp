@@ -1,0 +1,58 @@
+#include "app/AppSession.h"
+
+#include "app/AppScenes.h"
+#include "platform/Engine.h"
+#include "platform/MainSceneReady.h"
+#include "platform/RecordDump.h"
+#include "platform/ScriptTargets.h"
+
+namespace {
+void ResetRunnerHooks()
+{
+    MainSceneReady::Reset();
+    ScriptTargets::Clear();
+    RecordDump::Clear();
+}
+} // namespace
+
+AppSession::AppSession(IPlatformBackend& backend, Services services, std::optional<std::vector<ScriptCommand>> script,
+                       std::ostream& out)
+    : input_(backend)
+{
+    ResetRunnerHooks();
+    engine_ = std::make_unique<Engine>(input_, EngineServices{services.prefs, services.audio, services.haptics});
+    if (script)
+        player_ = std::make_unique<ScriptPlayer>(
+            std::move(*script), [this](PointerEvent e) { input_.Queue(e); }, out);
+    RegisterScenes(*engine_, services.dataFolder);
+}
+
+AppSession::~AppSession()
+{
+    player_.reset();
+    engine_.reset();
+    ResetRunnerHooks();
+}
+
+bool AppSession::RunUntilReady(std::optional<double> limitSeconds)
+{
+    while (!MainSceneReady::IsSet()) {
+        if (engine_->QuitRequested()) return false;
+        if (limitSeconds && engine_->time().realtime >= *limitSeconds) return false;
+        engine_->RunFrame();
+    }
+    return true;
+}
+
+bool AppSession::PlayDueCommands()
+{
+    if (player_ && MainSceneReady::IsSet()) player_->BeforeFrame(*engine_);
+    return !(player_ && player_->Failed());
+}
+
+bool AppSession::Step()
+{
+    if (!PlayDueCommands()) return false;
+    engine_->RunFrame();
+    return true;
+}

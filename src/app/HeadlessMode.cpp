@@ -1,0 +1,49 @@
+#include "app/HeadlessMode.h"
+
+#include "app/AppContext.h"
+#include "app/AppSession.h"
+#include "app/ExitCode.h"
+#include "platform/Engine.h"
+#include "platform/headless/HeadlessBackend.h"
+
+#include <ostream>
+
+namespace {
+constexpr double kClockSlack = 1e-9;
+} // namespace
+
+int RunHeadless(const AppContext& context)
+{
+    const RunnerOptions& options = context.options;
+    HeadlessBackend backend;
+    auto safeArea = context.SafeArea(backend.screen.width, backend.screen.height);
+    if (!safeArea) return ExitCode::kUsage;
+    backend.screen.safeArea = *safeArea;
+
+    AppSession session(backend, {context.dataFolder, &context.prefs, nullptr, nullptr}, context.script, context.out);
+    Engine& engine = session.engine();
+    if (!session.RunUntilReady(AppSession::kStartUpLimitSeconds)) {
+        if (engine.QuitRequested()) return ExitCode::kOk;
+        context.err << "blockmerge: the main scene was not ready after " << AppSession::kStartUpLimitSeconds
+                    << " s of start-up" << std::endl;
+        return ExitCode::kFailure;
+    }
+
+    const double start = engine.time().realtime;
+    for (;;) {
+        if (!session.PlayDueCommands()) {
+            context.ReportScriptFailure(session.script()->ErrorLine(), session.script()->Error());
+            return ExitCode::kUsage;
+        }
+        bool done = options.seconds ? engine.time().realtime - start + kClockSlack >= *options.seconds
+                                    : session.script()->Finished();
+        if (done || engine.QuitRequested()) break;
+        engine.RunFrame();
+    }
+    if (session.HasScript() && !session.script()->Finished())
+        context.err << "blockmerge: " << options.scriptPath.value_or("script") << ":" << session.script()->CurrentLine()
+                    << ": the run ended before this command finished" << std::endl;
+
+    engine.SetApplicationPaused(true);
+    return ExitCode::kOk;
+}

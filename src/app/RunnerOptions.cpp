@@ -1,0 +1,213 @@
+#include "app/RunnerOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <sstream>
+
+namespace {
+template <class T> bool ParseWhole(const std::string& text, T& out)
+{
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+bool ParseSeconds(const std::string& text, double& out)
+{
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out, std::chars_format::fixed);
+    return !text.empty() && ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0;
+}
+
+bool ParseSafeArea(const std::string& text, SafeAreaInset& out)
+{
+    int values[4];
+    size_t start = 0;
+    for (int i = 0; i < 4; ++i) {
+        size_t comma = text.find(',', start);
+        bool last = i == 3;
+        if (last != (comma == std::string::npos)) return false;
+        std::string part = text.substr(start, last ? std::string::npos : comma - start);
+        if (!ParseWhole(part, values[i]) || values[i] < 0) return false;
+        start = comma + 1;
+    }
+    out = {values[0], values[1], values[2], values[3]};
+    return true;
+}
+
+class Parser {
+public:
+    explicit Parser(const std::vector<std::string>& args) : args_(args) {}
+
+    RunnerOptionsParse Run()
+    {
+        while (error_.empty() && next_ < args_.size()) Flag(args_[next_++]);
+        if (error_.empty()) CheckCombination();
+        return {options_, error_};
+    }
+
+private:
+    void Fail(std::string message)
+    {
+        if (error_.empty()) error_ = std::move(message);
+    }
+
+    // The value after a flag; fails when there is none.
+    std::optional<std::string> Value(const std::string& flag)
+    {
+        if (next_ >= args_.size()) {
+            Fail(flag + " needs a value");
+            return std::nullopt;
+        }
+        return args_[next_++];
+    }
+
+    void Once(bool& seen, const std::string& flag)
+    {
+        if (seen) Fail(flag + " given twice");
+        seen = true;
+    }
+
+    void Flag(const std::string& flag)
+    {
+        if (flag == "--help" || flag == "-h") {
+            options_.help = true;
+        } else if (flag == "--headless") {
+            Once(headless_, flag);
+        } else if (flag == "--data-dir") {
+            Once(dataDir_, flag);
+            if (auto v = Value(flag)) {
+                if (v->empty()) Fail("--data-dir needs a folder name");
+                options_.dataDir = *v;
+            }
+        } else if (flag == "--seconds") {
+            Once(seconds_, flag);
+            double s = 0;
+            if (auto v = Value(flag)) {
+                if (ParseSeconds(*v, s))
+                    options_.seconds = s;
+                else
+                    Fail("--seconds needs a number of seconds >= 0, not '" + *v + "'");
+            }
+        } else if (flag == "--script") {
+            Once(script_, flag);
+            if (auto v = Value(flag)) {
+                if (v->empty()) Fail("--script needs a file name");
+                options_.scriptPath = *v;
+            }
+        } else if (flag == "--seed") {
+            Once(seed_, flag);
+            std::uint32_t seed = 0;
+            if (auto v = Value(flag)) {
+                if (ParseWhole(*v, seed))
+                    options_.seed = seed;
+                else
+                    Fail("--seed needs a whole number from 0 to 4294967295, not '" + *v + "'");
+            }
+        } else if (flag == "--screenshot") {
+            Once(screenshot_, flag);
+            if (auto v = Value(flag)) {
+                if (v->empty()) Fail("--screenshot needs a file name");
+                options_.screenshotPath = *v;
+            }
+        } else if (flag == "--frames") {
+            Once(frames_, flag);
+            int frames = 0;
+            if (auto v = Value(flag)) {
+                if (ParseWhole(*v, frames) && frames >= 1)
+                    options_.frames = frames;
+                else
+                    Fail("--frames needs a whole number >= 1, not '" + *v + "'");
+            }
+        } else if (flag == "--lang") {
+            Once(lang_, flag);
+            if (auto v = Value(flag)) {
+                if (*v == "ru")
+                    options_.language = "Russian";
+                else if (*v == "en")
+                    options_.language = "English";
+                else
+                    Fail("--lang takes ru or en, not '" + *v + "'");
+            }
+        } else if (flag == "--safe-area") {
+            Once(safeArea_, flag);
+            SafeAreaInset inset;
+            if (auto v = Value(flag)) {
+                if (ParseSafeArea(*v, inset))
+                    options_.safeArea = inset;
+                else
+                    Fail("--safe-area takes four whole numbers of pixels >= 0 as L,T,R,B, not '" + *v + "'");
+            }
+        } else {
+            Fail("unknown option '" + flag + "'");
+        }
+    }
+
+    void CheckCombination()
+    {
+        if (options_.help) return;
+        if (headless_ && screenshot_) return Fail("--headless and --screenshot cannot be used together");
+        if (headless_) options_.mode = RunnerOptions::Mode::Headless;
+        if (screenshot_) options_.mode = RunnerOptions::Mode::Screenshot;
+        if (seconds_ && !headless_) return Fail("--seconds needs --headless");
+        if (frames_ && !screenshot_) return Fail("--frames needs --screenshot");
+        if (headless_ && !seconds_ && !script_) return Fail("--headless needs --seconds N or --script FILE");
+    }
+
+    const std::vector<std::string>& args_;
+    size_t next_ = 0;
+    RunnerOptions options_;
+    std::string error_;
+    bool headless_ = false, dataDir_ = false, seconds_ = false, script_ = false, seed_ = false;
+    bool screenshot_ = false, frames_ = false, lang_ = false, safeArea_ = false;
+};
+
+bool StartsWithRu(const char* value)
+{
+    return value[0] == 'r' && value[1] == 'u' && (value[2] == '\0' || value[2] == '_' || value[2] == '.');
+}
+} // namespace
+
+RunnerOptionsParse ParseRunnerOptions(const std::vector<std::string>& args)
+{
+    return Parser(args).Run();
+}
+
+std::string RunnerUsage()
+{
+    std::ostringstream s;
+    s << "usage: blockmerge [--data-dir DIR] [--lang ru|en] [--safe-area L,T,R,B] [--seed S] [--script FILE]\n"
+         "       blockmerge --headless --seconds N [--script FILE] [--data-dir DIR] [--seed S] ...\n"
+         "       blockmerge --screenshot FILE.png [--frames N] [--script FILE] [--data-dir DIR] ...\n"
+         "       blockmerge --help\n"
+         "\n"
+         "Without --headless or --screenshot the game opens a window.\n"
+         "  --headless           no window; a simulated clock of 1/60 s a frame; runs N seconds (or, with\n"
+         "                       only --script, until the script ends) after the main scene is ready, then\n"
+         "                       saves as on a pause and exits\n"
+         "  --seconds N          simulated seconds to run once the main scene is ready (with --headless)\n"
+         "  --screenshot FILE    draws offscreen and writes the last frame as a PNG\n"
+         "  --frames N           frames to draw before the shot, counted once the main scene is ready\n"
+         "                       (default "
+      << RunnerOptions::kDefaultFrames
+      << "; with --script: 1 after the script ends)\n"
+         "  --script FILE        commands to play once the main scene is ready, one a line:\n"
+         "                         wait S | click NAME | drag CELL CELL | pause | resume | dump | # comment\n"
+         "  --data-dir DIR       where the save lives (default $XDG_DATA_HOME/blockmerge, else\n"
+         "                       ~/.local/share/blockmerge)\n"
+         "  --seed S             fixes the random numbers (0..4294967295) so a run can be replayed\n"
+         "  --lang ru|en         the device language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
+         "  --safe-area L,T,R,B  pixels of the screen edges to keep clear, as on a notched phone\n"
+         "  --help               this text\n"
+         "\n"
+         "Exit status: 0 done, 1 failed (data folder, save store, drawing), 2 bad command line or script.\n";
+    return s.str();
+}
+
+std::string LanguageFromLocale(const char* lcAll, const char* lcMessages, const char* lang)
+{
+    for (const char* value : {lcAll, lcMessages, lang})
+        if (value && value[0] != '\0') return StartsWithRu(value) ? "Russian" : "English";
+    return "English";
+}

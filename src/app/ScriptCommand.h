@@ -1,0 +1,13 @@
+#pragma once
+#include <string>
+
+// One line of a runner script.
+struct ScriptCommand {
+    enum class Kind { Wait, Click, Drag, Pause, Resume, Dump };
+    Kind kind = Kind::Wait;
+    int line = 0;        // 1-based line in the script file
+    double seconds = 0;  // wait
+    std::string target;  // click, and the source of a drag
+    std::string target2; // where a drag ends
+    bool operator==(const ScriptCommand&) const = default;
+};

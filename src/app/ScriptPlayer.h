@@ -1,0 +1,56 @@
+#pragma once
+#include "app/ScriptCommand.h"
+#include "platform/Backend.h"
+
+#include <deque>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+class Engine;
+
+// Plays a runner script on a running engine, between frames. Clicks and drags are pointer events
+// spread over frames as a player's finger would make them (press; a frame later, release — or move, then release);
+// waits count the engine's real (unscaled) clock; pause, resume and dump take no time.
+class ScriptPlayer {
+public:
+    using PointerSink = std::function<void(PointerEvent)>;
+
+    ScriptPlayer(std::vector<ScriptCommand> commands, PointerSink pointer, std::ostream& out);
+
+    // Runs every command that is due before the engine's next frame.
+    void BeforeFrame(Engine& engine);
+
+    // Every command has run, including the frame of the last pointer event.
+    bool Finished() const
+    {
+        return failed_ || (next_ >= commands_.size() && gestures_.empty() && !waiting_ && !eventInFlight_);
+    }
+    bool Failed() const { return failed_; }
+    // Line and message of the fault that stopped the script.
+    int ErrorLine() const { return errorLine_; }
+    const std::string& Error() const { return error_; }
+    // The line of the command still to run (or running), for reporting a script cut short.
+    int CurrentLine() const;
+
+private:
+    // Returns false when the command needs frames to pass before the next one.
+    bool Run(const ScriptCommand& command, Engine& engine);
+    void SendNextGestureEvent();
+    // Stops the script; returns false so a command can end with it.
+    bool Fail(const ScriptCommand& command, std::string message);
+
+    std::vector<ScriptCommand> commands_;
+    PointerSink pointer_;
+    std::ostream& out_;
+    size_t next_ = 0;
+    std::deque<PointerEvent> gestures_; // one a frame
+    bool eventInFlight_ = false;        // sent for the coming frame
+    bool waiting_ = false;
+    double waitUntil_ = 0;
+    bool failed_ = false;
+    int errorLine_ = 0;
+    std::string error_;
+    int runningLine_ = 0;
+};

@@ -1,0 +1,35 @@
+#include "app/WindowedMode.h"
+
+#include "app/AppContext.h"
+#include "app/AppSession.h"
+#include "app/AppSprites.h"
+#include "app/ExitCode.h"
+#include "platform/Engine.h"
+#include "platform/sdl/SdlAudioDevice.h"
+#include "platform/sdl/SdlBackend.h"
+
+#include <ostream>
+
+int RunWindowed(const AppContext& context)
+{
+    std::unique_ptr<SdlBackend> backend = SdlBackend::CreateWindow("Block Merge");
+    if (context.options.safeArea) {
+        const ScreenInfo screen = backend->Screen();
+        if (!context.SafeArea(screen.width, screen.height)) return ExitCode::kUsage;
+        const SafeAreaInset& inset = *context.options.safeArea;
+        backend->SetSafeAreaInsets(inset.left, inset.top, inset.right, inset.bottom);
+    }
+    RegisterSprites(*backend);
+
+    SdlAudioDevice audio;
+    AppSession session(*backend, {context.dataFolder, &context.prefs, &audio, nullptr}, context.script, context.out);
+    Engine& engine = session.engine();
+    while (!engine.QuitRequested())
+        if (!session.Step()) {
+            context.ReportScriptFailure(session.script()->ErrorLine(), session.script()->Error());
+            return ExitCode::kUsage;
+        }
+    // Closing the window is the desktop's way of leaving the app: save as on a pause.
+    engine.SetApplicationPaused(true);
+    return ExitCode::kOk;
+}

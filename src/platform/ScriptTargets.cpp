@@ -1,0 +1,97 @@
+#include "platform/ScriptTargets.h"
+
+#include <charconv>
+#include <utility>
+#include <vector>
+
+namespace {
+struct Entry {
+    uint64_t id;
+    std::string key; // exact name, or the prefix of an indexed entry
+    ScriptTargets::Lookup exact;
+    ScriptTargets::IndexedLookup indexed;
+};
+
+std::vector<Entry>& Entries()
+{
+    static std::vector<Entry> entries;
+    return entries;
+}
+
+uint64_t g_nextId = 0;
+
+void RemoveKey(const std::string& key, bool indexed)
+{
+    std::erase_if(Entries(), [&](const Entry& e) { return e.key == key && static_cast<bool>(e.indexed) == indexed; });
+}
+
+// "mob:12" -> ("mob", 12); false for anything else.
+bool SplitIndexed(const std::string& name, std::string& prefix, int& index)
+{
+    auto colon = name.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == name.size()) return false;
+    const char* begin = name.data() + colon + 1;
+    const char* end = name.data() + name.size();
+    auto [ptr, ec] = std::from_chars(begin, end, index);
+    if (ec != std::errc() || ptr != end || index < 0) return false;
+    prefix = name.substr(0, colon);
+    return true;
+}
+} // namespace
+
+ScriptTargets::Registration::Registration(Registration&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
+
+ScriptTargets::Registration& ScriptTargets::Registration::operator=(Registration&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        id_ = std::exchange(other.id_, 0);
+    }
+    return *this;
+}
+
+void ScriptTargets::Registration::Release()
+{
+    if (id_ == 0) return;
+    std::erase_if(Entries(), [this](const Entry& e) { return e.id == id_; });
+    id_ = 0;
+}
+
+ScriptTargets::Registration ScriptTargets::Register(std::string name, Lookup lookup)
+{
+    RemoveKey(name, false);
+    uint64_t id = ++g_nextId;
+    Entries().push_back({id, std::move(name), std::move(lookup), nullptr});
+    return Registration(id);
+}
+
+ScriptTargets::Registration ScriptTargets::RegisterIndexed(std::string prefix, IndexedLookup lookup)
+{
+    RemoveKey(prefix, true);
+    uint64_t id = ++g_nextId;
+    Entries().push_back({id, std::move(prefix), nullptr, std::move(lookup)});
+    return Registration(id);
+}
+
+GameObject* ScriptTargets::Resolve(const std::string& name)
+{
+    for (const Entry& e : Entries())
+        if (e.exact && e.key == name) {
+            Lookup lookup = e.exact; // a lookup may register or release names
+            return lookup();
+        }
+    std::string prefix;
+    int index = 0;
+    if (!SplitIndexed(name, prefix, index)) return nullptr;
+    for (const Entry& e : Entries())
+        if (e.indexed && e.key == prefix) {
+            IndexedLookup lookup = e.indexed;
+            return lookup(index);
+        }
+    return nullptr;
+}
+
+void ScriptTargets::Clear()
+{
+    Entries().clear();
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class GameObject;
+
+// Names that runner scripts and tests can aim at besides object names: the board registers its cells
+// ("mob:0", "spawner:1", "sell", "transition:2", "mining:0", "fighting:0"). A lookup returns the object
+// to press on, or null when the name means nothing at the moment (a cell not bought yet).
+//
+// A registration lasts as long as the handle it returns, so a scene object that registers in Awake and
+// keeps the handle as a member unregisters itself when it is destroyed.
+class ScriptTargets {
+public:
+    using Lookup = std::function<GameObject*()>;
+    using IndexedLookup = std::function<GameObject*(int index)>;
+
+    class Registration {
+    public:
+        Registration() = default;
+        Registration(Registration&& other) noexcept;
+        Registration& operator=(Registration&& other) noexcept;
+        Registration(const Registration&) = delete;
+        Registration& operator=(const Registration&) = delete;
+        ~Registration() { Release(); }
+        void Release();
+
+    private:
+        friend class ScriptTargets;
+        explicit Registration(uint64_t id) : id_(id) {}
+        uint64_t id_ = 0;
+    };
+
+    // An exact name, e.g. "sell". A later registration of the same name takes its place.
+    [[nodiscard]] static Registration Register(std::string name, Lookup lookup);
+    // Every "prefix:N" with N a whole number >= 0, e.g. prefix "mob" answers "mob:0", "mob:1", ...
+    [[nodiscard]] static Registration RegisterIndexed(std::string prefix, IndexedLookup lookup);
+
+    // The object a registered name stands for now; null when no registration knows the name or its
+    // lookup answers null. Exact names are tried before prefixes.
+    static GameObject* Resolve(const std::string& name);
+    static void Clear();
+};
