@@ -1,0 +1,207 @@
+#include "platform/local/LocalGamesServicesSdk.h"
+
+#include "platform/Log.h"
+#include "platform/local/SavedGameName.h"
+
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace {
+bool ReadWholeFile(const fs::path& file, std::string& out)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Into a temporary file beside the target, then renamed over it.
+bool WriteWholeFile(const fs::path& file, const void* data, size_t size)
+{
+    fs::path temporary = file;
+    temporary += ".tmp";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+        out.flush();
+        if (!out) return false;
+    }
+    std::error_code error;
+    fs::rename(temporary, file, error);
+    if (error) fs::remove(temporary, error);
+    return !error;
+}
+} // namespace
+
+LocalGamesServicesSdk::LocalGamesServicesSdk(fs::path cloudFolder, std::string profileName)
+    : cloudFolder_(std::move(cloudFolder)), profileName_(std::move(profileName))
+{
+}
+
+void LocalGamesServicesSdk::InitializeInstance(const GamesClientConfiguration& configuration)
+{
+    configuration_ = configuration;
+    initialized_ = true;
+}
+
+void LocalGamesServicesSdk::Authenticate(BoolCallback done)
+{
+    if (!initialized_ || !activated_) throw std::logic_error("games services are not activated");
+    answers_.Post([this, done = std::move(done)] {
+        authenticated_ = true;
+        DebugLog("signed in as " + profileName_);
+        if (done) done(true);
+    });
+}
+
+void LocalGamesServicesSdk::ShowAchievementsUI()
+{
+    EngineLog::Info("Achievements of " + profileName_ + ": the desktop has no achievements screen");
+}
+
+void LocalGamesServicesSdk::IncrementAchievement(const std::string& achievementId, int steps, BoolCallback done)
+{
+    const bool ok = authenticated_ && steps > 0;
+    if (ok) achievementSteps_[achievementId] += steps;
+    answers_.Post([done = std::move(done), ok] {
+        if (done) done(ok);
+    });
+}
+
+int LocalGamesServicesSdk::AchievementSteps(const std::string& achievementId) const
+{
+    auto it = achievementSteps_.find(achievementId);
+    return it == achievementSteps_.end() ? 0 : it->second;
+}
+
+void LocalGamesServicesSdk::ShowLeaderboardUI()
+{
+    EngineLog::Info("Leaderboards of " + profileName_ + ": the desktop has no leaderboards screen");
+}
+
+void LocalGamesServicesSdk::ReportScore(int64_t score, const std::string& leaderboardId, const std::string& tag,
+                                        BoolCallback done)
+{
+    const bool ok = authenticated_;
+    if (ok) {
+        auto& best = bestScores_[leaderboardId];
+        if (best.userId.empty() || score > best.value) best = {profileName_, score, 1, tag};
+    }
+    answers_.Post([done = std::move(done), ok] {
+        if (done) done(ok);
+    });
+}
+
+void LocalGamesServicesSdk::LoadScores(const std::string& leaderboardId, LeaderboardStart /*start*/, int rowCount,
+                                       LeaderboardCollection /*collection*/, LeaderboardTimeSpan /*timeSpan*/,
+                                       ScoresCallback done)
+{
+    // The only player on a desktop is the local one.
+    LeaderboardScoreData data;
+    data.leaderboardId = leaderboardId;
+    data.valid = authenticated_;
+    auto it = bestScores_.find(leaderboardId);
+    if (data.valid && rowCount > 0 && it != bestScores_.end()) data.scores.push_back(it->second);
+    answers_.Post([done = std::move(done), data = std::move(data)] {
+        if (done) done(data);
+    });
+}
+
+SavedGameRequestStatus LocalGamesServicesSdk::Refusal(const std::string& filename) const
+{
+    if (!initialized_ || !activated_ || !configuration_.savedGamesEnabled) return SavedGameRequestStatus::InternalError;
+    if (!authenticated_) return SavedGameRequestStatus::AuthenticationError;
+    if (!SavedGameName::IsValid(filename)) return SavedGameRequestStatus::BadInputError;
+    return SavedGameRequestStatus::Success;
+}
+
+fs::path LocalGamesServicesSdk::DataFile(const std::string& filename) const
+{
+    return cloudFolder_ / (filename + ".save");
+}
+
+fs::path LocalGamesServicesSdk::DescriptionFile(const std::string& filename) const
+{
+    return cloudFolder_ / (filename + ".description");
+}
+
+void LocalGamesServicesSdk::OpenWithAutomaticConflictResolution(const std::string& filename, DataSource /*source*/,
+                                                                ConflictResolutionStrategy /*strategy*/,
+                                                                OpenCallback done)
+{
+    // One copy per saved game on a desktop: there is never a conflict to resolve.
+    SavedGameMetadata game;
+    SavedGameRequestStatus status = Refusal(filename);
+    if (status == SavedGameRequestStatus::Success) {
+        std::error_code error;
+        fs::create_directories(cloudFolder_, error);
+        if (error) {
+            EngineLog::Error("Cannot create the cloud folder " + cloudFolder_.string() + ": " + error.message());
+            status = SavedGameRequestStatus::InternalError;
+        } else {
+            game.filename = filename;
+            game.isOpen = true;
+            ReadWholeFile(DescriptionFile(filename), game.description);
+        }
+    }
+    if (status != SavedGameRequestStatus::Success) DebugLog("cannot open saved game \"" + filename + "\"");
+    answers_.Post([done = std::move(done), status, game = std::move(game)] {
+        if (done) done(status, game);
+    });
+}
+
+void LocalGamesServicesSdk::CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update,
+                                         std::vector<uint8_t> bytes, OpenCallback done)
+{
+    SavedGameMetadata result = game;
+    SavedGameRequestStatus status = Refusal(game.filename);
+    if (status == SavedGameRequestStatus::Success && !game.isOpen) status = SavedGameRequestStatus::BadInputError;
+    if (status == SavedGameRequestStatus::Success) {
+        bool written = WriteWholeFile(DataFile(game.filename), bytes.data(), bytes.size());
+        if (written && update.description) {
+            written =
+                WriteWholeFile(DescriptionFile(game.filename), update.description->data(), update.description->size());
+            result.description = *update.description;
+        }
+        if (!written) {
+            EngineLog::Error("Cannot write the saved game " + DataFile(game.filename).string());
+            status = SavedGameRequestStatus::InternalError;
+        }
+    }
+    answers_.Post([done = std::move(done), status, result = std::move(result)] {
+        if (done) done(status, result);
+    });
+}
+
+void LocalGamesServicesSdk::ReadBinaryData(const SavedGameMetadata& game, ReadCallback done)
+{
+    std::vector<uint8_t> bytes;
+    SavedGameRequestStatus status = Refusal(game.filename);
+    if (status == SavedGameRequestStatus::Success && !game.isOpen) status = SavedGameRequestStatus::BadInputError;
+    if (status == SavedGameRequestStatus::Success) {
+        const fs::path file = DataFile(game.filename);
+        std::error_code error;
+        if (fs::exists(file, error)) {
+            std::string text;
+            if (ReadWholeFile(file, text)) {
+                bytes.assign(text.begin(), text.end());
+            } else {
+                EngineLog::Error("Cannot read the saved game " + file.string());
+                status = SavedGameRequestStatus::InternalError;
+            }
+        }
+    }
+    answers_.Post([done = std::move(done), status, bytes = std::move(bytes)] {
+        if (done) done(status, bytes);
+    });
+}
+
+void LocalGamesServicesSdk::DebugLog(const std::string& text) const
+{
+    if (debugLog_) EngineLog::Info("Local games services: " + text);
+}

@@ -1,0 +1,40 @@
+#include "services/AdsController.h"
+
+#include "core/GameLogger.h"
+#include "core/RuntimeDB.h"
+#include "platform/GameObject.h"
+
+AdsController::~AdsController()
+{
+    if (Instance == this) Instance = nullptr;
+}
+
+void AdsController::Awake()
+{
+    if (Instance != nullptr && Instance != this) {
+        GameObject::Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+}
+
+void AdsController::OnDestroy()
+{
+    if (Instance == this) Instance = nullptr;
+}
+
+Task AdsController::Init()
+{
+    co_await NextFrame();
+    const User* user = RuntimeDB::localUser.get();
+    if (user && user->userProgress.TutorialProgress.mainTutorialComplete &&
+        user->userProgress.TutorialProgress.newTutorialComplete)
+        Initialize();
+    adsLoaded = true;
+    GameLogger::Log("Ads Initialized Successfully");
+}
+
+void AdsController::Initialize()
+{
+    GameLogger::Log("Advertising SDK initialization requested");
+}

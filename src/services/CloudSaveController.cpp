@@ -1,0 +1,91 @@
+#include "services/CloudSaveController.h"
+
+#include "core/GameLogger.h"
+#include "core/RuntimeDB.h"
+#include "platform/Log.h"
+#include "services/CloudSaveManager.h"
+#include "services/GamesService.h"
+
+#include <string>
+
+void CloudSaveController::Start()
+{
+    CloudSaveManager& manager = CloudSaveManager::Instance();
+    onSave_ = manager.OnSave.Subscribe([this](SavedGameRequestStatus status) { AfterSave(status); });
+    onLoad_ = manager.OnLoad.Subscribe([this](SavedGameRequestStatus status) { AfterLoad(status); });
+}
+
+void CloudSaveController::Login()
+{
+    EngineLog::Error("Login..");
+    Ref<CloudSaveController> self(this);
+    GamesService::Instance().SignIn(
+        [self] {
+            if (self) self->OnLoginSuccess();
+        },
+        [self] {
+            if (self) self->OnLoginFail();
+        });
+}
+
+void CloudSaveController::OnLoginSuccess()
+{
+    EngineLog::Error("Successful login! Attempting to load save file");
+    RuntimeDB::isSignedIn = true;
+    if (RuntimeDB::Instance && !RuntimeDB::Instance->isSaveLoaded) Load();
+}
+
+void CloudSaveController::OnLoginFail()
+{
+    EngineLog::Error("Failed to log in");
+}
+
+void CloudSaveController::Logout()
+{
+    EngineLog::Error("Logged out!");
+    GamesService::Instance().SignOut();
+}
+
+void CloudSaveController::Save()
+{
+    EngineLog::Error("Saving to cloud...");
+    Ref<CloudSaveController> self(this);
+    CloudSaveManager::Instance().SaveToCloud([self](GamesServiceError error) {
+        if (self) self->OnPlayError(error);
+    });
+}
+
+void CloudSaveController::Load()
+{
+    EngineLog::Error("Loading from cloud...");
+    Ref<CloudSaveController> self(this);
+    CloudSaveManager::Instance().LoadFromCloud([self](GamesServiceError error) {
+        if (self) self->OnPlayError(error);
+    });
+}
+
+void CloudSaveController::AfterSave(SavedGameRequestStatus status)
+{
+    if (status == SavedGameRequestStatus::Success)
+        EngineLog::Error("Saving.. : ");
+    else
+        EngineLog::Error(ToString(status));
+}
+
+void CloudSaveController::AfterLoad(SavedGameRequestStatus status)
+{
+    if (status == SavedGameRequestStatus::Success) {
+        EngineLog::Error("Loaded save! : ");
+        GameLogger::LogError("SAVE LOADED!");
+    } else {
+        EngineLog::Error(ToString(status));
+        GameLogger::LogError("UNKNOWN LOAD SAVE ERROR");
+        CloudSaveManager::InstallLoadedRecord(User{});
+    }
+    if (RuntimeDB::Instance) RuntimeDB::Instance->isSaveLoaded = true;
+}
+
+void CloudSaveController::OnPlayError(GamesServiceError error)
+{
+    EngineLog::Error(ToString(error));
+}

@@ -1,0 +1,18 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Bytes of the cloud copy: one byte per character of the record text.
+class CloudSaveEncoding {
+public:
+    // ASCII: every character above 127 (a whole UTF-8 sequence, or a stray byte) becomes one '?'.
+    static std::vector<uint8_t> ToAscii(std::string_view text);
+    // UTF-8 text; a byte sequence that is not UTF-8 becomes U+FFFD.
+    static std::string DecodeUtf8(const std::vector<uint8_t>& bytes);
+
+private:
+    // Length of the valid UTF-8 sequence starting at `at`, or 0.
+    static size_t SequenceLength(const uint8_t* data, size_t size, size_t at);
+};

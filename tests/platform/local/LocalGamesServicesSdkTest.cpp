@@ -1,0 +1,198 @@
+#include "platform/local/LocalGamesServicesSdk.h"
+#include "platform/local/SavedGameName.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+// A desktop profile signed in with saved games switched on, its answers collected by Poll().
+class SignedInProfile {
+public:
+    explicit SignedInProfile(const std::filesystem::path& cloud) : sdk(cloud)
+    {
+        sdk.InitializeInstance({true});
+        sdk.Activate();
+        sdk.Authenticate([](bool) {});
+        sdk.Poll();
+    }
+
+    SavedGameRequestStatus Open(const std::string& name, SavedGameMetadata* game = nullptr)
+    {
+        SavedGameRequestStatus status = SavedGameRequestStatus::TimeoutError;
+        sdk.OpenWithAutomaticConflictResolution(name, DataSource::ReadCacheOrNetwork,
+                                                ConflictResolutionStrategy::UseMostRecentlySaved,
+                                                [&](SavedGameRequestStatus s, const SavedGameMetadata& g) {
+                                                    status = s;
+                                                    if (game) *game = g;
+                                                });
+        sdk.Poll();
+        return status;
+    }
+    SavedGameRequestStatus Commit(const SavedGameMetadata& game, const std::string& bytes,
+                                  std::optional<std::string> description)
+    {
+        SavedGameRequestStatus status = SavedGameRequestStatus::TimeoutError;
+        sdk.CommitUpdate(game, {description}, std::vector<uint8_t>(bytes.begin(), bytes.end()),
+                         [&](SavedGameRequestStatus s, const SavedGameMetadata&) { status = s; });
+        sdk.Poll();
+        return status;
+    }
+    std::string Read(const SavedGameMetadata& game, SavedGameRequestStatus* status = nullptr)
+    {
+        std::string text = "(no answer)";
+        sdk.ReadBinaryData(game, [&](SavedGameRequestStatus s, const std::vector<uint8_t>& bytes) {
+            if (status) *status = s;
+            text.assign(bytes.begin(), bytes.end());
+        });
+        sdk.Poll();
+        return text;
+    }
+
+    LocalGamesServicesSdk sdk;
+};
+
+std::string FileText(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+} // namespace
+
+TEST(LocalGamesServices, SignInAnswersOnlyOnTheMainLoopAndNeedsAnActivatedPlatform)
+{
+    TempFolder folder;
+    LocalGamesServicesSdk sdk(folder / "cloud");
+    EXPECT_THROW(sdk.Authenticate([](bool) {}), std::logic_error);
+
+    sdk.InitializeInstance({true});
+    sdk.Activate();
+    std::optional<bool> answer;
+    sdk.Authenticate([&](bool ok) { answer = ok; });
+    EXPECT_FALSE(answer);
+    EXPECT_FALSE(sdk.IsAuthenticated());
+    sdk.Poll();
+    EXPECT_EQ(answer, true);
+    EXPECT_TRUE(sdk.IsAuthenticated());
+    sdk.SignOut();
+    EXPECT_FALSE(sdk.IsAuthenticated());
+}
+
+TEST(LocalGamesServices, ASavedGameKeepsItsBytesAndDescriptionAcrossRuns)
+{
+    TempFolder folder;
+    {
+        SignedInProfile profile(folder / "cloud");
+        SavedGameMetadata game;
+        ASSERT_EQ(profile.Open("Slot_1", &game), SavedGameRequestStatus::Success);
+        EXPECT_TRUE(game.isOpen);
+        EXPECT_EQ(profile.Read(game), ""); // a new saved game has no bytes
+        ASSERT_EQ(profile.Commit(game, "{\"userName\":\"A\"}", "Last save : then"), SavedGameRequestStatus::Success);
+        ASSERT_EQ(profile.Commit(game, "{\"userName\":\"B\"}", std::nullopt), SavedGameRequestStatus::Success);
+    }
+    SignedInProfile later(folder / "cloud");
+    SavedGameMetadata game;
+    ASSERT_EQ(later.Open("Slot_1", &game), SavedGameRequestStatus::Success);
+    EXPECT_EQ(game.description, "Last save : then"); // a commit without a description keeps the old one
+    SavedGameRequestStatus status{};
+    EXPECT_EQ(later.Read(game, &status), "{\"userName\":\"B\"}");
+    EXPECT_EQ(status, SavedGameRequestStatus::Success);
+    EXPECT_EQ(FileText(folder / "cloud" / "Slot_1.save"), "{\"userName\":\"B\"}");
+    EXPECT_FALSE(std::filesystem::exists(folder / "cloud" / "Slot_1.save.tmp"));
+}
+
+TEST(LocalGamesServices, RequestsFailWithThePlatformsStatusWhenTheyCannotBeServed)
+{
+    TempFolder folder;
+    LocalGamesServicesSdk sdk(folder / "cloud");
+    sdk.InitializeInstance({false}); // saved games not enabled
+    sdk.Activate();
+    sdk.Authenticate([](bool) {});
+    sdk.Poll();
+    SavedGameRequestStatus status{};
+    sdk.OpenWithAutomaticConflictResolution("Slot", DataSource::ReadNetworkOnly,
+                                            ConflictResolutionStrategy::UseLongestPlaytime,
+                                            [&](SavedGameRequestStatus s, const SavedGameMetadata&) { status = s; });
+    sdk.Poll();
+    EXPECT_EQ(status, SavedGameRequestStatus::InternalError);
+
+    SignedInProfile profile(folder / "cloud");
+    profile.sdk.SignOut();
+    EXPECT_EQ(profile.Open("Slot"), SavedGameRequestStatus::AuthenticationError);
+
+    SignedInProfile other(folder / "cloud");
+    SavedGameMetadata closed{"Slot", "", false};
+    EXPECT_EQ(other.Commit(closed, "x", std::nullopt), SavedGameRequestStatus::BadInputError);
+    SavedGameRequestStatus read{};
+    other.Read(closed, &read);
+    EXPECT_EQ(read, SavedGameRequestStatus::BadInputError);
+}
+
+TEST(LocalGamesServices, ANameThatCouldLeaveTheCloudFolderIsRefusedBeforeAnyFileIsTouched)
+{
+    const std::pair<std::string, bool> names[] = {
+        {"BlockMergeSave", true},
+        {"save-1.v2_final~", true},
+        {std::string(SavedGameName::kMaxLength, 'a'), true},
+        {"", false},
+        {std::string(SavedGameName::kMaxLength + 1, 'a'), false},
+        {"..", false},
+        {".", false},
+        {".hidden", false},
+        {"../escaped", false},
+        {"a/b", false},
+        {"a\\b", false},
+        {"/etc/passwd", false},
+        {"with space", false},
+        {std::string("nul\0byte", 8), false},
+        {"caf\xC3\xA9", false},
+    };
+    TempFolder folder;
+    SignedInProfile profile(folder / "inner" / "cloud");
+    for (const auto& [name, valid] : names) {
+        EXPECT_EQ(SavedGameName::IsValid(name), valid) << name;
+        SavedGameMetadata game;
+        const auto status = profile.Open(name, &game);
+        EXPECT_EQ(status == SavedGameRequestStatus::Success, valid) << name;
+        if (!valid) {
+            EXPECT_EQ(status, SavedGameRequestStatus::BadInputError) << name;
+            // Even a forged open game of that name is not written.
+            EXPECT_EQ(profile.Commit({name, "", true}, "x", "d"), SavedGameRequestStatus::BadInputError) << name;
+        }
+    }
+    // Nothing was written beside the cloud folder.
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.Path()))
+        if (entry.is_regular_file()) {
+            EXPECT_EQ(entry.path().parent_path(), folder / "inner" / "cloud") << entry.path();
+        }
+}
+
+TEST(LocalGamesServices, AchievementsAndScoresNeedASignedInPlayer)
+{
+    TempFolder folder;
+    SignedInProfile profile(folder / "cloud");
+    std::vector<bool> answers;
+    profile.sdk.IncrementAchievement("first", 2, [&](bool ok) { answers.push_back(ok); });
+    profile.sdk.ReportScore(10, "spawner", "t", [&](bool ok) { answers.push_back(ok); });
+    profile.sdk.ReportScore(7, "spawner", "t", [&](bool ok) { answers.push_back(ok); });
+    LeaderboardScoreData data;
+    profile.sdk.LoadScores("spawner", LeaderboardStart::PlayerCentered, 10, LeaderboardCollection::Public,
+                           LeaderboardTimeSpan::AllTime, [&](const LeaderboardScoreData& d) { data = d; });
+    profile.sdk.Poll();
+    EXPECT_EQ(answers, (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(profile.sdk.AchievementSteps("first"), 2);
+    ASSERT_TRUE(data.valid);
+    ASSERT_EQ(data.scores.size(), 1u);
+    EXPECT_EQ(data.scores[0].value, 10); // the best score stays
+
+    profile.sdk.SignOut();
+    profile.sdk.IncrementAchievement("first", 1, [&](bool ok) { answers.push_back(ok); });
+    profile.sdk.Poll();
+    EXPECT_FALSE(answers.back());
+    EXPECT_EQ(profile.sdk.AchievementSteps("first"), 2);
+}
