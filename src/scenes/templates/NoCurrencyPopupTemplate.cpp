@@ -17,7 +17,7 @@ NoCurrencyController& NoCurrencyPopupTemplate::Build(GameObject* parent)
     GameObject& window = *parts.window;
 
     Text& title =
-        UiElements::AddLabel(UiElements::Box("Title", window, {0.5f, 0}, {380, 56}, {0, 40}), "no_currency_title", 36);
+        UiElements::AddLabel(UiElements::Box("Title", window, {0.5f, 0}, {380, 56}, {0, 60}), "no_currency_title", 36);
     title.bold = true;
     title.outline = true;
 

@@ -1,0 +1,17 @@
+#pragma once
+
+class AudioController;
+class Button;
+class GameObject;
+class GameSettings;
+
+// The settings panel "GameSettings": three switch rows (soundsButton, musicButton, vibrationButton; each
+// pressed through its child "<row>:Toggle") and appReviewButton. `openButton` is the menu button that
+// opens it, if the main interface has one. The scene sets `openAppReview` to the game manager's review.
+class GameSettingsPanelTemplate {
+public:
+    static constexpr const char* kName = "GameSettings";
+    static constexpr int kSortingOrder = 120;
+
+    static GameSettings& Build(GameObject* parent, AudioController* audio, Button* openButton = nullptr);
+};

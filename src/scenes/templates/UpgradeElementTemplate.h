@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+class GameObject;
+class UpgradeElement;
+class UpgradeSO;
+
+// One row of the upgrades panel, named "UpgradeElement:<UpgradeType>:<MobType>". The whole row is its
+// button, so a script's "click UpgradeElement:BuyNewMobCell:None" buys. Rows stack downwards in their
+// container in the order they are made.
+class UpgradeElementTemplate {
+public:
+    static constexpr float kRowWidth = 480;
+    static constexpr float kRowHeight = 56;
+    static constexpr float kRowGap = 4;
+
+    static UpgradeElement& Build(GameObject& container, const UpgradeSO& item);
+    static std::string RowName(const UpgradeSO& item);
+    // The art's sprite for a picture name of the upgrade catalogue ("SlimeFirst", "upgrade_income", ...).
+    static std::string ArtSprite(const std::string& catalogueName);
+};

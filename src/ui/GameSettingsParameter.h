@@ -1,0 +1,5 @@
+#pragma once
+#include <cstdint>
+
+// Which switch of the settings panel a button drives.
+enum class GameSettingsParameter : int32_t { Sounds = 0, Music = 1, Vibration = 2 };

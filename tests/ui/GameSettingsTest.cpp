@@ -1,0 +1,99 @@
+#include "ui/GameSettings.h"
+#include "core/RuntimeDB.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "scenes/templates/GameSettingsPanelTemplate.h"
+#include "ui/GameSettingsButton.h"
+#include "ui/UiTestFixture.h"
+
+class GameSettingsTest : public UiTest {
+protected:
+    GameSettingsTest()
+    {
+        MakeLocalization("English", {{"button_state_on", "ON"}, {"button_state_off", "OFF"}}, {});
+        RuntimeDB::localUser = std::make_unique<User>();
+        RuntimeDB::canDebug = true;
+    }
+    ~GameSettingsTest() override
+    {
+        RuntimeDB::localUser.reset();
+        RuntimeDB::canDebug = false;
+    }
+
+    GameSettings& Panel()
+    {
+        audio = &MakeAudio();
+        audio->musicVolumeRaisingSpeed = 0; // settle in one frame
+        audio->soundsVolumeRaisingSpeed = 0;
+        GameSettings& panel = GameSettingsPanelTemplate::Build(nullptr, audio);
+        g.Step(); // the panel starts
+        return panel;
+    }
+    std::string Status(const char* row) const
+    {
+        return g.Find(row)->Find(std::string(row) + ":Toggle")->Find("StatusText")->GetComponent<Text>()->text;
+    }
+    std::string Saved() const { return g.prefs().GetString(RuntimeDB::kUserKey).value_or(""); }
+
+    AudioController* audio = nullptr;
+};
+
+TEST_F(GameSettingsTest, StartAppliesTheStoredSwitches)
+{
+    Settings& stored = RuntimeDB::localUser->Settings;
+    stored.sounds = false;
+    stored.music = true;
+    stored.vibration = false;
+    Panel();
+    g.Step();
+    EXPECT_EQ(g.audio().soundsVolume, 0.0f);
+    EXPECT_EQ(g.audio().music, AudioController::kMusicClip);
+    EXPECT_EQ(g.audio().musicVolume, audio->musicMaxVolume);
+    EXPECT_FALSE(g.haptics().Enabled());
+    EXPECT_EQ(Status("soundsButton"), "OFF");
+    EXPECT_EQ(Status("musicButton"), "ON");
+    EXPECT_EQ(Status("vibrationButton"), "OFF");
+    EXPECT_TRUE(g.Find("appReviewButton")->GetComponent<Button>()->interactable);
+}
+
+TEST_F(GameSettingsTest, APressFlipsTheSwitchSavesItAndAppliesIt)
+{
+    Panel().Open();
+    g.StepSeconds(0.5);
+    g.Click("vibrationButton:Toggle");
+    EXPECT_FALSE(RuntimeDB::localUser->Settings.vibration);
+    EXPECT_NE(Saved().find(R"("vibration":false)"), std::string::npos) << Saved();
+    EXPECT_FALSE(g.haptics().Enabled());
+    EXPECT_EQ(Status("vibrationButton"), "OFF");
+
+    g.Click("musicButton:Toggle");
+    g.Step();
+    EXPECT_FALSE(RuntimeDB::localUser->Settings.music);
+    EXPECT_EQ(g.audio().musicVolume, 0.0f);
+    EXPECT_EQ(g.audio().music, AudioController::kMusicClip); // keeps running silently
+
+    g.Click("soundsButton:Toggle");
+    g.Click("soundsButton:Toggle");
+    EXPECT_TRUE(RuntimeDB::localUser->Settings.sounds);
+    EXPECT_EQ(Status("soundsButton"), "ON");
+    EXPECT_NE(Saved().find(R"("sounds":true)"), std::string::npos);
+}
+
+TEST_F(GameSettingsTest, AReviewedPlayerFindsTheReviewButtonDisabled)
+{
+    RuntimeDB::localUser->Settings.haveReviewedApp = true;
+    GameSettings& panel = Panel();
+    int reviews = 0;
+    panel.openAppReview.Set([&] { ++reviews; });
+    EXPECT_FALSE(g.Find("appReviewButton")->GetComponent<Button>()->interactable);
+    EXPECT_FALSE(g.Find("appReviewButton")->GetComponent<Button>()->Click());
+    EXPECT_EQ(reviews, 0);
+
+    RuntimeDB::localUser->Settings.haveReviewedApp = false;
+    TestGame fresh; // the next start
+    GameSettings& again = GameSettingsPanelTemplate::Build(nullptr, nullptr);
+    again.openAppReview.Set([&] { ++reviews; });
+    fresh.Step();
+    EXPECT_TRUE(fresh.Find("appReviewButton")->GetComponent<Button>()->Click());
+    EXPECT_EQ(reviews, 1);
+}
