@@ -49,15 +49,14 @@ Task Loader::InitializeGameParameters()
 
     state_ = State::SignInWait;
     if (cloudSaveController) cloudSaveController->Login();
-    const double deadline = Time::realtimeSinceStartup() + signInWaitSeconds;
-    const auto timeIsUp = [deadline] { return Time::realtimeSinceStartup() + 1e-9 >= deadline; };
-    co_await WaitUntil([this, timeIsUp] { return SignedIn() || SignInRefused() || timeIsUp(); });
+    signInDeadline_ = Time::realtimeSinceStartup() + signInWaitSeconds;
+    co_await WaitUntil([this] { return SignedIn() || SignInRefused() || SignInTimeIsUp(); });
     if (!SignedIn()) {
         GoOnWithoutCloud(SignInRefused() ? "the games-services sign-in failed"
                                          : "the games-services sign-in did not answer within " + WaitText());
     } else {
         state_ = State::RecordWait;
-        co_await WaitUntil([timeIsUp] { return RuntimeDB::localUser || timeIsUp(); });
+        co_await WaitUntil([this] { return RuntimeDB::localUser || SignInTimeIsUp(); });
         if (!RuntimeDB::localUser) GoOnWithoutCloud("the cloud save did not load within " + WaitText());
     }
     GameLogger::Log("Game Parameters Initialized Successfully");
@@ -90,6 +89,11 @@ bool Loader::SignInRefused() const
 {
     // A refusal calls no callback, but the service remembers it: no need to sit out the whole wait.
     return !gamesService || gamesService->signInState() == GamesService::SignInState::Failed;
+}
+
+bool Loader::SignInTimeIsUp() const
+{
+    return Time::realtimeSinceStartup() + 1e-9 >= signInDeadline_;
 }
 
 std::string Loader::WaitText() const

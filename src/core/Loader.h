@@ -66,10 +66,12 @@ protected:
 private:
     bool SignedIn() const;
     bool SignInRefused() const;
+    bool SignInTimeIsUp() const;
     std::string WaitText() const;
     void GoOnWithoutCloud(const std::string& reason);
     static void SaveLocalThenCloud();
 
     State state_ = State::BackendWait;
+    double signInDeadline_ = 0;
     std::shared_ptr<AsyncOperation> mainSceneLoad_;
 };
