@@ -149,7 +149,11 @@ void LocalGamesServicesSdk::OpenWithAutomaticConflictResolution(const std::strin
             ReadWholeFile(DescriptionFile(filename), game.description);
         }
     }
-    if (status != SavedGameRequestStatus::Success) DebugLog("cannot open saved game \"" + filename + "\"");
+    if (status == SavedGameRequestStatus::BadInputError)
+        EngineLog::Error("The saved-game name \"" + filename +
+                         "\" is refused: a name is 1 to 100 of A-Z a-z 0-9 - . _ ~ and does not begin with a dot");
+    else if (status != SavedGameRequestStatus::Success)
+        DebugLog("cannot open saved game \"" + filename + "\"");
     answers_.Post([done = std::move(done), status, game = std::move(game)] {
         if (done) done(status, game);
     });

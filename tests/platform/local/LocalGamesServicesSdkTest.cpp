@@ -1,4 +1,5 @@
 #include "platform/local/LocalGamesServicesSdk.h"
+#include "platform/Log.h"
 #include "platform/local/SavedGameName.h"
 #include "support/TempFolder.h"
 
@@ -153,6 +154,7 @@ TEST(LocalGamesServices, ANameThatCouldLeaveTheCloudFolderIsRefusedBeforeAnyFile
         {"caf\xC3\xA9", false},
     };
     TempFolder folder;
+    LogCapture log;
     SignedInProfile profile(folder / "inner" / "cloud");
     for (const auto& [name, valid] : names) {
         EXPECT_EQ(SavedGameName::IsValid(name), valid) << name;
@@ -161,6 +163,7 @@ TEST(LocalGamesServices, ANameThatCouldLeaveTheCloudFolderIsRefusedBeforeAnyFile
         EXPECT_EQ(status == SavedGameRequestStatus::Success, valid) << name;
         if (!valid) {
             EXPECT_EQ(status, SavedGameRequestStatus::BadInputError) << name;
+            EXPECT_TRUE(log.Contains("The saved-game name \"" + name + "\" is refused")) << name;
             // Even a forged open game of that name is not written.
             EXPECT_EQ(profile.Commit({name, "", true}, "x", "d"), SavedGameRequestStatus::BadInputError) << name;
         }
