@@ -1,4 +1,5 @@
 #pragma once
+#include "core/FixedLocalTime.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -51,6 +52,8 @@ public:
     void LoadScene(int index, std::function<void()> build);
 
 private:
+    // Fresh records carry a fixed creation time: tests never read the wall clock.
+    FixedLocalTime clock_;
     MemoryPreferenceStore prefs_;
     SilentAudioDevice audio_;
     RecordingHaptics haptics_;
