@@ -26,6 +26,7 @@ std::string ReadFile(const std::filesystem::path& file)
 TEST(StartupEndToEnd, AFirstRunLeavesAFreshRecordInTheStoreAndTheCloudFolder)
 {
     StartupHarness::ResetStatics();
+    FixedLocalTime clock;
     TempFolder data;
     {
         SqlitePreferenceStore store(data.Path());
@@ -67,6 +68,7 @@ TEST(StartupEndToEnd, AFirstRunLeavesAFreshRecordInTheStoreAndTheCloudFolder)
 
     const std::string cloudName = GamesServicesConfiguration::kCloudSaveName;
     EXPECT_EQ(ReadFile(data / "cloud" / (cloudName + ".save")), *text);
-    EXPECT_EQ(ReadFile(data / "cloud" / (cloudName + ".description")).rfind("Last save : ", 0), 0u);
+    EXPECT_EQ(ReadFile(data / "cloud" / (cloudName + ".description")),
+              std::string("Last save : ") + FixedLocalTime::kText);
     EXPECT_TRUE(std::filesystem::exists(data / "analytics.jsonl"));
 }
