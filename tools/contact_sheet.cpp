@@ -2,13 +2,16 @@
 //   contact_sheet OUT.png [--data DIR] [--only PREFIX] [--box PIXELS]
 // Mobs come first as a grid (a family a row, tiers left to right); the rest follow in id order.
 // --only keeps the ids that start with PREFIX (all in id order); --box sets the preview size.
+// Under the sprites, a small scene of each room shows how sky, blocks, cells and mobs sit together.
 #include "platform/assets/ArtError.h"
 #include "platform/assets/PngWriter.h"
 #include "scenes/art/ArtNames.h"
+#include "scenes/art/RoomLooks.h"
 #include "scenes/art/SpriteFactory.h"
 #include "scenes/art/SpriteIds.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <chrono>
@@ -76,6 +79,88 @@ void DrawCell(RgbaImage& sheet, const Labeler& labels, const std::string& id, co
     labels.Draw(sheet, id, x0 + kCellW / 2, y0 + kBox + 2);
 }
 
+RgbaImage Dimmed(const RgbaImage& image, int percent)
+{
+    RgbaImage out = image;
+    for (int y = 0; y < out.Height(); ++y)
+        for (int x = 0; x < out.Width(); ++x) {
+            Rgba c = out.At(x, y);
+            out.Set(x, y,
+                    {uint8_t(c.r * percent / 100), uint8_t(c.g * percent / 100), uint8_t(c.b * percent / 100), c.a});
+        }
+    return out;
+}
+
+// One room, 9 blocks wide and 7 high: sky, wall, three cells with mobs on the ground row.
+RgbaImage RoomScene(const RoomLook& look, const SpriteFactory::SpriteMap& sprites)
+{
+    const int w = 144, h = 112;
+    RgbaImage scene(w, h);
+    for (int y = 0; y < h; ++y) {
+        const float t = y / float(h - 1);
+        auto mix = [t](uint8_t a, uint8_t b) { return uint8_t(a + (b - a) * t); };
+        for (int x = 0; x < w; ++x)
+            scene.Set(x, y,
+                      Rgba::Opaque(mix(look.skyTop.r, look.skyBottom.r), mix(look.skyTop.g, look.skyBottom.g),
+                                   mix(look.skyTop.b, look.skyBottom.b)));
+    }
+    if (!look.back.empty()) {
+        const RgbaImage wall = Dimmed(sprites.at(look.back), 55);
+        for (int y = 16; y < 64; y += 16)
+            for (int x = 0; x < w; x += 16) scene.Draw(wall, x, y);
+    }
+    for (int x = 0; x < w; x += 16) {
+        scene.Draw(sprites.at(look.ground), x, 64);
+        scene.Draw(sprites.at(look.fill), x, 80);
+        scene.Draw(sprites.at(look.fill), x, 96);
+    }
+    struct Spot {
+        const char* cell;
+        const char* mob;
+        const char* extra;
+    };
+    static const Spot spots[4][3] = {
+        {{"cell/spawner", "mob/SlimeFirst", ""},
+         {"cell/board", "mob/ZombieThird", ""},
+         {"cell/board", "mob/CreeperLast", ""}},
+        {{"cell/mining", "mob/SkeletonSecond", "weapon/pickaxe_stone"},
+         {"cell/mining", "mob/SpiderFourth", "resblock/GoldDust"},
+         {"cell/mining", "", "resblock/DiamondDust"}},
+        {{"cell/fighting", "mob/EmberFifth", "weapon/sword_diamond"},
+         {"cell/fighting", "mob/VexSecond", "weapon/sword_stone"},
+         {"", "mob/EnderLast", ""}},
+        {{"ui/slot", "", "resource/Coal"}, {"ui/slot", "", "resource/GoldDust"}, {"", "", "potion/DamageDouble"}},
+    };
+    const Spot* row = spots[static_cast<int>(look.room)];
+    for (int i = 0; i < 3; ++i) {
+        const int x = 8 + i * 46, y = 34;
+        const Spot& s = row[i];
+        if (*s.cell)
+            scene.Draw(sprites.at(s.cell), x + (32 - sprites.at(s.cell).Width()) / 2,
+                       y + (32 - sprites.at(s.cell).Height()) / 2);
+        if (*s.mob) scene.Draw(sprites.at(s.mob), x, y - 6);
+        if (*s.extra) {
+            const RgbaImage& e = sprites.at(s.extra);
+            if (*s.mob)
+                scene.Draw(e, x + 18, y + 8);
+            else
+                scene.Draw(e, x + 8, y + 8);
+        }
+    }
+    if (look.room == RoomType::Dungeon) scene.Draw(sprites.at("mob/EnderLast").Scaled(2), 82, 2);
+    return scene;
+}
+
+// Compressed through SDL2_image when it can (the committed copy stays small), else stored.
+bool Save(const std::string& path, const RgbaImage& image)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint8_t*>(image.Data()), image.Width(), image.Height(), 32, image.Pitch(), SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (surface) SDL_FreeSurface(surface);
+    return saved || PngWriter::WriteFile(path, image);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -118,26 +203,43 @@ int main(int argc, char** argv)
     std::vector<std::string> rest;
     for (const auto& [id, image] : sprites)
         if (only.empty() ? id.rfind("mob/", 0) != 0 : id.rfind(only, 0) == 0) rest.push_back(id);
-    const int mobRows = only.empty() ? 9 : 0, restRows = (static_cast<int>(rest.size()) + kColumns - 1) / kColumns;
+    const int mobRows = only.empty() ? 5 : 0, restRows = (static_cast<int>(rest.size()) + kColumns - 1) / kColumns;
     const int restTop = kPad + mobRows * kCellH + kPad;
-    RgbaImage sheet(kPad * 2 + kColumns * kCellW, restTop + restRows * kCellH + kPad, Rgba{235, 235, 230, 255});
+    const int roomTop = restTop + restRows * kCellH + kPad, roomH = only.empty() ? 2 * 112 + kPad : 0;
+    RgbaImage sheet(kPad * 2 + kColumns * kCellW, roomTop + roomH + kPad, Rgba{235, 235, 230, 255});
 
     Labeler labels;
-    int row = 0;
-    for (MobType family : ArtNames::kFamilies) {
+    // Families in two blocks of six columns: five on the left, four on the right.
+    int family = 0;
+    for (MobType type : ArtNames::kFamilies) {
         if (!only.empty()) break;
-        int col = 0;
+        int col = family < 5 ? 0 : 6, row = family % 5;
         for (MobTier tier : ArtNames::kTiers) {
-            const std::string id = SpriteFactory::MobSpriteId(family, tier);
+            const std::string id = SpriteFactory::MobSpriteId(type, tier);
             DrawCell(sheet, labels, id.substr(4), sprites.at(id), col++, row, kPad);
         }
-        ++row;
+        ++family;
     }
     for (size_t i = 0; i < rest.size(); ++i)
         DrawCell(sheet, labels, rest[i], sprites.at(rest[i]), static_cast<int>(i % kColumns),
                  static_cast<int>(i / kColumns), restTop);
 
-    if (!PngWriter::WriteFile(out, sheet)) {
+    if (only.empty()) {
+        try {
+            const auto looks = RoomLooks::Load(data);
+            int i = 0;
+            for (const auto& [room, look] : looks) {
+                RgbaImage scene = RoomScene(look, sprites).Scaled(2);
+                sheet.Draw(scene, kPad + i * (scene.Width() + kPad), roomTop);
+                ++i;
+            }
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+    }
+
+    if (!Save(out, sheet)) {
         std::fprintf(stderr, "contact_sheet: cannot write %s\n", out.c_str());
         return 1;
     }

@@ -3,6 +3,7 @@
 #include "platform/assets/PixelArtRenderer.h"
 #include "platform/assets/SpriteRecipe.h"
 #include "scenes/art/MobSpriteBuilder.h"
+#include "scenes/art/RoomLooks.h"
 #include "scenes/art/SpriteIds.h"
 
 SpriteFactory::SpriteMap SpriteFactory::BuildAll(const std::filesystem::path& dataDir)
@@ -18,7 +19,7 @@ SpriteFactory::SpriteMap SpriteFactory::Build(const ArtLibrary& library)
     for (const auto& st : library.Statements()) {
         if (st.Keyword() == "sprite")
             recipes.push_back(SpriteRecipe::Parse(st));
-        else if (!MobSpriteBuilder::Handles(st.Keyword()))
+        else if (!MobSpriteBuilder::Handles(st.Keyword()) && !RoomLooks::Handles(st.Keyword()))
             throw st.Error("unknown statement '" + st.Keyword() + "'");
     }
     for (auto& r : MobSpriteBuilder::Recipes(library)) recipes.push_back(std::move(r));

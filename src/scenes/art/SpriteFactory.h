@@ -8,9 +8,9 @@
 #include <string>
 
 // Builds every sprite of the game from the text art in <data>/art (see SpriteIds for the ids).
-// The art files hold palettes and maps (see ArtLibrary), "sprite" lines (see SpriteRecipe) and the
-// mob statements (see MobSpriteBuilder). Any fault, or a missing required id, throws ArtError
-// naming the file and line, so broken art stops the game at start-up instead of drawing holes.
+// The art files hold palettes and maps (see ArtLibrary), "sprite" lines (see SpriteRecipe), the
+// mob statements (see MobSpriteBuilder) and the room looks (see RoomLooks). Any fault, or a missing required id, throws
+// ArtError naming the file and line, so broken art stops the game at start-up instead of drawing holes.
 class SpriteFactory {
 public:
     using SpriteMap = std::map<std::string, RgbaImage>;
