@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <map>
 #include <stdexcept>
 #include <string>
 
@@ -95,10 +96,10 @@ template <Waveform W> inline double Tick(Oscillator& o, double k, double duty)
 }
 
 // Adds one tone to `out` starting at sample `offset`, at each of `pitches` (a chord shares one
-// envelope and one filter); with `wrap` the tone folds round the end.
+// envelope and one filter); what would fall past the end of `out` is left out.
 template <Waveform W>
 void AddVoiceOf(std::vector<float>& out, const SoundVoice& v, const std::vector<float>& pitches, int sampleRate,
-                size_t offset, bool wrap, float gain)
+                size_t offset, float gain)
 {
     const double sr = sampleRate;
     const double toneLength = v.attack + v.decay + v.hold + v.release;
@@ -142,23 +143,20 @@ void AddVoiceOf(std::vector<float>& out, const SoundVoice& v, const std::vector<
             s = lp2;
         }
 
-        size_t at = start + i;
-        if (at >= out.size()) {
-            if (!wrap || out.empty()) break;
-            at %= out.size();
-        }
+        const size_t at = start + i;
+        if (at >= out.size()) break;
         out[at] += static_cast<float>(s * envelope.At(static_cast<double>(i))) * scale;
     }
 }
 
 void AddVoice(std::vector<float>& out, const SoundVoice& v, const std::vector<float>& pitches, int sampleRate,
-              size_t offset, bool wrap, float gain)
+              size_t offset, float gain)
 {
     switch (v.wave) {
-    case Waveform::Square: AddVoiceOf<Waveform::Square>(out, v, pitches, sampleRate, offset, wrap, gain); break;
-    case Waveform::Triangle: AddVoiceOf<Waveform::Triangle>(out, v, pitches, sampleRate, offset, wrap, gain); break;
-    case Waveform::Sine: AddVoiceOf<Waveform::Sine>(out, v, pitches, sampleRate, offset, wrap, gain); break;
-    case Waveform::Noise: AddVoiceOf<Waveform::Noise>(out, v, pitches, sampleRate, offset, wrap, gain); break;
+    case Waveform::Square: AddVoiceOf<Waveform::Square>(out, v, pitches, sampleRate, offset, gain); break;
+    case Waveform::Triangle: AddVoiceOf<Waveform::Triangle>(out, v, pitches, sampleRate, offset, gain); break;
+    case Waveform::Sine: AddVoiceOf<Waveform::Sine>(out, v, pitches, sampleRate, offset, gain); break;
+    case Waveform::Noise: AddVoiceOf<Waveform::Noise>(out, v, pitches, sampleRate, offset, gain); break;
     }
 }
 
@@ -177,7 +175,7 @@ void LimitPeak(std::vector<float>& samples, float limit)
 std::vector<float> SoundSynth::RenderFloat(const SoundParams& params, int sampleRate)
 {
     std::vector<float> out(static_cast<size_t>(std::ceil(params.Length() * sampleRate)), 0.f);
-    for (const auto& v : params.voices) AddVoice(out, v, {v.frequency}, sampleRate, 0, false, params.volume);
+    for (const auto& v : params.voices) AddVoice(out, v, {v.frequency}, sampleRate, 0, params.volume);
     LimitPeak(out, kPeakLimit);
     return out;
 }
@@ -193,14 +191,24 @@ std::vector<float> SoundSynth::RenderTuneFloat(const TuneParams& tune, int sampl
     std::vector<float> out(static_cast<size_t>(std::llround(tune.LoopBeats() * beatSeconds * sampleRate)), 0.f);
     if (out.empty()) return out;
     for (const auto& track : tune.tracks) {
+        // Tunes repeat themselves: each distinct note of a track is synthesised once.
+        std::map<std::pair<std::vector<float>, float>, std::vector<float>> tones;
         for (const auto& note : track.notes) {
             if (note.frequencies.empty()) continue;
-            SoundVoice v = track.voice;
-            v.hold = std::max(0.0, note.beats * beatSeconds * track.legato - v.attack - v.decay);
-            v.delay = 0;
-            const float gain = tune.volume / std::sqrt(static_cast<float>(note.frequencies.size()));
-            const size_t start = static_cast<size_t>(std::llround(note.beat * beatSeconds * sampleRate)) % out.size();
-            AddVoice(out, v, note.frequencies, sampleRate, start, true, gain);
+            std::vector<float>& tone = tones[{note.frequencies, note.beats}];
+            if (tone.empty()) {
+                SoundVoice v = track.voice;
+                v.hold = std::max(0.0, note.beats * beatSeconds * track.legato - v.attack - v.decay);
+                v.delay = 0;
+                tone.assign(static_cast<size_t>(std::ceil(v.Length() * sampleRate)), 0.f);
+                const float gain = tune.volume / std::sqrt(static_cast<float>(note.frequencies.size()));
+                AddVoice(tone, v, note.frequencies, sampleRate, 0, gain);
+            }
+            size_t at = static_cast<size_t>(std::llround(note.beat * beatSeconds * sampleRate)) % out.size();
+            for (float sample : tone) {
+                out[at] += sample;
+                if (++at == out.size()) at = 0;
+            }
         }
     }
     LimitPeak(out, kPeakLimit);
