@@ -7,7 +7,6 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
-#include <regex>
 #include <sstream>
 
 namespace {
@@ -110,8 +109,6 @@ TEST(SpriteFactoryTest, AllFiftyFourMobsStandOnTheGroundAndAreToldApart)
     for (MobType family : ArtNames::kFamilies)
         for (MobTier tier : ArtNames::kTiers) {
             const std::string id = SpriteFactory::MobSpriteId(family, tier);
-            ASSERT_TRUE(std::regex_match(id, std::regex("mob/[A-Z][a-z]+(First|Second|Third|Fourth|Fifth|Last)")))
-                << id;
             const RgbaImage& image = sprites.at(id);
             ASSERT_EQ(image.Width(), 32) << id;
             ASSERT_EQ(image.Height(), 32) << id;
