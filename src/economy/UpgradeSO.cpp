@@ -4,6 +4,17 @@
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "core/records/User.h"
+#include "economy/UpgradesLocalizationConsts.h"
+#include "ui/LocalizationService.h"
+
+namespace {
+// An absent text counts as empty here: the row then shows a blank line, not a raw key.
+std::string Translate(const char* key)
+{
+    const std::string text = LocalizationService::GetTranslate(key);
+    return text == key ? std::string() : text;
+}
+} // namespace
 
 bool UpgradeSO::IsEqual(const Upgrade& entry) const
 {
@@ -42,4 +53,41 @@ const Upgrade* UpgradeSO::LevelRow(int level) const
 bool UpgradeSO::HasNextLevel(int level) const
 {
     return level >= 0 && level + 1 < static_cast<int>(Levels.size());
+}
+
+bool UpgradeSO::GetUpgradeNameAndDescription(std::string& name, std::string& description) const
+{
+    using Keys = UpgradesLocalizationConsts;
+    const std::string family(EnumExtensions::GetName(MobType));
+    switch (UpgradeType) {
+    case ::UpgradeType::IncreaseMaxOfflineCoins:
+        name = Translate(Keys::OFFLINE_GOLD_TITTLE);
+        description = Translate(Keys::OFFLINE_GOLD_DESCRIPTION);
+        return true;
+    case ::UpgradeType::IncreaseMaxOfflineGems:
+        name = Translate(Keys::OFFLINE_GEMS_TITTLE);
+        description = Translate(Keys::OFFLINE_GEMS_DESCRIPTION);
+        return true;
+    case ::UpgradeType::BuyNewSpawnerCell:
+        name = Translate(Keys::SPAWNER_CELLS);
+        description = Translate(Keys::SPAWNER_CELLS_COUNT_DESCRIPTION);
+        return true;
+    case ::UpgradeType::BuyNewFightingCell:
+        name = Translate(Keys::DAMAGE_CELLS);
+        description = Translate(Keys::DUNGEON_CELLS_COUNT_DESCRIPTION);
+        return true;
+    case ::UpgradeType::BuyNewMobCell:
+        name = Translate(Keys::MOB_CELLS);
+        description = Translate(Keys::MOB_CELLS_DESCRIPTION);
+        return true;
+    case ::UpgradeType::IncreaseMaxSpawnerCellsIncome:
+        name = Translate(Keys::MOB_INCOME_TITTLE) + " " + family;
+        description = Translate(Keys::MOB_INCOME_DESCRIPTION) + " " + family + "!";
+        return true;
+    case ::UpgradeType::IncreaseMaxFightingCellsDPS:
+        name = Translate(Keys::MOB_DPS_TITTLE) + " " + family;
+        description = Translate(Keys::MOB_DPS_DESCRIPTION) + " " + family + "!";
+        return true;
+    default: return false;
+    }
 }

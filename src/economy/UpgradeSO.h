@@ -28,6 +28,10 @@ public:
     Upgrade* GetUpgradeReference() const;
     Upgrade* GetUpgradeReference(UserUpgrades& upgrades) const;
 
+    // Localised title and description by kind (family kinds add the family name); false for kinds without
+    // texts of their own, which show upgradeName and upgradeDescription. A text the table lacks reads empty.
+    bool GetUpgradeNameAndDescription(std::string& name, std::string& description) const;
+
     // The level-table row, or null past either end.
     const Upgrade* LevelRow(int level) const;
     // The table goes on past `level` (the last row is the maximum; its price is never paid).

@@ -15,6 +15,12 @@ struct Upgrade {
     // Raised after every level-up.
     static inline Event<> onLevelUp;
 
+    void LevelUp()
+    {
+        ++level;
+        onLevelUp.Raise();
+    }
+
     Upgrade() = default;
     Upgrade(::UpgradeType type, ::UpgradeRoomType room, ::MobType mob, ::PotionType potion)
         : UpgradeType(type), MobType(mob), PotionType(potion), UpgradeRoomType(room)

@@ -8,6 +8,13 @@ struct UserLevel {
     // Raised after every addition of experience; not saved.
     RecordEvent<> onExpAdded;
 
+    // Operations live in economy/UserLevelOperations.cpp. 100 experience make a level.
+    static constexpr int kExperiencePerLevel = 100;
+    // Adds, recomputes the level and raises onExpAdded; does not save.
+    void AddExp(double exp);
+    // The level from the experience, without adding or raising anything.
+    void UpdateLevel();
+
     template <class Self, class V> static void Visit(Self& self, V& v)
     {
         v("userLevel", self.userLevel);

@@ -9,6 +9,14 @@ struct UserUpgrades {
 
     static std::vector<Upgrade> FreshUpgrades();
 
+    // Operations live in economy/UserUpgradesOperations.cpp.
+    // The entry with all four keys, or null.
+    Upgrade* Find(::UpgradeType type, ::MobType mob, ::PotionType potion, ::UpgradeRoomType room);
+    const Upgrade* Find(::UpgradeType type, ::MobType mob, ::PotionType potion, ::UpgradeRoomType room) const;
+    // The value of that entry: 1 until bought, and 1 when the list has no such entry.
+    double GetUpgradeMultiplayerByType(::UpgradeType type, ::MobType mob, ::PotionType potion,
+                                       ::UpgradeRoomType room) const;
+
     template <class Self, class V> static void Visit(Self& self, V& v) { v("Upgrades", self.Upgrades); }
     bool operator==(const UserUpgrades&) const = default;
 };
