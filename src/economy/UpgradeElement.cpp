@@ -1,0 +1,182 @@
+#include "economy/UpgradeElement.h"
+
+#include "board/GameManager.h"
+#include "core/GameLogger.h"
+#include "core/LargeNumber.h"
+#include "core/RuntimeDB.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+void SetText(const Ref<Text>& label, const std::string& text)
+{
+    if (label) label->text = text;
+}
+
+void Show(const Ref<Image>& image, bool shown)
+{
+    if (image) image->gameObject().SetActive(shown);
+}
+
+// Cells the player owns of a cell kind and how many the player level allows;
+// false for other kinds.
+bool CellCountAndLimit(UpgradeType type, const UserProgress& progress, size_t& cells, int& limit)
+{
+    switch (type) {
+    case UpgradeType::BuyNewSpawnerCell:
+        cells = progress.SpawnerCells.size();
+        limit = progress.CanUnlockedSpawnerCells;
+        return true;
+    case UpgradeType::BuyNewFightingCell:
+        cells = progress.FightCells.size();
+        limit = progress.CanUnlockedFightingCells;
+        return true;
+    case UpgradeType::BuyNewMobCell:
+        cells = progress.MobCells.size();
+        limit = progress.CanUnlockedMobsCells;
+        return true;
+    default: return false;
+    }
+}
+} // namespace
+
+bool UpgradeElement::Init(const UpgradeSO& item)
+{
+    if (&item != &_upgrade) _upgrade = item;
+    _upgradeActiveLevel = _upgrade.GetUpgradeReference();
+    if (!_upgradeActiveLevel) {
+        GameLogger::LogWarning("Upgrade row without a player entry: " + _upgrade.upgradeName);
+        return false;
+    }
+    ShowPictures();
+    ShowTexts();
+    ShowLevel();
+    if (_button) {
+        Ref<UpgradeElement> self(this);
+        _button->SetOnlyListener([self] {
+            if (self) self->SetButtonAction();
+        });
+    }
+    _upgradeActiveLevel->value = LevelRow(_upgradeActiveLevel->level).value;
+    bool canUpgrade = false;
+    UpgradeType upgradeType = UpgradeType::None;
+    CheckIfCanUpgrade(canUpgrade, upgradeType);
+    return true;
+}
+
+bool UpgradeElement::ReInit()
+{
+    return Init(_upgrade);
+}
+
+void UpgradeElement::ShowPictures()
+{
+    auto sprite = [this](const std::string& name) { return spriteFor ? spriteFor(name) : name; };
+    const bool family = _upgrade.MobType != MobType::None;
+    if (family) {
+        if (_mobTitleImage) _mobTitleImage->sprite = sprite(_upgrade.upgradeSprite);
+    } else if (_upgradeImage) {
+        _upgradeImage->sprite = sprite(_upgrade.upgradeSprite);
+    }
+    Show(_upgradeImage, !family);
+    if (_mobTitleContainer) _mobTitleContainer->SetActive(family);
+    const bool additional = !_upgrade.additionalSprite.empty();
+    if (_additionalImage && additional) _additionalImage->sprite = sprite(_upgrade.additionalSprite);
+    Show(_additionalImage, additional);
+}
+
+void UpgradeElement::ShowTexts()
+{
+    std::string name;
+    std::string description;
+    if (!_upgrade.GetUpgradeNameAndDescription(name, description)) {
+        name = _upgrade.upgradeName;
+        description = _upgrade.upgradeDescription;
+    }
+    SetText(_titleName, name);
+    SetText(_description, description);
+}
+
+void UpgradeElement::ShowLevel()
+{
+    const int level = _upgradeActiveLevel->level;
+    SetText(_currentLevel, kLevelPrefix + std::to_string(level + 1));
+    SetText(_upgradePrice, LargeNumber::ToString(LevelRow(level).upgradePrice));
+    if (_progressSlider) {
+        _progressSlider->maxValue = static_cast<float>(LevelCount());
+        _progressSlider->SetValue(static_cast<float>(level + 1));
+    }
+    SetText(_maxUpgradesInfo, std::to_string(level + 1) + " / " + std::to_string(LevelCount()));
+}
+
+const Upgrade& UpgradeElement::LevelRow(int level) const
+{
+    static const Upgrade kNoRow;
+    if (_upgrade.Levels.empty()) return kNoRow;
+    return _upgrade.Levels[std::clamp(level, 0, LevelCount() - 1)];
+}
+
+void UpgradeElement::CheckIfCanUpgrade(bool& canUpgrade, UpgradeType& upgradeType)
+{
+    upgradeType = UpgradeType::None;
+    canUpgrade = false;
+    if (!_upgradeActiveLevel || !RuntimeDB::localUser) return;
+    const int level = _upgradeActiveLevel->level;
+    const bool hasNextLevel = level + 1 < LevelCount();
+    canUpgrade = hasNextLevel;
+
+    bool levelLimited = false;
+    size_t cells = 0;
+    int limit = 0;
+    if (CellCountAndLimit(_upgrade.UpgradeType, RuntimeDB::localUser->userProgress, cells, limit)) {
+        if (static_cast<long long>(cells) < limit) {
+            upgradeType = _upgrade.UpgradeType;
+        } else {
+            canUpgrade = false;
+            levelLimited = true;
+        }
+    }
+
+    if (_button) _button->interactable = canUpgrade;
+    if (!canUpgrade) {
+        SetText(_upgradePrice, kMaxPrice);
+        SetText(_currentLevel, kMaxLevel);
+    }
+    if (levelLimited && hasNextLevel) {
+        SetText(_upgradePrice, LargeNumber::ToString(LevelRow(level).upgradePrice));
+        SetText(_currentLevel, kLevelTooLow);
+    }
+}
+
+void UpgradeElement::SetButtonAction()
+{
+    bool canUpgrade = false;
+    UpgradeType cellType = UpgradeType::None;
+    CheckIfCanUpgrade(canUpgrade, cellType);
+    if (!canUpgrade) return;
+    User& user = *RuntimeDB::localUser;
+    if (!user.currency.WithdrawCoins(LevelRow(_upgradeActiveLevel->level).upgradePrice)) return;
+
+    _upgradeActiveLevel->LevelUp();
+    _upgradeActiveLevel->value = LevelRow(_upgradeActiveLevel->level).value;
+    ApplyPurchaseEffects(cellType);
+    RuntimeDB::SaveUser();
+    Init(_upgrade);
+    if (_upgrade.UpgradeType == UpgradeType::IncreaseMaxSpawnerCellsIncome)
+        user.userProgress.Income.RecalculateIncomeFromSpawners();
+}
+
+void UpgradeElement::ApplyPurchaseEffects(UpgradeType cellType)
+{
+    if (cellType != UpgradeType::None && GameManager::Instance) GameManager::Instance->BuyNewCell(cellType);
+    auto& offline = RuntimeDB::localUser->userProgress.OfflineEarning;
+    if (_upgrade.UpgradeType == UpgradeType::IncreaseMaxOfflineCoins)
+        offline.maxCoinsAmount = _upgradeActiveLevel->value;
+    else if (_upgrade.UpgradeType == UpgradeType::IncreaseMaxOfflineGems)
+        offline.maxGemsAmount = _upgradeActiveLevel->value;
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include "core/Enums.h"
+#include "economy/UpgradeSO.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+#include <functional>
+#include <string>
+
+class Button;
+class GameObject;
+class Image;
+class Slider;
+class Text;
+struct Upgrade;
+
+// One row of the upgrades panel: shows a catalogue item with the player's level of it and buys the next
+// level. Cell upgrades are also capped by the cell limits of the player level.
+class UpgradeElement : public Component {
+public:
+    static constexpr const char* kMaxPrice = "max.";
+    static constexpr const char* kMaxLevel = "Lvl. MAX";
+    static constexpr const char* kLevelTooLow = "Your lvl too low";
+    static constexpr const char* kLevelPrefix = "Lvl.";
+
+    Ref<Button> _button;
+    Ref<Image> _upgradeImage;
+    Ref<Image> _additionalImage;
+    Ref<Image> _mobTitleImage;
+    Ref<GameObject> _mobTitleContainer;
+    Ref<Image> _currencyImage;
+    Ref<Text> _titleName;
+    Ref<Text> _currentLevel;
+    Ref<Text> _maxUpgradesInfo;
+    Ref<Text> _description;
+    Ref<Text> _upgradePrice;
+    Ref<Slider> _progressSlider;
+    // The art's sprite id for a catalogue picture name; names are used as they are when unset.
+    std::function<std::string(const std::string&)> spriteFor;
+
+    // Sets the row up for `item` and brings the player's entry value into line with the item's table.
+    // An item whose keys no entry of the player has leaves the row as it was (and false).
+    bool Init(const UpgradeSO& item);
+    bool ReInit();
+    // Whether the button may buy; upgradeType names the cell kind a purchase will add, else None.
+    // Also sets the button state and, when buying is not possible, the texts that say why.
+    void CheckIfCanUpgrade(bool& canUpgrade, UpgradeType& upgradeType);
+    // The purchase, run by the button.
+    void SetButtonAction();
+
+    const UpgradeSO& upgrade() const { return _upgrade; }
+    Upgrade* upgradeActiveLevel() const { return _upgradeActiveLevel; }
+
+private:
+    // The row of the level table for the entry's level; a level outside the table reads its nearest end.
+    const Upgrade& LevelRow(int level) const;
+    int LevelCount() const { return static_cast<int>(_upgrade.Levels.size()); }
+    void ShowPictures();
+    void ShowTexts();
+    void ShowLevel();
+    void ApplyPurchaseEffects(UpgradeType cellType);
+
+    UpgradeSO _upgrade;
+    Upgrade* _upgradeActiveLevel = nullptr;
+};

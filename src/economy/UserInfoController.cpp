@@ -1,0 +1,58 @@
+#include "economy/UserInfoController.h"
+
+#include "board/GameManager.h"
+#include "core/LargeNumber.h"
+#include "core/RuntimeDB.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+// Shortest text that reads back to the same number: 345.5, 100, 0.1.
+std::string PlainDecimal(double value)
+{
+    char buffer[64];
+    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (error != std::errc()) return std::to_string(value);
+    return std::string(buffer, end);
+}
+} // namespace
+
+void UserInfoController::Start()
+{
+    if (ExperienceSlider) ExperienceSlider->maxValue = static_cast<float>(maxExperienceCount);
+    Ref<UserInfoController> self(this);
+    auto update = [self] {
+        if (self) self->UpdateUI();
+    };
+    levelUp_ = GameManager::onLevelUp.Subscribe(update);
+    levelChange_ = GameManager::OnUserLevelChange.Subscribe(update);
+    if (RuntimeDB::localUser) {
+        User& user = *RuntimeDB::localUser;
+        expAdded_ = user.userProgress.Level.onExpAdded.Subscribe(update);
+        // The wallet's values hold one listener each: this read-out takes it over.
+        user.currency.Gems.OnValueChange(update);
+        user.currency.Coins.OnValueChange(update);
+    }
+    UpdateUI();
+}
+
+void UserInfoController::UpdateUI()
+{
+    if (!RuntimeDB::localUser) return;
+    const User& user = *RuntimeDB::localUser;
+    const UserLevel& level = user.userProgress.Level;
+    if (UserGemsText) UserGemsText->text = LargeNumber::ToString(user.currency.Gems.Value());
+    if (UserLevelText) UserLevelText->text = std::to_string(level.userLevel);
+    if (UserExperienceText) UserExperienceText->text = PlainDecimal(level.userExperience);
+    if (ExperienceSlider) ExperienceSlider->SetValue(static_cast<float>(CalculateUserLevel()));
+}
+
+double UserInfoController::CalculateUserLevel() const
+{
+    if (!RuntimeDB::localUser || maxExperienceCount <= 0) return 0;
+    return std::fmod(RuntimeDB::localUser->userProgress.Level.userExperience, maxExperienceCount);
+}

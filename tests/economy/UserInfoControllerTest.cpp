@@ -1,0 +1,71 @@
+#include "economy/UserInfoController.h"
+#include "economy/UpgradesFixture.h"
+#include "scenes/templates/UserInfoTemplate.h"
+
+class UserInfoControllerTest : public UpgradesTest {
+protected:
+    UserInfoController& ReadOut()
+    {
+        UserInfoController& info = UserInfoTemplate::Build(*interfaceRoot);
+        g.Step();
+        return info;
+    }
+    float Bar(const UserInfoController& info) const { return info.ExperienceSlider->value(); }
+};
+
+TEST_F(UserInfoControllerTest, ShowsGemsLevelTotalExperienceAndProgressWithinTheLevel)
+{
+    progress().Level.AddExp(345.5);
+    user().currency.Gems._value = 12345;
+    UserInfoController& info = ReadOut();
+    EXPECT_FLOAT_EQ(info.ExperienceSlider->maxValue, 100);
+    EXPECT_FLOAT_EQ(Bar(info), 45.5f);
+    EXPECT_DOUBLE_EQ(info.CalculateUserLevel(), 45.5);
+    EXPECT_EQ(info.UserLevelText->text, "3");
+    EXPECT_EQ(info.UserExperienceText->text, "345.5");
+    EXPECT_EQ(info.UserGemsText->text, "12.3K");
+}
+
+TEST_F(UserInfoControllerTest, FollowsExperienceAcrossALevel)
+{
+    UserInfoController& info = ReadOut();
+    EXPECT_EQ(info.UserLevelText->text, "0");
+    progress().Level.AddExp(99.5);
+    EXPECT_FLOAT_EQ(Bar(info), 99.5f);
+    EXPECT_EQ(info.UserLevelText->text, "0");
+    progress().Level.AddExp(0.5);
+    EXPECT_FLOAT_EQ(Bar(info), 0) << "the bar restarts";
+    EXPECT_EQ(info.UserLevelText->text, "1");
+    EXPECT_EQ(info.UserExperienceText->text, "100");
+}
+
+TEST_F(UserInfoControllerTest, TakesOverTheWalletListenersAndHearsTheLevelEvents)
+{
+    int earlier = 0;
+    user().currency.Gems.OnValueChange([&] { ++earlier; });
+    UserInfoController& info = ReadOut();
+    user().currency.Gems.SetValue(7);
+    EXPECT_EQ(info.UserGemsText->text, "7");
+    EXPECT_EQ(earlier, 0) << "the read-out replaced the earlier listener";
+    EXPECT_TRUE(user().currency.Coins.HasListener());
+
+    progress().Level.userExperience = 512; // changed without an addition: only the level events show it
+    progress().Level.UpdateLevel();
+    GameManager::onLevelUp.Raise();
+    EXPECT_EQ(info.UserLevelText->text, "5");
+    progress().Level.userExperience = 640;
+    progress().Level.UpdateLevel();
+    GameManager::OnUserLevelChange.Raise();
+    EXPECT_EQ(info.UserLevelText->text, "6");
+}
+
+TEST_F(UserInfoControllerTest, GoneReadOutIgnoresTheWalletListenerItLeftBehind)
+{
+    UserInfoController& info = ReadOut();
+    GameObject::Destroy(&info.gameObject());
+    g.Step();
+    user().currency.Gems.SetValue(3); // the listener stays with the value; it must not reach the dead object
+    progress().Level.AddExp(5);
+    GameManager::onLevelUp.Raise();
+    SUCCEED();
+}
