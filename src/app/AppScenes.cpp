@@ -3,9 +3,15 @@
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "scenes/DemoScene.h"
+#include "scenes/GameSceneSettings.h"
+#include "scenes/GameScenes.h"
 
-void RegisterScenes(Engine& engine, const std::filesystem::path& /*dataFolder*/)
+void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, bool demo)
 {
-    engine.scenes().Register(DemoScene::kBuildIndex, DemoScene::kName, &DemoScene::Build);
-    engine.scenes().LoadScene(DemoScene::kBuildIndex);
+    if (demo) {
+        engine.scenes().Register(DemoScene::kBuildIndex, DemoScene::kName, &DemoScene::Build);
+        engine.scenes().LoadScene(DemoScene::kBuildIndex);
+        return;
+    }
+    GameScenes::Register(engine, GameSceneSettings::ForDataFolder(dataFolder));
 }

@@ -6,4 +6,4 @@ class Engine;
 // The one place that says which scenes the app runs: registers them and loads the first. Until the
 // game's own scenes exist this is the demo scene; the game's registration replaces it here.
 // `dataFolder` is the prepared folder of the save, cloud copies and analytics log.
-void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder);
+void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, bool demo = false);

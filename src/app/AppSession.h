@@ -24,6 +24,7 @@ public:
         IPreferenceStore* prefs = nullptr;
         IAudioDevice* audio = nullptr; // null: silence
         IHaptics* haptics = nullptr;   // null: recorded pulses
+        bool demo = false;
     };
 
     // Start-up waits for services a frame at a time; on a simulated clock anything slower is stuck.

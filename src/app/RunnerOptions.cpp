@@ -73,6 +73,8 @@ private:
     {
         if (flag == "--help" || flag == "-h") {
             options_.help = true;
+        } else if (flag == "--demo") {
+            options_.demo = true;
         } else if (flag == "--headless") {
             Once(headless_, flag);
         } else if (flag == "--data-dir") {
@@ -197,6 +199,7 @@ std::string RunnerUsage()
          "  --data-dir DIR       where the save lives (default $XDG_DATA_HOME/blockmerge, else\n"
          "                       ~/.local/share/blockmerge)\n"
          "  --seed S             fixes the random numbers (0..4294967295) so a run can be replayed\n"
+         "  --demo               the engine demo scene (a click counter) instead of the game\n"
          "  --lang ru|en         the device language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
          "  --safe-area L,T,R,B  pixels of the screen edges to keep clear, as on a notched phone\n"
          "  --help               this text\n"

@@ -25,7 +25,7 @@ protected:
     {
         out.str("");
         err.str("");
-        args.insert(args.end(), {"--seed", "7", "--lang", "en"});
+        args.insert(args.end(), {"--seed", "7", "--lang", "en", "--demo"});
         return RunApp(args, out, err);
     }
 
@@ -118,4 +118,14 @@ TEST_F(HeadlessRunTest, SafeAreaThatLeavesNoScreenIsRefused)
     EXPECT_EQ(Run({"--headless", "--data-dir", data, "--seconds", "1", "--safe-area", "300,0,300,0"}),
               ExitCode::kUsage);
     EXPECT_NE(err.str().find("--safe-area leaves nothing of the 540x960 screen"), std::string::npos) << err.str();
+}
+
+TEST_F(HeadlessRunTest, GameRunOfSeventySecondsLeavesAFreshRecordUnderUser)
+{
+    std::vector<std::string> args{"--headless", "--data-dir", data, "--seconds", "70", "--seed", "7", "--lang", "en"};
+    ASSERT_EQ(RunApp(args, out, err), ExitCode::kOk) << err.str();
+    auto saved = Saved("USER");
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_EQ(saved->rfind("{\"userName\":\"Guest\"", 0), 0u) << saved->substr(0, 80);
+    EXPECT_NE(saved->find("\"Coins\":{\"_value\":"), std::string::npos);
 }

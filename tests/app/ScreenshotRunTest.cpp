@@ -47,7 +47,7 @@ TEST(ScreenshotRun, WritesThePictureOfTheDemoSceneWithoutADisplay)
     std::ofstream(dir / "clicks.txt") << "click DemoButton\nclick DemoButton\nclick DemoButton\n";
     std::string shot = (dir / "shot.png").string();
     std::ostringstream out, err;
-    ASSERT_EQ(RunApp({"--screenshot", shot, "--data-dir", (dir / "data").string(), "--script",
+    ASSERT_EQ(RunApp({"--demo", "--screenshot", shot, "--data-dir", (dir / "data").string(), "--script",
                       (dir / "clicks.txt").string(), "--lang", "ru", "--seed", "1", "--safe-area", "0,100,0,0"},
                      out, err),
               ExitCode::kOk)
@@ -77,7 +77,8 @@ TEST(ScreenshotRun, PictureThatCannotBeWrittenFailsTheRun)
     std::ostringstream out, err;
     std::string shot = (dir / "no-such-folder" / "shot.png").string();
     EXPECT_EQ(
-        RunApp({"--screenshot", shot, "--frames", "1", "--data-dir", (dir / "data").string(), "--seed", "1"}, out, err),
+        RunApp({"--demo", "--screenshot", shot, "--frames", "1", "--data-dir", (dir / "data").string(), "--seed", "1"},
+               out, err),
         ExitCode::kFailure);
     EXPECT_EQ(err.str(), "blockmerge: cannot write the screenshot '" + shot + "'\n");
 }
