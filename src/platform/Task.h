@@ -91,6 +91,8 @@ inline detail::WaitAwaiter WaitRealtime(double seconds)
 {
     return {{TaskWait::Kind::RealSeconds, detail::CurrentRealTime() + seconds, nullptr, 0}};
 }
+// GCC 12 may destroy a temporary inside a co_await expression twice: give the predicate only `this`
+// or plain values to capture, or name the awaiter first (`auto w = WaitUntil(...); co_await w;`).
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> predicate)
 {
     return {{TaskWait::Kind::Until, 0, std::move(predicate), 0}};
