@@ -12,6 +12,14 @@ public:
     // Raised with the index whenever an achievement is newly unlocked.
     static inline Event<int> onAchivementUnlock;
 
+    // Operations live in goals/AchivementsOperations.cpp; none of them saves.
+    // Appends the achievement and raises onAchivementUnlock unless it is held already.
+    bool TryUnlockAchivement(int index);
+    // Held? `isRewarded` says whether its reward was claimed (false when not held).
+    bool HaveAchivement(int index, bool& isRewarded);
+    // Marks a held achievement as rewarded; one not held is left alone.
+    void RewardAchivement(int index);
+
     // Scratch list of ids rebuilt by each query; never saved, empty after every load.
     std::vector<int>& UnlockedAchivementsIds() { return unlockedAchivementsIds; }
 

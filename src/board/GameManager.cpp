@@ -1,0 +1,180 @@
+#include "board/GameManager.h"
+
+#include "board/CellController.h"
+#include "board/CellsController.h"
+#include "board/MobCellsController.h"
+#include "board/MobsDatabase.h"
+#include "board/SpawnerCellsController.h"
+#include "board/TransactionsManager.h"
+#include "core/LargeNumber.h"
+#include "core/LocalDateTime.h"
+#include "core/RuntimeDB.h"
+#include "economy/IncomePayout.h"
+#include "economy/OfflineRewardController.h"
+#include "economy/UserProgressDatabase.h"
+#include "platform/GameObject.h"
+#include "rooms/dungeon/FightCellsController.h"
+#include "rooms/mining/MiningCellsController.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/AudioController.h"
+#include "ui/MainUIController.h"
+#include "ui/RoomController.h"
+
+#include <algorithm>
+#include <ctime>
+
+namespace {
+// The next record cell of a list: the smallest index no cell uses yet, which is the list's length for
+// every list the game itself wrote (0, 1, 2 ...). A damaged list with a gap gets the gap filled instead
+// of a second cell with an index that is taken already.
+template <class T> void AppendRecordCell(std::vector<T>& cells)
+{
+    int index = 0;
+    while (std::any_of(cells.begin(), cells.end(), [index](const T& cell) { return cell.index == index; })) ++index;
+    cells.emplace_back(index);
+}
+
+template <class T> void AddIfMissing(CellsController* group, const std::vector<T>& cells)
+{
+    if (group && group->Cells.size() != cells.size()) group->AddNewCell();
+}
+} // namespace
+
+void GameManager::Awake()
+{
+    if (Instance && Instance.get() != this) {
+        GameObject::Destroy(this);
+        return;
+    }
+    Instance = this;
+}
+
+void GameManager::OnDestroy()
+{
+    if (Instance.get() == this) Instance.reset();
+}
+
+void GameManager::Start()
+{
+    for (const auto& room : Rooms)
+        if (room) room->MoveToRandomPos();
+
+    OnUserLevelChange.Clear();
+    Ref<GameManager> self(this);
+    OnUserLevelChange.AddListener([self] {
+        if (self) self->OpenCells();
+    });
+
+    if (SpawnerCellsController) SpawnerCellsController->InitializeCells();
+    if (MobCellsController) MobCellsController->InitializeCells();
+    if (FightCellsController) FightCellsController->InitializeCells();
+    if (MiningCellsController) MiningCellsController->InitializeCells();
+    OpenCells();
+    Init();
+    StartTask(IncomePayout::CollectIncome());
+}
+
+void GameManager::Init()
+{
+    if (OfflineRewardController) OfflineRewardController->Init();
+    if (TransactionsManager) {
+        TransactionsManager->Show();
+        TransactionsManager->isInitialize = true;
+        TransactionsManager->InitializeCells();
+    }
+    if (UIController) UIController->EnableCanvas(RoomType::Main);
+    for (const auto& room : Rooms)
+        if (room) room->MoveToEndPos();
+    isInitialize = true;
+}
+
+void GameManager::SpawnMob()
+{
+    if (TutorialManager::Instance) TutorialManager::Instance->NextStepTutorial();
+    if (!Instance || !Instance->MobCellsController) return;
+    const auto& catalogue = MobsDatabase::Instance();
+    Instance->MobCellsController->SpawnMobRandom(catalogue ? catalogue->GetActiveMob() : nullptr);
+}
+
+double GameManager::GetMobPrice()
+{
+    const auto& catalogue = MobsDatabase::Instance();
+    if (!catalogue || !RuntimeDB::localUser) return 0;
+    return catalogue->GetMobCost(RuntimeDB::localUser->userProgress.CurrentMob._id);
+}
+
+void GameManager::UpdateMobPrice()
+{
+    if (Instance && Instance->UIController) Instance->UIController->SetMobPrice(LargeNumber::ToString(GetMobPrice()));
+}
+
+void GameManager::SpawnMobAtCell(const MobSO& mob, CellController& cell)
+{
+    AudioController::PlayOneShotByTypeUI(SoundType::spawn, kSpawnVolume);
+    if (MobCellsController) MobCellsController->SpawnMobInCell(mob, cell);
+}
+
+void GameManager::SpawnMob(const MobSO& mob, CellController& cell)
+{
+    CellsController::PlaceMob(mob, cell);
+}
+
+void GameManager::BuyNewCell(UpgradeType upgradeType)
+{
+    switch (upgradeType) {
+    case UpgradeType::BuyNewSpawnerCell: BuySpawnerCell(); break;
+    case UpgradeType::BuyNewFightingCell: BuyFightingCell(); break;
+    case UpgradeType::BuyNewMobCell: BuyMobCell(); break;
+    default: break;
+    }
+}
+
+void GameManager::BuyMobCell()
+{
+    if (!RuntimeDB::localUser) return;
+    auto& cells = RuntimeDB::localUser->userProgress.MobCells;
+    AppendRecordCell(cells);
+    AddIfMissing(MobCellsController.get(), cells);
+}
+
+void GameManager::BuySpawnerCell()
+{
+    if (!RuntimeDB::localUser) return;
+    auto& cells = RuntimeDB::localUser->userProgress.SpawnerCells;
+    AppendRecordCell(cells);
+    AddIfMissing(SpawnerCellsController.get(), cells);
+}
+
+void GameManager::BuyFightingCell()
+{
+    if (!RuntimeDB::localUser) return;
+    auto& cells = RuntimeDB::localUser->userProgress.FightCells;
+    AppendRecordCell(cells);
+    AddIfMissing(FightCellsController.get(), cells);
+}
+
+void GameManager::OpenCells()
+{
+    if (!RuntimeDB::localUser) return;
+    if (const auto& table = UserProgressDatabase::Instance())
+        table->RaiseCellLimits(RuntimeDB::localUser->userProgress);
+    onLevelUp.Raise();
+    RuntimeDB::SaveUser();
+}
+
+void GameManager::FastForwardTime()
+{
+    if (!RuntimeDB::localUser) return;
+    std::tm hourAgo = LocalDateTime::Now();
+    hourAgo.tm_hour -= 1;
+    hourAgo.tm_isdst = -1;
+    std::mktime(&hourAgo); // normalises: an hour before midnight is the day before
+    RuntimeDB::localUser->userProgress.OfflineEarning.lastGameExit = LocalDateTime::Format(hourAgo);
+    RuntimeDB::SaveUser();
+    if (OfflineRewardController) OfflineRewardController->Init();
+}
+
+void GameManager::OnMoveEvent(bool pressed)
+{
+    if (SellCell) SellCell->SetActive(pressed);
+}

@@ -1,0 +1,77 @@
+#pragma once
+#include "core/Enums.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Ref.h"
+
+#include <vector>
+
+class CellController;
+class FightCellsController;
+class GameObject;
+class MainUIController;
+class MiningCellsController;
+class MobCellsController;
+class MobSO;
+class OfflineRewardController;
+class RoomController;
+class SpawnerCellsController;
+class TransactionsManager;
+
+// The controller of the main scene: builds the cell groups from the player record, keeps the cell limits
+// in step with the level, runs the coin payout, and brings new mobs onto the board.
+class GameManager : public Component {
+public:
+    static constexpr float kSpawnVolume = 0.4f;
+
+    static inline Ref<GameManager> Instance;
+    // After the cell limits were recomputed.
+    static inline Event<> onLevelUp;
+    // When the player's level changed; the first listener is OpenCells.
+    static inline Event<> OnUserLevelChange;
+
+    Ref<::SpawnerCellsController> SpawnerCellsController;
+    Ref<::MobCellsController> MobCellsController;
+    Ref<::FightCellsController> FightCellsController;
+    Ref<::MiningCellsController> MiningCellsController;
+    Ref<::TransactionsManager> TransactionsManager;
+    Ref<MainUIController> UIController;
+    Ref<::OfflineRewardController> OfflineRewardController;
+    std::vector<Ref<RoomController>> Rooms;
+    // Shown while a mob is dragged.
+    Ref<GameObject> SellCell;
+    bool isInitialize = false;
+
+    MainUIController* GetUIController() const { return UIController.get(); }
+
+    // The spawn button: one tutorial step if a tutorial runs, then a mob of the spawn kind onto a free
+    // board cell.
+    static void SpawnMob();
+    // MobCost of the spawn kind; 0 when the record names no kind of the catalogue.
+    static double GetMobPrice();
+    // The spawn button's price text.
+    static void UpdateMobPrice();
+
+    // A merge result: the spawn sound, then the kind onto the cell with its record and experience.
+    void SpawnMobAtCell(const MobSO& mob, CellController& cell);
+    // A view of the kind on the cell, without touching the record (cells built from the record).
+    void SpawnMob(const MobSO& mob, CellController& cell);
+    // One free cell of the kind the upgrade buys; any other upgrade changes nothing. Does not save.
+    void BuyNewCell(UpgradeType upgradeType);
+    // Raises the cell limits to the level's row, raises onLevelUp and saves.
+    void OpenCells();
+    // Offers one hour of offline earnings: the last exit becomes an hour ago.
+    void FastForwardTime();
+    void OnMoveEvent(bool pressed);
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+private:
+    void Init();
+    void BuyMobCell();
+    void BuySpawnerCell();
+    void BuyFightingCell();
+};

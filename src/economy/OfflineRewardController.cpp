@@ -1,0 +1,3 @@
+#include "economy/OfflineRewardController.h"
+
+void OfflineRewardController::Init() {}

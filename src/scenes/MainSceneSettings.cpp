@@ -1,0 +1,75 @@
+#include "scenes/MainSceneSettings.h"
+
+#include "core/EnumExtensions.h"
+#include "platform/JsonValue.h"
+
+namespace {
+class Reader {
+public:
+    explicit Reader(std::filesystem::path file) : file_(std::move(file)) {}
+
+    const JsonValue& Field(const JsonValue& object, const std::string& key, const std::string& where) const
+    {
+        if (!object.is_object() || !object.contains(key)) Fail(where + "\"" + key + "\" is missing");
+        return object.at(key);
+    }
+    double Number(const JsonValue& object, const std::string& key, const std::string& where = {}) const
+    {
+        const JsonValue& value = Field(object, key, where);
+        if (!value.is_number()) Fail(where + "\"" + key + "\" must be a number");
+        return value.get<double>();
+    }
+    std::string Text(const JsonValue& object, const std::string& key, const std::string& where = {}) const
+    {
+        const JsonValue& value = Field(object, key, where);
+        if (!value.is_string() || value.get<std::string>().empty()) Fail(where + "\"" + key + "\" must be a text");
+        return value.get<std::string>();
+    }
+    [[noreturn]] void Fail(const std::string& problem) const { throw JsonError(file_.string() + ": " + problem); }
+
+private:
+    std::filesystem::path file_;
+};
+} // namespace
+
+MainSceneSettings MainSceneSettings::Load(const std::filesystem::path& dataDir)
+{
+    const std::filesystem::path file = dataDir / kFileName;
+    const JsonValue root = Json::ReadFile(file);
+    const Reader read(file);
+    MainSceneSettings settings;
+    settings.cellLayerName = read.Text(root, "cellLayerName");
+    settings.roomSpacing = static_cast<float>(read.Number(root, "roomSpacing"));
+    settings.roomParkingDrop = static_cast<float>(read.Number(root, "roomParkingDrop"));
+
+    const JsonValue& rooms = read.Field(root, "rooms", "");
+    if (!rooms.is_array()) read.Fail("\"rooms\" must be a list");
+    std::array<bool, 4> seen{};
+    for (size_t i = 0; i < rooms.size(); ++i) {
+        const std::string where = "rooms[" + std::to_string(i) + "]: ";
+        const std::string name = read.Text(rooms[i], "room", where);
+        const auto room = EnumExtensions::Parse<RoomType>(name);
+        if (!room || *room == RoomType::Loading) read.Fail(where + "no room named \"" + name + "\"");
+        const auto slot = static_cast<size_t>(*room);
+        if (seen[slot]) read.Fail(where + "\"" + name + "\" is given twice");
+        seen[slot] = true;
+        settings.rooms[slot] = {*room, static_cast<int>(read.Number(rooms[i], "levelToUnlock", where))};
+    }
+    for (size_t slot = 0; slot < seen.size(); ++slot)
+        if (!seen[slot])
+            read.Fail("\"rooms\" lacks \"" + std::string(EnumExtensions::GetName(static_cast<RoomType>(slot))) + "\"");
+
+    const JsonValue& audio = read.Field(root, "audio", "");
+    settings.audio.musicMaxVolume = static_cast<float>(read.Number(audio, "musicMaxVolume", "audio: "));
+    settings.audio.soundsMaxVolume = static_cast<float>(read.Number(audio, "soundsMaxVolume", "audio: "));
+    settings.audio.musicVolumeRaisingSpeed =
+        static_cast<float>(read.Number(audio, "musicVolumeRaisingSpeed", "audio: "));
+    settings.audio.soundsVolumeRaisingSpeed =
+        static_cast<float>(read.Number(audio, "soundsVolumeRaisingSpeed", "audio: "));
+    return settings;
+}
+
+const MainSceneSettings::Room& MainSceneSettings::RoomSettings(RoomType room) const
+{
+    return rooms[static_cast<size_t>(room) < rooms.size() ? static_cast<size_t>(room) : 0];
+}

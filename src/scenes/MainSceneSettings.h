@@ -1,0 +1,33 @@
+#pragma once
+#include "core/Enums.h"
+#include "scenes/templates/AudioControllerTemplate.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+// Tuning of the main scene, from <data>/scene_settings.json. The defaults are the shipped values, so a
+// scene built in a test without the file looks like the game's.
+struct MainSceneSettings {
+    static constexpr const char* kFileName = "scene_settings.json";
+
+    struct Room {
+        RoomType room = RoomType::Main;
+        int levelToUnlock = 0;
+    };
+
+    // The layer the cells' hit areas are on.
+    std::string cellLayerName = "Cells";
+    // The rooms stand side by side along x in RoomType order, this far apart.
+    float roomSpacing = 12;
+    // While the scene is built the rooms wait this far below their places.
+    float roomParkingDrop = 40;
+    std::array<Room, 4> rooms{
+        {{RoomType::Main, 0}, {RoomType::Mining, 3}, {RoomType::Dungeon, 0}, {RoomType::Crafting, 5}}};
+    AudioControllerTemplate::Tuning audio;
+
+    // Throws JsonError naming the file and the key when the file is missing, unreadable or incomplete.
+    static MainSceneSettings Load(const std::filesystem::path& dataDir);
+    const Room& RoomSettings(RoomType room) const;
+    float RoomX(RoomType room) const { return static_cast<float>(room) * roomSpacing; }
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include "platform/Math.h"
+
+#include <string>
+#include <vector>
+
+class GameObject;
+
+// The position slots of a cell group: a container with one child "Slot:N" a position, in order. An
+// empty slot (no cell bought yet) shows the locked slot picture under where its cell will be.
+class CellSlotsTemplate {
+public:
+    static constexpr int kSortingOrder = 0;
+
+    static GameObject& Build(GameObject& parent, const std::string& name, const std::vector<Vec2>& positions,
+                             float size);
+    // `columns` x `rows` positions centred on `centre`, rows top to bottom, `spacing` apart.
+    static std::vector<Vec2> Grid(Vec2 centre, int columns, int rows, Vec2 spacing);
+};
