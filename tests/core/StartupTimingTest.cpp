@@ -2,6 +2,8 @@
 
 #include "scenes/MainScene.h"
 
+#include "platform/MainSceneReady.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,14 +45,17 @@ TEST(StartupTiming, AutosaveRunsSixtySecondsAfterTheEndOfStartUpAndEveryMinuteAf
     ASSERT_TRUE(h.StepToEndOfStartUp());
     const double end = h.Now();
     ASSERT_TRUE(h.games->authenticated);
+    // The main scene saves once as it opens the cells of the player's level.
+    ASSERT_TRUE(h.StepUntil([] { return MainSceneReady::IsSet(); }));
+    const int base = h.store.writes;
 
     for (int minute = 1; minute <= 3; ++minute) {
         RuntimeDB::localUser->currency.Coins._value = 1000 + minute;
         h.StepTo(end + 60 * minute - 0.1);
-        EXPECT_EQ(h.store.writes, minute - 1) << minute;
+        EXPECT_EQ(h.store.writes, base + minute - 1) << minute;
         EXPECT_EQ(h.games->Count("commit"), minute - 1) << minute;
         h.StepTo(end + 60 * minute + 0.1);
-        EXPECT_EQ(h.store.writes, minute) << minute;
+        EXPECT_EQ(h.store.writes, base + minute) << minute;
         EXPECT_EQ(h.games->Count("commit"), minute) << minute;
         EXPECT_EQ(UserJson::Read(h.Stored()).currency.Coins._value, 1000 + minute);
         // The cloud gets the text that was just stored.
@@ -64,6 +69,8 @@ TEST(StartupTiming, AFailedAutosaveSaysSoOnTheConsoleAndTheLoopGoesOn)
     h.Start();
     ASSERT_TRUE(h.StepToEndOfStartUp());
     const double end = h.Now();
+    ASSERT_TRUE(h.StepUntil([] { return MainSceneReady::IsSet(); }));
+    const int base = h.store.writes;
 
     h.store.refuseWrites = true;
     ::testing::internal::CaptureStdout();
@@ -75,7 +82,7 @@ TEST(StartupTiming, AFailedAutosaveSaysSoOnTheConsoleAndTheLoopGoesOn)
 
     h.store.refuseWrites = false;
     h.StepTo(end + 120.1);
-    EXPECT_EQ(h.store.writes, 1);
+    EXPECT_EQ(h.store.writes, base + 1);
     EXPECT_EQ(h.games->Count("commit"), 1);
 }
 
