@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
+#include "ui/LocalizationService.h"
 
 #include <algorithm>
 #include <string>
@@ -16,6 +17,14 @@ namespace {
 void SetText(const Ref<Text>& label, const std::string& text)
 {
     if (label) label->text = text;
+}
+
+// The row's fixed words in the player's language; the English literal when the table has no text for them.
+std::string Say(const char* key, const char* english)
+{
+    const auto& table = LocalizationService::ActiveLanguageTranslates;
+    const std::string* text = table ? table->Find(key) : nullptr;
+    return text && !text->empty() ? *text : english;
 }
 
 void Show(const Ref<Image>& image, bool shown)
@@ -105,7 +114,7 @@ void UpgradeElement::ShowTexts()
 void UpgradeElement::ShowLevel()
 {
     const int level = _upgradeActiveLevel->level;
-    SetText(_currentLevel, kLevelPrefix + std::to_string(level + 1));
+    SetText(_currentLevel, Say(kLevelPrefixKey, kLevelPrefix) + std::to_string(level + 1));
     SetText(_upgradePrice, LargeNumber::ToString(LevelRow(level).upgradePrice));
     if (_progressSlider) {
         _progressSlider->maxValue = static_cast<float>(LevelCount());
@@ -144,12 +153,12 @@ void UpgradeElement::CheckIfCanUpgrade(bool& canUpgrade, UpgradeType& upgradeTyp
 
     if (_button) _button->interactable = canUpgrade;
     if (!canUpgrade) {
-        SetText(_upgradePrice, kMaxPrice);
-        SetText(_currentLevel, kMaxLevel);
+        SetText(_upgradePrice, Say(kMaxPriceKey, kMaxPrice));
+        SetText(_currentLevel, Say(kMaxLevelKey, kMaxLevel));
     }
     if (levelLimited && hasNextLevel) {
         SetText(_upgradePrice, LargeNumber::ToString(LevelRow(level).upgradePrice));
-        SetText(_currentLevel, kLevelTooLow);
+        SetText(_currentLevel, Say(kLevelTooLowKey, kLevelTooLow));
     }
 }
 

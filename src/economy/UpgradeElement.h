@@ -18,10 +18,15 @@ struct Upgrade;
 // level. Cell upgrades are also capped by the cell limits of the player level.
 class UpgradeElement : public Component {
 public:
+    // The English texts, shown as they are when the text table lacks their key.
     static constexpr const char* kMaxPrice = "max.";
     static constexpr const char* kMaxLevel = "Lvl. MAX";
     static constexpr const char* kLevelTooLow = "Your lvl too low";
     static constexpr const char* kLevelPrefix = "Lvl.";
+    static constexpr const char* kMaxPriceKey = "upgrade_price_max";
+    static constexpr const char* kMaxLevelKey = "upgrade_level_max";
+    static constexpr const char* kLevelTooLowKey = "upgrade_level_too_low";
+    static constexpr const char* kLevelPrefixKey = "upgrade_level_prefix";
 
     Ref<Button> _button;
     Ref<Image> _upgradeImage;

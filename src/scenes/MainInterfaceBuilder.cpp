@@ -1,5 +1,8 @@
 #include "scenes/MainInterfaceBuilder.h"
 
+#include "economy/IncomeInfo.h"
+#include "economy/UpgradesUIController.h"
+#include "economy/UserInfoController.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -10,11 +13,17 @@
 #include "scenes/MainSceneSettings.h"
 #include "scenes/art/SpriteIds.h"
 #include "scenes/templates/ChapterPopupTemplate.h"
+#include "scenes/templates/GameSettingsPanelTemplate.h"
+#include "scenes/templates/IncomeInfoTemplate.h"
 #include "scenes/templates/NewCellPopupTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
 #include "scenes/templates/RoomCanvasTemplate.h"
 #include "scenes/templates/SpawnButtonTemplate.h"
 #include "scenes/templates/UiElements.h"
+#include "scenes/templates/UpgradesPanelTemplate.h"
+#include "scenes/templates/UserInfoTemplate.h"
+#include "ui/AudioController.h"
+#include "ui/GameSettings.h"
 #include "ui/MainUIController.h"
 #include "ui/NoCurrencyController.h"
 #include "ui/RoomCanvasController.h"
@@ -22,7 +31,13 @@
 namespace {
 constexpr int kRoomsSortingOrder = 10;
 constexpr int kHudSortingOrder = 20;
-constexpr float kReadoutHeight = 110;
+// The top bar keeps clear of the spawner cells, whose top row starts about 105 reference pixels down.
+constexpr float kBarMargin = 6;
+constexpr float kBarHeight = 86;
+// The bottom row sits between the board and the transition strip.
+constexpr float kBottomRow = 0.75f;
+constexpr Vec2 kMenuButtonSize{100, 100};
+constexpr Vec2 kSpawnButtonSize{236, 100};
 
 GameObject& RootCanvas(const char* name, int sortingOrder)
 {
@@ -35,13 +50,38 @@ GameObject& RootCanvas(const char* name, int sortingOrder)
     return root;
 }
 
-Button& UpgradesButton(GameObject& parent)
+// A square menu button: its picture over its translated name.
+Button& MenuButton(GameObject& parent, const char* name, float x, const char* icon, const char* labelKey)
 {
-    GameObject& object = UiElements::Box(MainInterfaceBuilder::kUpgradesButtonName, parent, {0.12f, 0.75f}, {96, 96});
+    GameObject& object = UiElements::Box(name, parent, {x, kBottomRow}, kMenuButtonSize);
     Button& button = UiElements::AddButton(object, SpriteIds::kButtonBlue, "", 0);
-    GameObject& icon = UiElements::Box("Icon", object, {0.5f, 0.5f}, {56, 56});
-    UiElements::AddImage(icon, SpriteIds::kStar).raycastTarget = false;
+    UiElements::Icon("Icon", object, icon, {0.5f, 0}, {52, 52}, {0, 40});
+    Text& label = UiElements::Label("Label", object, labelKey, 18, {0.5f, 1}, {kMenuButtonSize.x - 14, 24}, {0, -20},
+                                    TextAnchor::MiddleCenter);
+    label.bold = true;
     return button;
+}
+
+// A read-out's place in the top bar: the left or the right half.
+GameObject& BarHalf(const char* name, GameObject& bar, bool left)
+{
+    GameObject& half = UiElements::Box(name, bar, {0, 0}, {0, 0});
+    auto* rect = half.GetComponent<RectTransform>();
+    rect->anchorMin = {left ? 0.0f : 0.5f, 0};
+    rect->anchorMax = {left ? 0.5f : 1.0f, 1};
+    rect->offsetMin = {left ? 0 : kBarMargin / 2, 0};
+    rect->offsetMax = {left ? -kBarMargin / 2 : 0, 0};
+    return half;
+}
+
+GameObject& TopBar(GameObject& hud)
+{
+    GameObject& bar = UiElements::Box(MainInterfaceBuilder::kTopBarName, hud, {0, 0}, {0, 0});
+    auto* rect = bar.GetComponent<RectTransform>();
+    rect->anchorMax = {1, 0};
+    rect->offsetMin = {kBarMargin, kBarMargin};
+    rect->offsetMax = {-kBarMargin, kBarMargin + kBarHeight};
+    return bar;
 }
 } // namespace
 
@@ -54,16 +94,17 @@ MainInterfaceBuilder::Parts MainInterfaceBuilder::Build(const MainSceneSettings&
         parts.layers[static_cast<size_t>(room.room)] = &RoomCanvasTemplate::Build(rooms, room.room, room.levelToUnlock);
 
     GameObject& mainControls = RoomCanvasTemplate::Controls(*parts.layers[static_cast<size_t>(RoomType::Main)]);
-    const SpawnButtonTemplate::Parts spawn = SpawnButtonTemplate::Build(mainControls, {0.5f, 0.75f}, {230, 100});
+    const SpawnButtonTemplate::Parts spawn =
+        SpawnButtonTemplate::Build(mainControls, {0.5f, kBottomRow}, kSpawnButtonSize);
     parts.spawnButton = spawn.button;
-    parts.upgradesButton = &UpgradesButton(mainControls);
+    parts.upgradesButton = &MenuButton(mainControls, kUpgradesButtonName, 0.115f, kUpgradeIcon, "upgrades_title");
+    parts.settingsButton = &MenuButton(mainControls, kSettingsButtonName, 0.885f, kSettingsIcon, "settings_title");
 
     GameObject& hud = RootCanvas(kHudName, kHudSortingOrder);
     parts.hud = &hud;
-    parts.incomeInfoAnchor =
-        &UiElements::Box(kIncomeInfoAnchorName, hud, {0.25f, 0}, {270, kReadoutHeight}, {0, kReadoutHeight / 2});
-    parts.userInfoAnchor =
-        &UiElements::Box(kUserInfoAnchorName, hud, {0.75f, 0}, {270, kReadoutHeight}, {0, kReadoutHeight / 2});
+    GameObject& bar = TopBar(hud);
+    parts.incomeInfoAnchor = &BarHalf(kIncomeInfoAnchorName, bar, true);
+    parts.userInfoAnchor = &BarHalf(kUserInfoAnchorName, bar, false);
 
     GameObject& object = GameObject::Create("MainUIController");
     object.SetActive(false);
@@ -87,4 +128,27 @@ void MainInterfaceBuilder::Activate(const Parts& parts)
     parts.roomsCanvas->SetActive(true);
     parts.hud->SetActive(true);
     parts.controller->gameObject().SetActive(true);
+}
+
+MainInterfaceBuilder::Menus MainInterfaceBuilder::BuildMenus(const MenuPlaces& places)
+{
+    Menus menus;
+    if (places.incomeInfoAnchor) menus.incomeInfo = &IncomeInfoTemplate::Build(*places.incomeInfoAnchor);
+    if (places.userInfoAnchor) menus.userInfo = &UserInfoTemplate::Build(*places.userInfoAnchor);
+
+    // Each panel binds its open button when it wakes, at the end of its template.
+    menus.upgrades = &UpgradesPanelTemplate::Build(nullptr, places.upgradesButton);
+    menus.settings = &GameSettingsPanelTemplate::Build(nullptr, AudioController::Instance.get(), places.settingsButton);
+    if (MainUIController* controller = places.controller) {
+        controller->GameSettings = menus.settings;
+        controller->AddMenuPanel(places.upgradesButton, menus.upgrades);
+        controller->AddMenuPanel(places.settingsButton, menus.settings);
+    }
+    return menus;
+}
+
+Button* MainInterfaceBuilder::FindControl(RoomCanvasController& mainLayer, const char* name)
+{
+    GameObject* object = RoomCanvasTemplate::Controls(mainLayer).Find(name);
+    return object ? object->GetComponent<Button>() : nullptr;
 }

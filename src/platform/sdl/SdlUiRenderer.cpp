@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlUiRenderer.h"
 
 #include "platform/Engine.h"
+#include "platform/sdl/NineSlice.h"
 #include "platform/sdl/SdlColor.h"
 #include "platform/sdl/SdlTextRenderer.h"
 #include "platform/sdl/SdlTextureStore.h"
@@ -93,6 +94,10 @@ void SdlUiRenderer::DrawImage(const Image& image, const Rect& box, float alpha)
         FillRect({box.x, box.y, box.w * fill, box.h}, color);
         return;
     }
+    if (image.type == Image::Type::Sliced && image.sliceBorder > 0 && textures_.Has(image.sprite)) {
+        DrawSliced(image, box, color);
+        return;
+    }
     Rect target = box;
     if (image.preserveAspect && textures_.Has(image.sprite)) {
         int tw = 0, th = 0;
@@ -101,6 +106,22 @@ void SdlUiRenderer::DrawImage(const Image& image, const Rect& box, float alpha)
         target = {box.x + (box.w - tw * k) / 2, box.y + (box.h - th * k) / 2, tw * k, th * k};
     }
     DrawSprite(image.sprite.c_str(), target, color, fill);
+}
+
+void SdlUiRenderer::DrawSliced(const Image& image, const Rect& box, Color color)
+{
+    SDL_Texture* texture = textures_.Lookup(image.sprite);
+    if (color.a <= 0) return;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    const float frame = image.sliceBorder * image.slicePixelSize * CanvasScale(image.gameObject());
+    SDL_Color c = SdlColor::Of(color);
+    textures_.Tint(texture, c.r, c.g, c.b, c.a);
+    for (const NineSlice::Piece& piece : NineSlice::Pieces(tw, th, image.sliceBorder, box, frame)) {
+        const SDL_Rect src{piece.source.x, piece.source.y, piece.source.w, piece.source.h};
+        const SDL_Rect dst{piece.target.x, piece.target.y, piece.target.w, piece.target.h};
+        SDL_RenderCopy(renderer_, texture, &src, &dst);
+    }
 }
 
 void SdlUiRenderer::DrawText(const Text& text, const Rect& box, float alpha)

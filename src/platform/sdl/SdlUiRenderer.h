@@ -24,6 +24,7 @@ public:
 
 private:
     void DrawImage(const Image& image, const Rect& box, float alpha);
+    void DrawSliced(const Image& image, const Rect& box, Color color);
     void DrawText(const Text& text, const Rect& box, float alpha);
     void DrawSlider(const Slider& slider, const Rect& box, float alpha, bool hasBackground);
     void FillRect(const Rect& box, Color color);

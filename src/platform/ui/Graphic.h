@@ -18,4 +18,8 @@ public:
     Type type = Type::Simple;
     float fillAmount = 1; // horizontal fill from the left when Filled
     bool preserveAspect = false;
+    // Sliced: the sprite's outer sliceBorder pixels are its frame, drawn slicePixelSize reference pixels
+    // to a sprite pixel while the middle stretches. 0 stretches the whole sprite.
+    int sliceBorder = 0;
+    float slicePixelSize = 2;
 };

@@ -21,6 +21,7 @@ PanelTemplate::Parts PanelTemplate::Build(GameObject* parent, const std::string&
     parts.canvas = &root.AddComponent<Canvas>();
     parts.canvas->overrideSorting = true;
     parts.canvas->sortingOrder = options.sortingOrder;
+    parts.canvas->useSafeArea = parent == nullptr;
     parts.group = &root.AddComponent<CanvasGroup>();
     parts.animator = &root.AddComponent<Animator>();
     PanelAnimations::AddShowHide(*parts.animator, *parts.canvas, parts.group);
@@ -33,6 +34,13 @@ PanelTemplate::Parts PanelTemplate::Build(GameObject* parent, const std::string&
     }
 
     GameObject& window = UiElements::Box("Window", root, {0.5f, 0.5f}, options.windowSize);
+    if (options.heightMargin >= 0) {
+        auto* rect = window.GetComponent<RectTransform>();
+        rect->anchorMin = {0.5f, 0};
+        rect->anchorMax = {0.5f, 1};
+        rect->offsetMin = {-options.windowSize.x / 2, options.heightMargin};
+        rect->offsetMax = {options.windowSize.x / 2, -options.heightMargin};
+    }
     UiElements::AddImage(window, SpriteIds::kPanel).type = Image::Type::Sliced;
     parts.window = &window;
 

@@ -14,11 +14,15 @@ class GameObject;
 // a dimmed full-screen backdrop that closes it, a window in the middle and a close button under the
 // window's contents. Built inactive: add the panel's controller, Wire it, set its fields, then activate
 // the root. Controls are named after their field plus the panel's name ("closeButton:NoCurrencyPopup").
+// A panel without a parent is a root canvas inside the screen's safe area.
 class PanelTemplate {
 public:
     struct Options {
         int sortingOrder = 100;
         Vec2 windowSize{440, 340};
+        // Not negative: the window keeps its width but takes the screen's height less this margin at the
+        // top and the bottom, so a tall panel still fits a short or notched screen.
+        float heightMargin = -1;
         std::string closeLabelKey = "popup_ok"; // empty: no close button
         bool backdrop = true;
     };

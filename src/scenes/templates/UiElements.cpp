@@ -5,7 +5,10 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/art/SpriteIds.h"
 #include "ui/LocalizationHelper.h"
+
+#include <map>
 
 GameObject& UiElements::Box(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 size, Vec2 offset)
 {
@@ -21,11 +24,31 @@ GameObject& UiElements::Stretch(const std::string& name, GameObject& parent)
     return object;
 }
 
+int UiElements::SliceBorder(const std::string& sprite)
+{
+    static const std::map<std::string, int> kBorders{
+        {SpriteIds::kPanel, SpriteIds::kPanelBorder},
+        {SpriteIds::kPanelInset, SpriteIds::kPanelBorder},
+        {SpriteIds::kButton, SpriteIds::kButtonBorder},
+        {SpriteIds::kButtonBlue, SpriteIds::kButtonBorder},
+        {SpriteIds::kButtonRed, SpriteIds::kButtonBorder},
+        {SpriteIds::kButtonDisabled, SpriteIds::kButtonBorder},
+        {SpriteIds::kSpawnButton, SpriteIds::kSpawnButtonBorder},
+        {SpriteIds::kSlot, SpriteIds::kSlotBorder},
+        {SpriteIds::kBarBack, SpriteIds::kBarBorder},
+        {SpriteIds::kBarFill, SpriteIds::kBarBorder},
+    };
+    const auto it = kBorders.find(sprite);
+    return it == kBorders.end() ? 0 : it->second;
+}
+
 Image& UiElements::AddImage(GameObject& object, const std::string& sprite, Color color)
 {
     Image& image = object.AddComponent<Image>();
     image.sprite = sprite;
     image.color = color;
+    // Used once the image is made Sliced.
+    image.sliceBorder = SliceBorder(sprite);
     return image;
 }
 
@@ -49,4 +72,22 @@ Button& UiElements::AddButton(GameObject& object, const std::string& sprite, con
         label.outline = true;
     }
     return button;
+}
+
+Image& UiElements::Icon(const std::string& name, GameObject& parent, const std::string& sprite, Vec2 anchor, Vec2 size,
+                        Vec2 offset)
+{
+    Image& image = AddImage(Box(name, parent, anchor, size, offset), sprite);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
+}
+
+Text& UiElements::Label(const std::string& name, GameObject& parent, const std::string& key, int fontSize, Vec2 anchor,
+                        Vec2 size, Vec2 offset, TextAnchor alignment)
+{
+    Text& text = AddLabel(Box(name, parent, anchor, size, offset), key, fontSize);
+    text.alignment = alignment;
+    text.outline = true;
+    return text;
 }

@@ -4,50 +4,61 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
+#include "scenes/UpgradeTabsHighlight.h"
 #include "scenes/art/SpriteIds.h"
 #include "scenes/templates/PanelTemplate.h"
 #include "scenes/templates/UiElements.h"
 #include "scenes/templates/UpgradeElementTemplate.h"
 
 namespace {
-constexpr float kWindowHeight = 900;
-constexpr float kListTop = 140;
-constexpr float kListBottom = 100; // room for the close button
+constexpr float kTabWidth = 164;
+constexpr float kTabGap = 6;
+// Eleven rows of the board tab, the longest list of the catalogue.
+constexpr float kListHeight = 11 * (UpgradeElementTemplate::kRowHeight + UpgradeElementTemplate::kRowGap);
 
-void AddSubPanel(UpgradesUIController::UpgradePanel& panel, GameObject& window, const std::string& name,
-                 const std::string& labelKey, float tabX)
+void AddSubPanel(UpgradesUIController::UpgradePanel& panel, UpgradeTabsHighlight& tabs, GameObject& window,
+                 const std::string& name, const std::string& labelKey, float tabX)
 {
-    GameObject& tab = UiElements::Box(UpgradesPanelTemplate::TabName(name), window, {0.5f, 0}, {150, 52}, {tabX, 100});
+    GameObject& tab =
+        UiElements::Box(UpgradesPanelTemplate::TabName(name), window, {0.5f, 0}, {kTabWidth, 52}, {tabX, 98});
     panel.openButton = &UiElements::AddButton(tab, SpriteIds::kButtonBlue, labelKey, 24);
+    tabs.tabs.push_back({tab.GetComponent<Image>(), nullptr});
 
     GameObject& list = UiElements::Box(name + "Panel:" + UpgradesPanelTemplate::kName, window, {0.5f, 0},
-                                       {UpgradeElementTemplate::kRowWidth, kWindowHeight - kListTop - kListBottom},
-                                       {0, kListTop + (kWindowHeight - kListTop - kListBottom) / 2});
+                                       {UpgradeElementTemplate::kRowWidth, kListHeight},
+                                       {0, UpgradesPanelTemplate::kListTop + kListHeight / 2});
     panel.panel = &list.AddComponent<CanvasGroup>();
     panel.container = &list;
+    tabs.tabs.back().panel = panel.panel;
 }
 } // namespace
 
-UpgradesUIController& UpgradesPanelTemplate::Build(GameObject* parent)
+UpgradesUIController& UpgradesPanelTemplate::Build(GameObject* parent, Button* openButton)
 {
     PanelTemplate::Options options;
     options.sortingOrder = kSortingOrder;
-    options.windowSize = {520, kWindowHeight};
+    options.windowSize = {kWindowWidth, 940};
+    options.heightMargin = 8;
     options.closeLabelKey = "popup_close";
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;
 
-    Text& title =
-        UiElements::AddLabel(UiElements::Box("Title", window, {0.5f, 0}, {440, 56}, {0, 40}), "upgrades_title", 38);
+    Text& title = UiElements::Label("Title", window, "upgrades_title", 38, {0.5f, 0}, {440, 52}, {0, 42},
+                                    TextAnchor::MiddleCenter);
     title.bold = true;
-    title.outline = true;
 
     auto& controller = parts.root->AddComponent<UpgradesUIController>();
     PanelTemplate::Wire(controller, parts);
-    AddSubPanel(controller.mainPanel, window, "Main", "upgrades_tab_main", -160);
-    AddSubPanel(controller.fightingPanel, window, "Fighting", "upgrades_tab_fighting", 0);
-    AddSubPanel(controller.additionalPanel, window, "Additional", "upgrades_tab_additional", 160);
+    controller.openButton = openButton;
+    auto& tabs = window.AddComponent<UpgradeTabsHighlight>();
+    tabs.activeSprite = SpriteIds::kButton;
+    tabs.idleSprite = SpriteIds::kButtonBlue;
+    const float step = kTabWidth + kTabGap;
+    AddSubPanel(controller.mainPanel, tabs, window, "Main", "upgrades_tab_main", -step);
+    AddSubPanel(controller.fightingPanel, tabs, window, "Fighting", "upgrades_tab_fighting", 0);
+    AddSubPanel(controller.additionalPanel, tabs, window, "Additional", "upgrades_tab_additional", step);
     controller.upgradeElementTemplate = &UpgradeElementTemplate::Build;
 
     parts.root->SetActive(true);

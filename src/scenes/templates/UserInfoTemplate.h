@@ -3,8 +3,9 @@
 class GameObject;
 class UserInfoController;
 
-// "UserInfo": gems, the player level and the experience bar, a box at the top right of its parent.
-// The game manager must exist before it starts: it listens to the level events.
+// "UserInfo", stretched over its parent: gems beside a gem, the player level on a star, and the
+// experience bar with the total experience on it. The game manager must exist before it starts: it
+// listens to the level events.
 class UserInfoTemplate {
 public:
     static constexpr const char* kName = "UserInfo";
