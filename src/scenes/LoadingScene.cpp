@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameSceneSettings.h"
+#include "scenes/LoadingSounds.h"
 #include "services/AdsController.h"
 #include "services/BackendService.h"
 #include "services/CloudSaveController.h"
@@ -46,6 +47,8 @@ void LoadingScene::Build(const GameSceneSettings& settings)
     loader.cloudSaveController = &cloudSave;
     loader.isLoggingEnabled = settings.isLoggingEnabled;
     loader.signInWaitSeconds = settings.signInWaitSeconds;
+    // Made now, while the loading screen shows; it goes on into the main scene with the loader.
+    LoadingSounds::Build(root, settings.catalogueFolder);
     root.SetActive(true);
 
     BuildScreen();

@@ -14,6 +14,7 @@ GameObject& CellSlotsTemplate::Build(GameObject& parent, const std::string& name
         auto& locked = slot.AddComponent<SpriteRenderer>();
         locked.sprite = SpriteIds::kCellLocked;
         locked.size = {size, size};
+        locked.color.a = kLockedAlpha;
         locked.sortingOrder = kSortingOrder;
     }
     return container;

@@ -7,10 +7,11 @@
 class GameObject;
 
 // The position slots of a cell group: a container with one child "Slot:N" a position, in order. An
-// empty slot (no cell bought yet) shows the locked slot picture under where its cell will be.
+// empty slot (no cell bought yet) shows the locked slot picture, faded, under where its cell will be.
 class CellSlotsTemplate {
 public:
     static constexpr int kSortingOrder = 0;
+    static constexpr float kLockedAlpha = 0.7f;
 
     static GameObject& Build(GameObject& parent, const std::string& name, const std::vector<Vec2>& positions,
                              float size);

@@ -3,6 +3,7 @@
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
 #include "platform/SpriteRenderer.h"
+#include "scenes/templates/MobModelTemplate.h"
 
 CellController& CellTemplate::Build(GameObject& slot, const Look& look)
 {
@@ -30,8 +31,9 @@ void CellTemplate::Furnish(GameObject& cell, CellController& controller, const L
     picture.sortingOrder = kSortingOrder;
     auto& hitArea = cell.AddComponent<BoxCollider>();
     hitArea.size = {look.size, look.size};
-    // The mob's picture stands on its bottom edge: lower it a little so the figure sits in the slot.
+    // Mobs are made for a cell of the mob's own size; a smaller cell shows a smaller mob.
     GameObject& container = GameObject::Create("Container", &cell);
-    container.transform.localPosition = {0, -0.05f * look.size, 0};
+    const float scale = look.size / MobModelTemplate::kBodySize;
+    container.transform.localScale = {scale, scale, 1};
     controller.Container = &container;
 }

@@ -17,6 +17,8 @@ public:
         int layer = 0;      // the cell layer
     };
     static constexpr int kSortingOrder = 1;
+    // Pictures that belong to a cell but lie over it (glows, highlights).
+    static constexpr int kOverlaySortingOrder = kSortingOrder + 2;
 
     // Made and awake.
     static CellController& Build(GameObject& slot, const Look& look);

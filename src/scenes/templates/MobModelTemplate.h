@@ -3,17 +3,22 @@
 class GameObject;
 class MobController;
 
-// The one mob model every board kind is shown on ("MobModel"): the body picture skinned per kind, a
-// sparkle effect in the kind's colour, two hand slots with a pickaxe and a sword each (hidden on the
-// board), and the clips the game logic fires: "Idle", "Activate", "Sell" (whose end returns the model to
-// the pool), "ResetStates", and the fighting swing while "isMobFighting" is set (it plays the attack sound
-// at the hit). Clips pose the body, never the model's own transform, which belongs to the cell and the drag.
+// The one mob model every board kind is shown on ("MobModel"):
+//   MobModel              the cell's and the drag's (MobController, MobMovementController, Animator, MobMotion)
+//     Motion              glides between cells, pops out of the pool, grows while dragged (MobMotion)
+//       Shadow            on the ground under a lifted mob
+//       Lift              raised while dragged
+//         Body            the picture skinned per kind, posed by the clips (MobClips)
+//           Particles     sparkles in the kind's colour
+//           LeftHand, RightHand   a pickaxe and a sword each, hidden on the board
+// The body is as big as a cell and stands a little above its centre, its head over the cell's top edge.
 class MobModelTemplate {
 public:
     static constexpr const char* kName = "MobModel";
-    static constexpr float kBodySize = 1.2f;
+    static constexpr const char* kBodyPath = "Motion/Lift/Body";
+    static constexpr float kBodySize = 1.6f;
+    static constexpr float kStandLift = kBodySize * 6 / 32; // six art pixels
     static constexpr int kBodySortingOrder = 10;
-    static constexpr float kSellSeconds = 0.35f;
 
     static MobController& Build(GameObject& parent);
 };

@@ -1,10 +1,14 @@
 #include "scenes/templates/SellCellTemplate.h"
 
 #include "board/SellCellController.h"
+#include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
+#include "scenes/animation/PlayOnEnable.h"
+#include "scenes/animation/PulseClip.h"
 #include "scenes/art/SpriteIds.h"
 #include "scenes/templates/CellTemplate.h"
+#include "scenes/world/WorldSprites.h"
 
 SellCellTemplate::Parts SellCellTemplate::Build(GameObject& parent, float size, int layer)
 {
@@ -13,15 +17,28 @@ SellCellTemplate::Parts SellCellTemplate::Build(GameObject& parent, float size, 
     auto& cell = area.AddComponent<SellCellController>();
     CellTemplate::Look look;
     look.type = CellController::Type::Sell;
+    look.sprite = SpriteIds::kCellSell;
     look.size = size;
     look.layer = layer;
-    CellTemplate::Furnish(area, cell, look); // no picture of its own: the highlight below is the look
+    CellTemplate::Furnish(area, cell, look);
+    area.GetComponent<SpriteRenderer>()->color.a = kRestingAlpha;
 
     GameObject& picture = GameObject::Create(kPictureName, &area);
     auto& renderer = picture.AddComponent<SpriteRenderer>();
     renderer.sprite = SpriteIds::kCellSell;
     renderer.size = {size, size};
     renderer.sortingOrder = CellTemplate::kSortingOrder + 1;
+    GameObject& glowObject = GameObject::Create("Glow", &picture);
+    auto& glow = glowObject.AddComponent<SpriteRenderer>();
+    glow.sprite = WorldSprites::kFrame;
+    glow.size = {1.12f * size, 1.12f * size};
+    glow.color = Color::Rgb(255, 120, 90);
+    glow.sortingOrder = CellTemplate::kOverlaySortingOrder;
+    auto& animator = picture.AddComponent<Animator>();
+    PulseClip::AddTo(animator, &glow, 0.35f, 1);
+    auto& pulse = picture.AddComponent<PlayOnEnable>();
+    pulse.animator = &animator;
+    pulse.clip = PulseClip::kName;
     picture.SetActive(false);
 
     area.SetActive(true);

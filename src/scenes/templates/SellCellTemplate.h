@@ -3,13 +3,14 @@
 class GameObject;
 class SellCellController;
 
-// The sell cell "SellArea": its hit area stays live at all times, so a release can still be tested
-// against it after the game manager has hidden the sell picture "SellCell" (shown only while a mob is
-// dragged).
+// The sell cell "SellArea": a dim sell slot whose hit area stays live at all times, so a release can
+// still be tested against it after the game manager has hidden the bright sell picture "SellCell"
+// (shown only while a mob is dragged, with a pulsing red glow).
 class SellCellTemplate {
 public:
     static constexpr const char* kName = "SellArea";
     static constexpr const char* kPictureName = "SellCell";
+    static constexpr float kRestingAlpha = 0.45f;
 
     struct Parts {
         SellCellController* cell = nullptr;

@@ -5,34 +5,22 @@
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
+#include "scenes/animation/SpawnerClips.h"
 #include "scenes/art/SpriteIds.h"
-
-#include <cmath>
-#include <numbers>
+#include "scenes/templates/MobModelTemplate.h"
+#include "scenes/world/SpawnerCellView.h"
+#include "scenes/world/WorldSprites.h"
 
 namespace {
-void Pose(GameObject& flag, float scale, float alpha)
+SpriteRenderer& Picture(GameObject& parent, const char* name, const char* sprite, Vec2 at, float size, int order)
 {
-    flag.transform.localScale = {scale, scale, 1};
-    if (auto* picture = flag.GetComponent<SpriteRenderer>()) picture->color.a = alpha;
-}
-
-void AddFlagClips(Animator& animator, const std::string& flagName)
-{
-    AnimationClip idle;
-    idle.name = SpawnerCellTemplate::kIdleClip;
-    idle.sample = [](GameObject& flag, float) { Pose(flag, 1, 0.35f); };
-    animator.AddClip(std::move(idle));
-
-    AnimationClip active;
-    active.name = SpawnerCellTemplate::kActiveClip;
-    active.length = 1;
-    active.loop = true;
-    active.sample = [](GameObject& flag, float t) {
-        Pose(flag, 1 + 0.15f * std::sin(2 * std::numbers::pi_v<float> * t), 1);
-    };
-    animator.AddClip(std::move(active));
-    animator.BindFlag(flagName, SpawnerCellTemplate::kActiveClip, SpawnerCellTemplate::kIdleClip);
+    GameObject& object = GameObject::Create(name, &parent);
+    object.transform.localPosition = {at.x, at.y, 0};
+    auto& picture = object.AddComponent<SpriteRenderer>();
+    picture.sprite = sprite;
+    picture.size = {size, size};
+    picture.sortingOrder = order;
+    return picture;
 }
 } // namespace
 
@@ -42,19 +30,29 @@ CellController& SpawnerCellTemplate::Build(GameObject& slot, const CellTemplate:
     GameObject& object = cell.gameObject();
 
     GameObject& flag = GameObject::Create("Flag", &object);
-    const float corner = 0.34f * look.size;
-    flag.transform.localPosition = {corner, corner, 0};
-    auto& coin = flag.AddComponent<SpriteRenderer>();
-    coin.sprite = SpriteIds::kCoin;
-    coin.size = {0.3f * look.size, 0.3f * look.size};
-    coin.sortingOrder = CellTemplate::kSortingOrder + 1;
+    const float s = look.size;
+    SpriteRenderer& glow =
+        Picture(flag, "Glow", WorldSprites::kFrame, {0, 0}, 1.1f * s, CellTemplate::kOverlaySortingOrder);
+    glow.color = Color::Rgb(255, 206, 84);
+    SpriteRenderer& badge = Picture(flag, "Badge", SpriteIds::kCoin, {0.33f * s, -0.33f * s}, 0.28f * s,
+                                    CellTemplate::kOverlaySortingOrder);
+    // The rising coin passes in front of the mob.
+    SpriteRenderer& coin =
+        Picture(flag, "Coin", SpriteIds::kCoin, {0, 0}, 0.25f * s, MobModelTemplate::kBodySortingOrder + 2);
     auto& animator = flag.AddComponent<Animator>();
     auto& spawner = flag.AddComponent<SpawnerController>();
 
     auto& mobSpawner = object.AddComponent<MobSpawnerController>();
     mobSpawner.cell = &cell;
     mobSpawner.spawner = &spawner;
-    AddFlagClips(animator, mobSpawner.isActivated_anim);
+    const SpawnerClips::Parts parts{&glow, &badge, &coin, s};
+    SpawnerClips::AddTo(animator, mobSpawner.isActivated_anim, parts);
+    SpawnerClips::Apply(parts, SpawnerClips::Idle());
+
+    auto& view = object.AddComponent<SpawnerCellView>();
+    view.cell = &cell;
+    view.flagAnimator = &animator;
+    view.flag = mobSpawner.isActivated_anim;
 
     object.SetActive(true);
     return cell;

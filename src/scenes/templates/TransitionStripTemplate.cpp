@@ -4,42 +4,29 @@
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
-#include "scenes/art/SpriteIds.h"
+#include "scenes/animation/StripClips.h"
 #include "scenes/templates/CellSlotsTemplate.h"
+#include "scenes/world/WorldSprites.h"
 
-namespace {
-AnimationClip Slide(const char* name, float fromDrop, float toDrop, float shownY)
+TransactionsManager& TransitionStripTemplate::Build(GameObject& carrier, Vec3 place, float spacing)
 {
-    AnimationClip clip;
-    clip.name = name;
-    clip.length = TransitionStripTemplate::kSlideSeconds;
-    clip.sample = [=](GameObject& strip, float t) {
-        const float share = Clamp01(t / TransitionStripTemplate::kSlideSeconds);
-        strip.transform.localPosition.y = shownY - (fromDrop + (toDrop - fromDrop) * share);
-    };
-    return clip;
-}
-} // namespace
-
-TransactionsManager& TransitionStripTemplate::Build(GameObject& camera, Vec3 place, float spacing)
-{
-    GameObject& strip = GameObject::Create(kName, &camera);
+    GameObject& strip = GameObject::Create(kName, &carrier);
     strip.SetActive(false);
     strip.transform.localPosition = place;
 
     GameObject& backdrop = GameObject::Create("Backdrop", &strip);
-    auto& panel = backdrop.AddComponent<SpriteRenderer>();
-    panel.sprite = SpriteIds::kPanelInset;
-    panel.size = {spacing * kSlots + 0.2f, kCellSize + 0.3f};
-    panel.sortingOrder = -1;
+    backdrop.transform.localPosition = {0, 0.12f, 0};
+    auto& band = backdrop.AddComponent<SpriteRenderer>();
+    band.sprite = WorldSprites::kSolid;
+    band.color = Color{0.05f, 0.06f, 0.1f, 0.3f};
+    band.size = {spacing * kSlots + 0.3f, kCellSize + 0.6f};
+    band.sortingOrder = -1;
 
     auto& group = strip.AddComponent<TransactionsManager>();
     group.CellsContainer = &CellSlotsTemplate::Build(
         strip, "TransitionSlots", CellSlotsTemplate::Grid({0, 0}, kSlots, 1, {spacing, 0}), kCellSize);
     auto& animator = strip.AddComponent<Animator>();
-    // Each slide runs from the end state of the other.
-    animator.AddClip(Slide(TransactionsManager::kShowTrigger, kHiddenDrop, 0, place.y));
-    animator.AddClip(Slide(TransactionsManager::kHideTrigger, 0, kHiddenDrop, place.y));
+    StripClips::AddTo(animator, place.y);
     group.animator = &animator;
     return group;
 }

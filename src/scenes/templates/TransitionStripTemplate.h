@@ -4,17 +4,16 @@
 class GameObject;
 class TransactionsManager;
 
-// The strip of the four transition cells "TransitionStrip", held by the camera at the bottom of the view
-// so that it goes along from room to room. Its "show" and "hide" clips slide it in from below and out.
-// Made inactive: give the group its cell template, then activate it.
+// The strip of the four transition cells "TransitionStrip", carried by the camera near the bottom of the
+// view so that it goes along from room to room, on a dark band. Its "show" and "hide" clips slide it up
+// into place and down out of the view (StripClips). Made inactive: give the group its cell template,
+// then activate it.
 class TransitionStripTemplate {
 public:
     static constexpr const char* kName = "TransitionStrip";
     static constexpr int kSlots = 4;
-    static constexpr float kCellSize = 1.4f;
-    static constexpr float kSlideSeconds = 0.25f;
-    static constexpr float kHiddenDrop = 3; // world units below its place
+    static constexpr float kCellSize = 1.6f;
 
-    // `place`: the strip's position relative to the camera (z: the distance in front of it).
-    static TransactionsManager& Build(GameObject& camera, Vec3 place, float spacing);
+    // `place`: the strip's position relative to `carrier` (z: the distance in front of the camera).
+    static TransactionsManager& Build(GameObject& carrier, Vec3 place, float spacing);
 };

@@ -1,0 +1,14 @@
+#pragma once
+
+class GameObject;
+class SkyGradient;
+struct RoomLook;
+
+// The sky "Sky" under the camera, behind everything: a plain picture of the lower colour over the whole
+// view and the upper colour fading into it down to the main room's horizon. It starts in `look`'s colours.
+class SkyTemplate {
+public:
+    static constexpr const char* kName = "Sky";
+
+    static SkyGradient& Build(GameObject& camera, const RoomLook& look, float horizonY);
+};

@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+class Camera;
+class SpriteRenderer;
+
+// The sky behind every room, carried by the camera: `topColor` at the top of the view blending into
+// `bottomColor` at the horizon, and `bottomColor` below it. These two are the sky's "_TopColor" and
+// "_BottomColor": whoever moves the camera between rooms blends them towards the next room's colours.
+class SkyGradient : public Component {
+public:
+    static constexpr int kSortingOrder = -100;
+
+    Color topColor = Color::Rgb(126, 200, 244);
+    Color bottomColor = Color::Rgb(223, 243, 255);
+    // World height where the blend reaches `bottomColor`.
+    float horizonY = 0;
+
+    Ref<SpriteRenderer> fill; // a plain picture over the whole view
+    Ref<SpriteRenderer> fade; // opaque at its top, clear at its bottom
+
+    void Apply();
+
+protected:
+    void Start() override { Apply(); }
+    void Update() override { Apply(); }
+};

@@ -1,0 +1,209 @@
+// Draws the main room offscreen from a prepared player record and writes the frame as a PNG, the way the
+// runner's --screenshot does, and prints how long drawing a frame took. With --drag a mob is picked up
+// and held over another cell when the frame is taken, so the lifted mob, the drop highlight and the sell
+// cell show.
+//
+// Usage: board_shot OUT.png [--record new|full] [--drag FROM TO] [--size WxH] [--safe-area L,T,R,B]
+//                   [--frames N] [--data-dir DIR] [--world-only]
+//   --record full: twelve board cells of mixed tiers and six working spawners (default: new, a fresh game)
+//   --drag mob:3 sell: press on the first cell, move over the second, keep holding
+//   --data-dir: where the record is stored (default: a fresh folder under the system's temporary folder)
+//   --world-only: the last frame without the interface, to look at the world alone
+#include "app/AppSession.h"
+#include "app/AppSprites.h"
+#include "app/ScriptedInputBackend.h"
+#include "board/MobsDatabase.h"
+#include "core/UserJson.h"
+#include "core/records/User.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Log.h"
+#include "platform/ScriptTargets.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "platform/sdl/SdlBackend.h"
+#include "platform/ui/Canvas.h"
+#include "scenes/GameSceneSettings.h"
+#include "scenes/MainRoomBuilder.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+struct Options {
+    std::string out;
+    std::string record = "new";
+    std::string dragFrom, dragTo;
+    int width = 540, height = 960;
+    float inset[4] = {0, 0, 0, 0};
+    int frames = 120;
+    std::string dataDir;
+    bool world = false; // without the interface
+};
+
+bool Parse(int argc, char** argv, Options& o)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (a == "--record") {
+            const char* v = next();
+            if (!v) return false;
+            o.record = v;
+        } else if (a == "--drag") {
+            const char* from = next();
+            const char* to = next();
+            if (!from || !to) return false;
+            o.dragFrom = from;
+            o.dragTo = to;
+        } else if (a == "--size") {
+            const char* v = next();
+            if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) return false;
+        } else if (a == "--safe-area") {
+            const char* v = next();
+            if (!v || std::sscanf(v, "%f,%f,%f,%f", &o.inset[0], &o.inset[1], &o.inset[2], &o.inset[3]) != 4)
+                return false;
+        } else if (a == "--frames") {
+            const char* v = next();
+            if (!v || (o.frames = std::atoi(v)) <= 0) return false;
+        } else if (a == "--data-dir") {
+            const char* v = next();
+            if (!v) return false;
+            o.dataDir = v;
+        } else if (a == "--world-only") {
+            o.world = true;
+        } else if (o.out.empty() && a[0] != '-') {
+            o.out = a;
+        } else {
+            return false;
+        }
+    }
+    return !o.out.empty() && (o.record == "new" || o.record == "full");
+}
+
+// A player well into the game: every board and spawner cell bought and taken, tiers of two families mixed,
+// a few pairs ready to merge.
+User FullBoard()
+{
+    User user;
+    UserProgress& p = user.userProgress;
+    p.TutorialProgress.mainTutorialComplete = true;
+    p.TutorialProgress.newTutorialComplete = true;
+    p.Level.userLevel = 9;
+    p.CurrentMob = MobReference("ZombieFirst");
+    user.currency.Coins._value = 48250;
+    user.currency.Gems._value = 37;
+    const char* board[] = {"SlimeFourth", "ZombieFirst", "SlimeSecond", "SlimeFifth",  "ZombieSecond", "SlimeLast",
+                           "SlimeThird",  "ZombieFirst", "SlimeFourth", "ZombieThird", "SlimeSecond",  "SlimeFirst"};
+    const char* spawners[] = {"SlimeLast", "ZombieSecond", "SlimeFifth", "ZombieThird", "SlimeFourth", "ZombieFirst"};
+    p.MobCells.clear();
+    for (int i = 0; i < MainRoomBuilder::kBoardSlots; ++i) {
+        p.MobCells.emplace_back(i);
+        p.MobCells.back().Mob = MobReference(board[i]);
+    }
+    for (int i = 0; i < MainRoomBuilder::kSpawnerSlots; ++i) {
+        p.SpawnerCells.emplace_back(i);
+        p.SpawnerCells.back().Mob = MobReference(spawners[i]);
+    }
+    p.CanUnlockedMobsCells = MainRoomBuilder::kBoardSlots;
+    p.CanUnlockedSpawnerCells = MainRoomBuilder::kSpawnerSlots;
+    p.CanUnlockedFightingCells = 2;
+    // The rate is kept in the record, not worked out when it loads.
+    MobsDatabase::SetInstance(
+        MobsDatabase::LoadFromFile((GameSceneSettings::DefaultCatalogueFolder() / "mobs.json").string()));
+    p.Income.coinsPerSecond = UserIncome::IncomeFromSpawners(p);
+    MobsDatabase::SetInstance(nullptr);
+    return user;
+}
+
+std::optional<Vec2> ScreenPointOf(const std::string& target)
+{
+    GameObject* object = ScriptTargets::Resolve(target);
+    Camera* camera = Camera::main();
+    if (!object || !camera) return std::nullopt;
+    const Vec3 p = camera->WorldToScreenPoint(object->transform.position());
+    return Vec2{p.x, p.y};
+}
+
+void Print(const char* what, const FrameTimings& t)
+{
+    std::printf("%s: draw %.2f ms, logic %.2f ms, present %.2f ms, %d sprites, %d interface items\n", what, t.drawMs,
+                t.logicMs, t.presentMs, t.sprites, t.interfaceItems);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options o;
+    if (!Parse(argc, argv, o)) {
+        std::fprintf(stderr, "usage: board_shot OUT.png [--record new|full] [--drag FROM TO] [--size WxH] "
+                             "[--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only]\n");
+        return 2;
+    }
+    namespace fs = std::filesystem;
+    const fs::path data =
+        o.dataDir.empty()
+            ? fs::temp_directory_path() /
+                  ("board_shot-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()))
+            : fs::path(o.dataDir);
+    fs::create_directories(data);
+    EngineLog::SetEchoToStderr(false);
+    try {
+        SqlitePreferenceStore prefs(data);
+        if (o.record == "full") prefs.SetString("USER", UserJson::Write(FullBoard()));
+
+        std::unique_ptr<SdlBackend> screen = SdlBackend::CreateOffscreen(o.width, o.height);
+        screen->SetSafeAreaInsets(o.inset[0], o.inset[1], o.inset[2], o.inset[3]);
+        RegisterSprites(*screen);
+        ScriptedInputBackend pointer(*screen);
+        AppSession session(pointer, {data, &prefs, nullptr, nullptr, false}, std::nullopt, std::cout);
+        if (!session.RunUntilReady(AppSession::kStartUpLimitSeconds)) {
+            std::fprintf(stderr, "board_shot: the main scene did not start\n");
+            return 1;
+        }
+        Engine& engine = session.engine();
+        engine.RunFrames(90); // the spawner mobs arrive within a second
+        Print("resting", screen->AverageFrameTimings());
+
+        if (!o.dragFrom.empty()) {
+            const auto from = ScreenPointOf(o.dragFrom), to = ScreenPointOf(o.dragTo);
+            if (!from || !to) {
+                std::fprintf(stderr, "board_shot: no cell '%s'\n", (from ? o.dragTo : o.dragFrom).c_str());
+                return 2;
+            }
+            pointer.Queue({PointerEvent::Kind::Move, *from});
+            pointer.Queue({PointerEvent::Kind::Down, *from});
+            engine.RunFrame();
+            // Across in small steps, then hovering near the target with a slight wobble.
+            for (int i = 1; i <= o.frames; ++i) {
+                const float share = i < 30 ? i / 30.f : 1;
+                const float wobble = i < 30 ? 0 : 6 * std::sin(i * 0.3f);
+                pointer.Queue({PointerEvent::Kind::Move,
+                               {from->x + (to->x - from->x) * share + wobble, from->y + (to->y - from->y) * share}});
+                engine.RunFrame();
+            }
+            pointer.Queue({PointerEvent::Kind::Move, {to->x + 4, to->y - 6}});
+            engine.RunFrames(12);
+            Print("dragging", screen->AverageFrameTimings());
+        } else {
+            engine.RunFrames(o.frames);
+            Print("resting", screen->AverageFrameTimings());
+        }
+        if (o.world) {
+            for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) canvas->SetEnabled(false);
+            engine.RunFrame();
+        }
+        Print("last frame", screen->LastFrameTimings());
+        if (!screen->SavePng(o.out)) return 1;
+        std::printf("wrote %s\n", o.out.c_str());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "board_shot: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
