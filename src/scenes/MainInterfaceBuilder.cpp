@@ -31,13 +31,14 @@
 namespace {
 constexpr int kRoomsSortingOrder = 10;
 constexpr int kHudSortingOrder = 20;
-// The top bar keeps clear of the spawner cells, whose top row starts about 105 reference pixels down.
-constexpr float kBarMargin = 6;
+constexpr float kEdgeMargin = 6;
+// The top bar stays inside the 110 reference pixels the world leaves free at the top.
 constexpr float kBarHeight = 86;
-// The bottom row sits between the board and the transition strip.
-constexpr float kBottomRow = 0.75f;
-constexpr Vec2 kMenuButtonSize{100, 100};
-constexpr Vec2 kSpawnButtonSize{236, 100};
+// The world leaves the top 110 and the bottom 170 reference pixels to the interface: the bottom row's
+// buttons stand in the middle of that strip, below the transition cells.
+constexpr float kBottomRowLift = 85;
+constexpr Vec2 kMenuButtonSize{112, 100};
+constexpr Vec2 kSpawnButtonSize{260, 100};
 
 GameObject& RootCanvas(const char* name, int sortingOrder)
 {
@@ -50,10 +51,12 @@ GameObject& RootCanvas(const char* name, int sortingOrder)
     return root;
 }
 
-// A square menu button: its picture over its translated name.
-Button& MenuButton(GameObject& parent, const char* name, float x, const char* icon, const char* labelKey)
+// A square menu button at the left or the right end of the bottom row: its picture over its name.
+Button& MenuButton(GameObject& parent, const char* name, bool left, const char* icon, const char* labelKey)
 {
-    GameObject& object = UiElements::Box(name, parent, {x, kBottomRow}, kMenuButtonSize);
+    const float inset = kEdgeMargin + kMenuButtonSize.x / 2;
+    GameObject& object = UiElements::Box(name, parent, {left ? 0.0f : 1.0f, 1}, kMenuButtonSize,
+                                         {left ? inset : -inset, -kBottomRowLift});
     Button& button = UiElements::AddButton(object, SpriteIds::kButtonBlue, "", 0);
     UiElements::Icon("Icon", object, icon, {0.5f, 0}, {52, 52}, {0, 40});
     Text& label = UiElements::Label("Label", object, labelKey, 18, {0.5f, 1}, {kMenuButtonSize.x - 14, 24}, {0, -20},
@@ -69,8 +72,8 @@ GameObject& BarHalf(const char* name, GameObject& bar, bool left)
     auto* rect = half.GetComponent<RectTransform>();
     rect->anchorMin = {left ? 0.0f : 0.5f, 0};
     rect->anchorMax = {left ? 0.5f : 1.0f, 1};
-    rect->offsetMin = {left ? 0 : kBarMargin / 2, 0};
-    rect->offsetMax = {left ? -kBarMargin / 2 : 0, 0};
+    rect->offsetMin = {left ? 0 : kEdgeMargin / 2, 0};
+    rect->offsetMax = {left ? -kEdgeMargin / 2 : 0, 0};
     return half;
 }
 
@@ -79,8 +82,8 @@ GameObject& TopBar(GameObject& hud)
     GameObject& bar = UiElements::Box(MainInterfaceBuilder::kTopBarName, hud, {0, 0}, {0, 0});
     auto* rect = bar.GetComponent<RectTransform>();
     rect->anchorMax = {1, 0};
-    rect->offsetMin = {kBarMargin, kBarMargin};
-    rect->offsetMax = {-kBarMargin, kBarMargin + kBarHeight};
+    rect->offsetMin = {kEdgeMargin, kEdgeMargin};
+    rect->offsetMax = {-kEdgeMargin, kEdgeMargin + kBarHeight};
     return bar;
 }
 } // namespace
@@ -95,10 +98,10 @@ MainInterfaceBuilder::Parts MainInterfaceBuilder::Build(const MainSceneSettings&
 
     GameObject& mainControls = RoomCanvasTemplate::Controls(*parts.layers[static_cast<size_t>(RoomType::Main)]);
     const SpawnButtonTemplate::Parts spawn =
-        SpawnButtonTemplate::Build(mainControls, {0.5f, kBottomRow}, kSpawnButtonSize);
+        SpawnButtonTemplate::Build(mainControls, {0.5f, 1}, kSpawnButtonSize, {0, -kBottomRowLift});
     parts.spawnButton = spawn.button;
-    parts.upgradesButton = &MenuButton(mainControls, kUpgradesButtonName, 0.115f, kUpgradeIcon, "upgrades_title");
-    parts.settingsButton = &MenuButton(mainControls, kSettingsButtonName, 0.885f, kSettingsIcon, "settings_title");
+    parts.upgradesButton = &MenuButton(mainControls, kUpgradesButtonName, true, kUpgradeIcon, "upgrades_title");
+    parts.settingsButton = &MenuButton(mainControls, kSettingsButtonName, false, kSettingsIcon, "settings_title");
 
     GameObject& hud = RootCanvas(kHudName, kHudSortingOrder);
     parts.hud = &hud;

@@ -12,7 +12,7 @@ NoCurrencyController& NoCurrencyPopupTemplate::Build(GameObject* parent)
 {
     PanelTemplate::Options options;
     options.sortingOrder = kSortingOrder;
-    options.windowSize = {420, 360};
+    options.windowSize = {480, 360};
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;
 
@@ -37,7 +37,7 @@ NoCurrencyController& NoCurrencyPopupTemplate::Build(GameObject* parent)
     controller.PotionImage->type = Image::Type::Sliced;
     controller.PotionImage->color = Color::Rgb(255, 255, 255, 90);
 
-    Text& description = UiElements::AddLabel(UiElements::Box("description", window, {0.5f, 0.66f}, {380, 60}), "", 28);
+    Text& description = UiElements::AddLabel(UiElements::Box("description", window, {0.5f, 0.66f}, {448, 64}), "", 26);
     description.outline = true;
     controller.description = &description;
     controller.coinsSprite = SpriteIds::kCoin;

@@ -28,6 +28,9 @@ PanelTemplate::Parts PanelTemplate::Build(GameObject* parent, const std::string&
 
     if (options.backdrop) {
         GameObject& backdrop = UiElements::Stretch(ControlName("backgroundCloseButton", name), root);
+        // Past the safe area's edges too, so the notch strips are dimmed and take no press either.
+        constexpr float kOverscan = 1000;
+        backdrop.GetComponent<RectTransform>()->SetStretch(-kOverscan, -kOverscan, -kOverscan, -kOverscan);
         UiElements::AddImage(backdrop, "", Color::Rgb(0, 0, 0, 150));
         parts.backgroundCloseButton = &backdrop.AddComponent<Button>();
         parts.backgroundCloseButton->pressedColor = Color::White();

@@ -8,9 +8,9 @@
 #include "scenes/art/SpriteIds.h"
 #include "scenes/templates/UiElements.h"
 
-SpawnButtonTemplate::Parts SpawnButtonTemplate::Build(GameObject& parent, Vec2 anchor, Vec2 size)
+SpawnButtonTemplate::Parts SpawnButtonTemplate::Build(GameObject& parent, Vec2 anchor, Vec2 size, Vec2 offset)
 {
-    GameObject& object = UiElements::Box(kName, parent, anchor, size);
+    GameObject& object = UiElements::Box(kName, parent, anchor, size, offset);
     Parts parts;
     parts.button = &UiElements::AddButton(object, SpriteIds::kSpawnButton, "", 0);
 

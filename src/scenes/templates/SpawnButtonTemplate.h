@@ -17,5 +17,5 @@ public:
         Image* mobImage = nullptr;
         Text* priceText = nullptr;
     };
-    static Parts Build(GameObject& parent, Vec2 anchor, Vec2 size);
+    static Parts Build(GameObject& parent, Vec2 anchor, Vec2 size, Vec2 offset = {});
 };

@@ -5,7 +5,9 @@
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/DisabledButtonSprite.h"
 #include "scenes/art/ArtNames.h"
 #include "scenes/art/SpriteIds.h"
 #include "scenes/templates/UiElements.h"
@@ -18,17 +20,38 @@ constexpr float kMiddleLeft = 66;
 constexpr float kMiddleWidth = 262;
 constexpr float kBarWidth = 200;
 constexpr float kPlateWidth = 160;
+constexpr float kPlateHeight = 50;
 
-Text& Label(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 size, Vec2 offset, int fontSize,
-            TextAnchor alignment)
+// A box `width` wide whose left edge stands `left` from the parent's left edge (from its right edge when
+// `fromRight`), spanning `top` to `bottom` of a parent drawn `height` high. The span is kept as a share
+// of the parent's height, so the row still holds together when a short screen makes it lower.
+GameObject& Part(const std::string& name, GameObject& parent, float left, float width, float top, float bottom,
+                 float height = UpgradeElementTemplate::kRowHeight, bool fromRight = false)
 {
-    return UiElements::Label(name, parent, "", fontSize, anchor, size, offset, alignment);
+    GameObject& object = UiElements::Box(name, parent, {0, 0}, {0, 0});
+    auto* rect = object.GetComponent<RectTransform>();
+    const float x = fromRight ? 1.0f : 0.0f;
+    rect->anchorMin = {x, top / height};
+    rect->anchorMax = {x, bottom / height};
+    rect->offsetMin = {left, 0};
+    rect->offsetMax = {left + width, 0};
+    return object;
 }
 
-// A box of the middle column, `top` down from the row's top edge.
-Vec2 Middle(float width, float top, float height)
+Text& Label(GameObject& box, int fontSize, TextAnchor alignment)
 {
-    return {kMiddleLeft + width / 2, top + height / 2};
+    Text& text = UiElements::AddLabel(box, "", fontSize);
+    text.alignment = alignment;
+    text.outline = true;
+    return text;
+}
+
+Image& Picture(GameObject& box, const std::string& sprite)
+{
+    Image& image = UiElements::AddImage(box, sprite);
+    image.preserveAspect = true;
+    image.raycastTarget = false;
+    return image;
 }
 } // namespace
 
@@ -59,6 +82,7 @@ std::string UpgradeElementTemplate::ArtSprite(const std::string& catalogueName)
 
 UpgradeElement& UpgradeElementTemplate::Build(GameObject& container, const UpgradeSO& item)
 {
+    // Stacked in the order made; a VerticalStack on the container may lay them out again to fit.
     const float top = static_cast<float>(container.children().size()) * (kRowHeight + kRowGap);
     GameObject& row =
         UiElements::Box(RowName(item), container, {0.5f, 0}, {kRowWidth, kRowHeight}, {0, top + kRowHeight / 2});
@@ -71,54 +95,55 @@ UpgradeElement& UpgradeElementTemplate::Build(GameObject& container, const Upgra
 
     // Picture: a plain icon, or a mob standing in a slot for the family upgrades, with the small
     // picture of what the upgrade raises at its corner.
-    const Vec2 pictureAnchor{0, 0.5f};
-    const Vec2 pictureOffset{8 + kPicture / 2, 0};
-    element._upgradeImage =
-        &UiElements::Icon("_upgradeImage", row, "", pictureAnchor, {kPicture - 4, kPicture - 4}, pictureOffset);
-    GameObject& mobTitle =
-        UiElements::Box("_mobTitleContainer", row, pictureAnchor, {kPicture, kPicture}, pictureOffset);
+    element._upgradeImage = &Picture(Part("_upgradeImage", row, 10, kPicture - 4, 8, 52), "");
+    GameObject& mobTitle = Part("_mobTitleContainer", row, 8, kPicture, 6, 54);
     Image& slot = UiElements::AddImage(mobTitle, SpriteIds::kSlot);
     slot.type = Image::Type::Sliced;
     slot.raycastTarget = false;
     element._mobTitleContainer = &mobTitle;
-    element._mobTitleImage = &UiElements::Icon("_mobTitleImage", mobTitle, "", {0.5f, 0.5f}, {40, 40});
-    element._additionalImage =
-        &UiElements::Icon("_additionalImage", row, "", pictureAnchor, {24, 24}, {8 + kPicture - 4, 14});
+    GameObject& mob = UiElements::Stretch("_mobTitleImage", mobTitle);
+    mob.GetComponent<RectTransform>()->SetStretch(4, 4, 4, 4);
+    element._mobTitleImage = &Picture(mob, "");
+    element._additionalImage = &Picture(Part("_additionalImage", row, kPicture - 16, 24, 32, 56), "");
 
     // Middle: title, description, and the level bar with its count beside it.
-    element._titleName =
-        &Label("_titleName", row, {0, 0}, {kMiddleWidth, 24}, Middle(kMiddleWidth, 3, 24), 20, TextAnchor::MiddleLeft);
+    element._titleName = &Label(Part("_titleName", row, kMiddleLeft, kMiddleWidth, 3, 27), 20, TextAnchor::MiddleLeft);
     element._titleName->bold = true;
     element._titleName->minFontSize = 12;
-    element._description = &Label("_description", row, {0, 0}, {kMiddleWidth, 18}, Middle(kMiddleWidth, 26, 18), 14,
-                                  TextAnchor::MiddleLeft);
+    element._description =
+        &Label(Part("_description", row, kMiddleLeft, kMiddleWidth, 26, 44), 14, TextAnchor::MiddleLeft);
     element._description->color = Color::Rgb(215, 215, 215);
     element._description->minFontSize = 9;
-    GameObject& bar = UiElements::Box("_progressSlider", row, {0, 0}, {kBarWidth, 8}, Middle(kBarWidth, 47, 8));
+    GameObject& bar = Part("_progressSlider", row, kMiddleLeft, kBarWidth, 47, 55);
     UiElements::AddImage(bar, SpriteIds::kBarBack).type = Image::Type::Sliced;
     Slider& slider = bar.AddComponent<Slider>();
     // A plain fill: a sprite would be cut from its left edge and show only its dark rim at low levels.
     slider.fillColor = Color::Rgb(120, 220, 90);
     slider.minValue = 0;
     element._progressSlider = &slider;
-    element._maxUpgradesInfo = &Label("_maxUpgradesInfo", row, {0, 0}, {58, 16}, {kMiddleLeft + kBarWidth + 4 + 29, 51},
-                                      14, TextAnchor::MiddleCenter);
+    element._maxUpgradesInfo =
+        &Label(Part("_maxUpgradesInfo", row, kMiddleLeft + kBarWidth + 4, 58, 43, 59), 14, TextAnchor::MiddleCenter);
 
     // Right: the buy plate with the level and the price beside a coin; it greys out with the button.
-    GameObject& plate =
-        UiElements::Box("BuyPlate", row, {1, 0.5f}, {kPlateWidth, kRowHeight - 10}, {-6 - kPlateWidth / 2, 0});
+    GameObject& plate = Part("BuyPlate", row, -6 - kPlateWidth, kPlateWidth, 5, 55, kRowHeight, true);
     Image& plateImage = UiElements::AddImage(plate, SpriteIds::kButton);
     plateImage.type = Image::Type::Sliced;
     plateImage.slicePixelSize = 1.5f;
     Button& button = row.AddComponent<Button>();
     button.targetGraphic = &plateImage;
+    button.disabledColor = Color::White(); // the grey plate says it already
+    auto& look = plate.AddComponent<DisabledButtonSprite>();
+    look.button = &button;
+    look.picture = &plateImage;
+    look.normalSprite = SpriteIds::kButton;
+    look.disabledSprite = SpriteIds::kButtonDisabled;
     element._button = &button;
     element._currentLevel =
-        &Label("_currentLevel", plate, {0.5f, 0}, {kPlateWidth - 14, 20}, {0, 14}, 17, TextAnchor::MiddleCenter);
+        &Label(Part("_currentLevel", plate, 7, kPlateWidth - 14, 4, 24, kPlateHeight), 17, TextAnchor::MiddleCenter);
     element._currentLevel->bold = true;
-    element._currencyImage = &UiElements::Icon("_currencyImage", plate, SpriteIds::kCoin, {0, 0}, {20, 20}, {22, 35});
-    element._upgradePrice = &Label("_upgradePrice", plate, {0, 0}, {kPlateWidth - 46, 22},
-                                   {36 + (kPlateWidth - 46) / 2, 35}, 18, TextAnchor::MiddleLeft);
+    element._currencyImage = &Picture(Part("_currencyImage", plate, 12, 20, 25, 45, kPlateHeight), SpriteIds::kCoin);
+    element._upgradePrice =
+        &Label(Part("_upgradePrice", plate, 36, kPlateWidth - 46, 24, 46, kPlateHeight), 18, TextAnchor::MiddleLeft);
     element._upgradePrice->bold = true;
     element._upgradePrice->color = Color::Rgb(255, 236, 140);
     return element;

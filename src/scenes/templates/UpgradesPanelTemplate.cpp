@@ -5,8 +5,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/UpgradeTabsHighlight.h"
+#include "scenes/VerticalStack.h"
 #include "scenes/art/SpriteIds.h"
 #include "scenes/templates/PanelTemplate.h"
 #include "scenes/templates/UiElements.h"
@@ -15,8 +17,7 @@
 namespace {
 constexpr float kTabWidth = 164;
 constexpr float kTabGap = 6;
-// Eleven rows of the board tab, the longest list of the catalogue.
-constexpr float kListHeight = 11 * (UpgradeElementTemplate::kRowHeight + UpgradeElementTemplate::kRowGap);
+constexpr float kListBottom = 100; // the close button's place
 
 void AddSubPanel(UpgradesUIController::UpgradePanel& panel, UpgradeTabsHighlight& tabs, GameObject& window,
                  const std::string& name, const std::string& labelKey, float tabX)
@@ -26,9 +27,16 @@ void AddSubPanel(UpgradesUIController::UpgradePanel& panel, UpgradeTabsHighlight
     panel.openButton = &UiElements::AddButton(tab, SpriteIds::kButtonBlue, labelKey, 24);
     tabs.tabs.push_back({tab.GetComponent<Image>(), nullptr});
 
-    GameObject& list = UiElements::Box(name + "Panel:" + UpgradesPanelTemplate::kName, window, {0.5f, 0},
-                                       {UpgradeElementTemplate::kRowWidth, kListHeight},
-                                       {0, UpgradesPanelTemplate::kListTop + kListHeight / 2});
+    // From under the tabs to over the close button: on a short screen the rows get lower to fit.
+    GameObject& list = UiElements::Box(name + "Panel:" + UpgradesPanelTemplate::kName, window, {0.5f, 0}, {0, 0});
+    auto* rect = list.GetComponent<RectTransform>();
+    rect->anchorMin = {0.5f, 0};
+    rect->anchorMax = {0.5f, 1};
+    rect->offsetMin = {-UpgradeElementTemplate::kRowWidth / 2, UpgradesPanelTemplate::kListTop};
+    rect->offsetMax = {UpgradeElementTemplate::kRowWidth / 2, -kListBottom};
+    auto& stack = list.AddComponent<VerticalStack>();
+    stack.spacing = UpgradeElementTemplate::kRowGap;
+    stack.maxChildHeight = UpgradeElementTemplate::kRowHeight;
     panel.panel = &list.AddComponent<CanvasGroup>();
     panel.container = &list;
     tabs.tabs.back().panel = panel.panel;
