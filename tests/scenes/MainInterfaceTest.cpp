@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "scenes/MainInterfaceBuilder.h"
 #include "scenes/templates/IncomeInfoTemplate.h"
 #include "scenes/templates/UpgradesPanelTemplate.h"
@@ -99,6 +100,22 @@ TEST_F(MainInterfaceTest, MenuButtonsOpenOnePanelAtATimeAndThePanelsCloseByName)
     Click("closeButton:UpgradesPanel");
     EXPECT_FALSE(upgrades.isEnabled);
     EXPECT_FLOAT_EQ(upgrades.mainPanel.panel->alpha, 1) << "reopens on the board tab";
+    EXPECT_TRUE(settings.AudioController) << "the switches reach the sound of the loading scene";
+}
+
+TEST_F(MainInterfaceTest, OnANotchedScreenTheUpgradeRowsLeaveTheCloseButtonFree)
+{
+    h.clockBackend.screen.safeArea = {0, 60, 540, 860};
+    Enter("English");
+    Click(MainInterfaceBuilder::kUpgradesButtonName);
+    const auto& rows = Get<UpgradesUIController>(UpgradesPanelTemplate::kName).mainPanel.upgrades;
+    ASSERT_GE(rows.size(), 11u);
+    Button& close = Get<Button>("closeButton:UpgradesPanel");
+    const Rect closeBox = close.gameObject().GetComponent<RectTransform>()->ScreenRect();
+    const Rect lastRow = rows.back()->gameObject().GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_LE(lastRow.y + lastRow.h, closeBox.y) << "the rows got lower to fit";
+    EXPECT_EQ(h.engine->ui().ButtonAt(closeBox.Center()), &close);
+    EXPECT_TRUE(Click("closeButton:UpgradesPanel"));
 }
 
 TEST_F(MainInterfaceTest, EachCoinGainRisesAsPlusNByTheCoinReadOut)
