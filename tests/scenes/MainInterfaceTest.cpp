@@ -18,6 +18,7 @@
 #include "scenes/templates/UpgradesPanelTemplate.h"
 #include "ui/GameSettings.h"
 #include "ui/LocalizationHelper.h"
+#include "ui/LocalizationService.h"
 #include "ui/NoCurrencyController.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +188,13 @@ TEST_P(InterfaceTextsTest, LabelsAreTranslatedAndFitTheirBoxes)
     spawners.ReInit();
     NoCurrencyController::Instance->NoCoinsPopup(huge);
     h.Step(20);
+    // The rows' fixed words come from the table too.
+    EXPECT_EQ(Row("BuyNewMobCell:None")._currentLevel->text,
+              LocalizationService::GetTranslate("upgrade_level_too_low"));
+    EXPECT_EQ(spawners._currentLevel->text, LocalizationService::GetTranslate("upgrade_level_max"));
+    EXPECT_EQ(spawners._upgradePrice->text, LocalizationService::GetTranslate("upgrade_price_max"));
+    EXPECT_EQ(Row("IncreaseMaxSpawnerCellsIncome:Slime")._currentLevel->text,
+              LocalizationService::GetTranslate("upgrade_level_prefix") + "1");
 
     SdlFontSet fonts(FontLocator::Find(FontLocator::DefaultDirectories(), true));
     const std::vector<std::string> roots{MainInterfaceBuilder::kRoomsCanvasName,
