@@ -8,7 +8,7 @@
 //   --record full: twelve board cells of mixed tiers and six working spawners (default: new, a fresh game)
 //   --drag mob:3 sell: press on the first cell, move over the second, keep holding
 //   --data-dir: where the record is stored (default: a fresh folder under the system's temporary folder)
-//   --world-only: the last frame without the interface, to look at the world alone
+//   --world-only: without the interface, to look at (and time) the world alone
 #include "app/AppSession.h"
 #include "app/AppSprites.h"
 #include "app/ScriptedInputBackend.h"
@@ -167,6 +167,8 @@ int main(int argc, char** argv)
             return 1;
         }
         Engine& engine = session.engine();
+        if (o.world)
+            for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) canvas->SetEnabled(false);
         engine.RunFrames(90); // the spawner mobs arrive within a second
         Print("resting", screen->AverageFrameTimings());
 
@@ -193,10 +195,6 @@ int main(int argc, char** argv)
         } else {
             engine.RunFrames(o.frames);
             Print("resting", screen->AverageFrameTimings());
-        }
-        if (o.world) {
-            for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) canvas->SetEnabled(false);
-            engine.RunFrame();
         }
         Print("last frame", screen->LastFrameTimings());
         if (!screen->SavePng(o.out)) return 1;

@@ -7,8 +7,8 @@ class Animator;
 class SpriteRenderer;
 
 // A spawner cell's flag clips: idle, a dim coin badge in the corner and nothing else; working (the flag
-// set), a golden frame glows round the cell and every second a coin rises over the mob's head and fades,
-// one for each payout.
+// set), a golden frame glows round the cell and every second a coin pops out at its side, rises and
+// fades, one for each payout. The coin stays within the cell, clear of the row above.
 class SpawnerClips {
 public:
     static constexpr const char* kIdleClip = "FlagIdle";
@@ -16,8 +16,8 @@ public:
     static constexpr float kActiveSeconds = 1;
     static constexpr float kIdleBadgeAlpha = 0.5f;
     // Of the cell's size: where the rising coin starts over the centre, and how far it goes.
-    static constexpr float kCoinStart = 0.55f;
-    static constexpr float kCoinRise = 0.5f;
+    static constexpr float kCoinStart = -0.1f;
+    static constexpr float kCoinRise = 0.45f;
 
     struct Parts {
         Ref<SpriteRenderer> glow;

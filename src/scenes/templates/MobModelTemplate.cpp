@@ -57,7 +57,7 @@ MobController& MobModelTemplate::Build(GameObject& parent)
     renderer.sortingOrder = kBodySortingOrder;
     GameObject& sparkles = GameObject::Create("Particles", &body);
     auto& particles = sparkles.AddComponent<ParticleSystem>();
-    particles.rate = 3;
+    particles.rate = 1.5f; // a few sparkles: more read as dirt round the figure
 
     auto& controller = model.AddComponent<MobController>();
     auto& movement = model.AddComponent<MobMovementController>();

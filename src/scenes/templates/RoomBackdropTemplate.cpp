@@ -87,7 +87,9 @@ std::vector<RoomBackdropTemplate::Band> RoomBackdropTemplate::Bands(const RoomLo
         return bands;
     }
     if (!look.back.empty()) {
+        // Rows count up from the floor, so the wall meets it exactly.
         Band& wall = bands.emplace_back(band(look.back, kWallTop, L::kFloorTop));
+        wall.top = L::kFloorTop + wall.rows * L::kBlockSize;
         wall.tint = kWallTint;
         wall.sortingOrder = kWallSortingOrder;
     }

@@ -31,8 +31,7 @@ SkyGradient& SkyTemplate::Build(GameObject& camera, const RoomLook& look, float 
     gradient.topColor = Of(look.skyTop);
     gradient.bottomColor = Of(look.skyBottom);
     gradient.horizonY = horizonY;
-    gradient.fill = &Layer(sky, "Fill", WorldSprites::kSolid, SkyGradient::kSortingOrder);
-    gradient.fade = &Layer(sky, "Fade", WorldSprites::kSkyFade, SkyGradient::kSortingOrder + 1);
+    gradient.fade = &Layer(sky, "Fade", WorldSprites::kSkyFade, SkyGradient::kSortingOrder);
     sky.SetActive(true);
     gradient.Apply();
     return gradient;

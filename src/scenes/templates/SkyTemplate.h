@@ -4,8 +4,8 @@ class GameObject;
 class SkyGradient;
 struct RoomLook;
 
-// The sky "Sky" under the camera, behind everything: a plain picture of the lower colour over the whole
-// view and the upper colour fading into it down to the main room's horizon. It starts in `look`'s colours.
+// The sky "Sky" under the camera, behind everything: the upper colour fading into the lower one (the
+// camera's background) down to the main room's horizon. It starts in `look`'s colours.
 class SkyTemplate {
 public:
     static constexpr const char* kName = "Sky";

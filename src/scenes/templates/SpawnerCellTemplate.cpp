@@ -38,7 +38,7 @@ CellController& SpawnerCellTemplate::Build(GameObject& slot, const CellTemplate:
                                     CellTemplate::kOverlaySortingOrder);
     // The rising coin passes in front of the mob.
     SpriteRenderer& coin =
-        Picture(flag, "Coin", SpriteIds::kCoin, {0, 0}, 0.25f * s, MobModelTemplate::kBodySortingOrder + 2);
+        Picture(flag, "Coin", SpriteIds::kCoin, {0.3f * s, 0}, 0.25f * s, MobModelTemplate::kBodySortingOrder + 2);
     auto& animator = flag.AddComponent<Animator>();
     auto& spawner = flag.AddComponent<SpawnerController>();
 

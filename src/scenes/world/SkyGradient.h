@@ -7,8 +7,9 @@ class Camera;
 class SpriteRenderer;
 
 // The sky behind every room, carried by the camera: `topColor` at the top of the view blending into
-// `bottomColor` at the horizon, and `bottomColor` below it. These two are the sky's "_TopColor" and
-// "_BottomColor": whoever moves the camera between rooms blends them towards the next room's colours.
+// `bottomColor` at the horizon, and `bottomColor` below it (the camera's background, which costs nothing
+// to draw). These two are the sky's "_TopColor" and "_BottomColor": whoever moves the camera between
+// rooms blends them towards the next room's colours.
 class SkyGradient : public Component {
 public:
     static constexpr int kSortingOrder = -100;
@@ -18,7 +19,6 @@ public:
     // World height where the blend reaches `bottomColor`.
     float horizonY = 0;
 
-    Ref<SpriteRenderer> fill; // a plain picture over the whole view
     Ref<SpriteRenderer> fade; // opaque at its top, clear at its bottom
 
     void Apply();

@@ -1,0 +1,56 @@
+#include "scenes/LoadingSounds.h"
+#include "core/StartupHarness.h"
+#include "support/TempFolder.h"
+#include "support/TestGame.h"
+#include "ui/AudioController.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+SilentAudioDevice& Device(Engine& engine)
+{
+    return dynamic_cast<SilentAudioDevice&>(engine.audio());
+}
+
+TEST(LoadingSounds, EverySoundIsMadeDuringLoadingAndTheMainSceneStartsTheMusic)
+{
+    StartupHarness game;
+    game.StoreRecord(ReturningPlayer(100));
+    game.Start();
+    game.Step(2);
+    SilentAudioDevice& audio = Device(*game.engine);
+    const std::set<std::string> loaded(audio.loaded.begin(), audio.loaded.end());
+    for (int i = 0; i <= static_cast<int>(SoundType::getDamage); ++i) {
+        const auto type = static_cast<SoundType>(i);
+        EXPECT_EQ(loaded.count(SoundsDatabase::ClipId(type)), type == SoundType::none ? 0u : 1u) << i;
+    }
+    EXPECT_TRUE(loaded.count(AudioController::kMusicClip));
+    EXPECT_TRUE(audio.music.empty()) << "no music on the loading screen";
+
+    ASSERT_TRUE(game.StepUntil([] { return MainSceneReady::IsSet(); }));
+    game.Step(30);
+    ASSERT_TRUE(AudioController::Instance) << "goes on into the main scene with the loader";
+    EXPECT_EQ(audio.music, AudioController::kMusicClip);
+    EXPECT_GT(audio.musicVolume, 0) << "fading in";
+    const size_t before = audio.played.size();
+    AudioController::PlayOneShotByTypeUI(SoundType::merge, 0.5f);
+    ASSERT_EQ(audio.played.size(), before + 1);
+    EXPECT_EQ(audio.played.back().id, SoundsDatabase::ClipId(SoundType::merge));
+}
+
+TEST(LoadingSounds, SoundsThatCannotBeMadeLeaveTheGameSilentButRunning)
+{
+    TestGame g;
+    TempFolder empty; // no sounds.json, no scene settings
+    AudioController* audio = nullptr;
+    ASSERT_NO_THROW(audio = &LoadingSounds::Build(GameObject::Create("Loader"), empty.Path()));
+    EXPECT_TRUE(audio->soundsDatabase.Clips.empty());
+    EXPECT_TRUE(g.log().Contains("Sounds: the game plays without sound"));
+    AudioController::PlayOneShotByTypeUI(SoundType::spawn, 0.4f);
+    EXPECT_TRUE(g.audio().played.empty());
+    GameObject::Destroy(&audio->gameObject());
+    g.Step();
+}
+} // namespace
