@@ -21,9 +21,9 @@ void DisplayIncome::Init(const std::string& sprite)
     if (resourceImage) resourceImage->sprite = sprite;
 }
 
-void DisplayIncome::Enable(double count)
+void DisplayIncome::Enable(double count, bool playSound)
 {
-    AudioController::PlayOneShotByTypeUI(SoundType::collectResource, kSoundVolume);
+    if (playSound) AudioController::PlayOneShotByTypeUI(SoundType::collectResource, kSoundVolume);
     isFree = false;
     if (animator_) animator_->SetTrigger(kEnableTrigger);
     if (incomeText) incomeText->text = "+" + LargeNumber::ToString(count);

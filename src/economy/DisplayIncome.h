@@ -22,7 +22,8 @@ public:
     float showSeconds = 1.0f; // the length of the "Enable" animation
 
     void Init(const std::string& sprite);
-    void Enable(double count);
+    // The coin read-out shows every payout and leaves the sound out: once a second would be too much.
+    void Enable(double count, bool playSound = true);
     void Disable();
 
     const Ref<CanvasGroup>& canvasGroup() const { return canvasGroup_; }

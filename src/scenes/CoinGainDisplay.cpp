@@ -19,7 +19,7 @@ void CoinGainDisplay::Update()
     if (!(gain > 0)) return;
     for (const auto& indicator : indicators)
         if (indicator && indicator->isFree) {
-            indicator->Enable(gain);
+            indicator->Enable(gain, false);
             return;
         }
 }

@@ -21,6 +21,8 @@
 #include "ui/LocalizationService.h"
 #include "ui/NoCurrencyController.h"
 
+#include "platform/Services.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -133,6 +135,9 @@ TEST_F(MainInterfaceTest, EachCoinGainRisesAsPlusNByTheCoinReadOut)
     progress().Income.coinsPerSecond = 1500;
     ASSERT_TRUE(h.StepUntil([&] { return !busy().empty(); }, 70)) << "a payout within a second";
     EXPECT_EQ(busy(), (std::vector<std::string>{"+" + LargeNumber::ToString(1500)}));
+    auto* audio = dynamic_cast<SilentAudioDevice*>(&h.engine->audio());
+    ASSERT_NE(audio, nullptr);
+    for (const auto& played : audio->played) EXPECT_NE(played.id, "sound/collectResource") << "payouts are silent";
     RuntimeDB::localUser->currency.Coins.SetValue(0); // spending shows nothing
     h.Step();
     EXPECT_EQ(busy().size(), 1u);
