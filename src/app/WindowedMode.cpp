@@ -5,10 +5,12 @@
 #include "app/AppSprites.h"
 #include "app/ExitCode.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 
 #include <ostream>
+#include <sstream>
 
 int RunWindowed(const AppContext& context)
 {
@@ -32,5 +34,11 @@ int RunWindowed(const AppContext& context)
         }
     // Closing the window is the desktop's way of leaving the app: save as on a pause.
     engine.SetApplicationPaused(true);
+    const FrameTimings t = backend->AverageFrameTimings();
+    std::ostringstream line;
+    line << "Frame timings (average): frame " << t.frameMs << " ms, logic " << t.logicMs << " ms, drawing " << t.drawMs
+         << " ms, present " << t.presentMs << " ms, " << t.sprites << " sprites, " << t.interfaceItems
+         << " interface items";
+    EngineLog::Info(line.str());
     return ExitCode::kOk;
 }
