@@ -4,6 +4,7 @@
 #include "board/GameManager.h"
 #include "board/MobController.h"
 #include "board/MobPicture.h"
+#include "board/RaycastController.h"
 #include "core/StartupHarness.h"
 #include "platform/Camera.h"
 #include "platform/ScriptTargets.h"
@@ -46,6 +47,8 @@ class MainRoomRenderTest : public ::testing::Test {
 protected:
     MainRoomRenderTest() : screen(SdlBackend::CreateOffscreen(540, 960)), pointer(*screen)
     {
+        // A panel left open by an earlier test would keep board input off.
+        RaycastController::RaycastEnabled = true;
         RegisterSprites(*screen);
         game.engine.reset(); // one engine at a time
         game.engine = std::make_unique<Engine>(pointer, EngineServices{&game.store, nullptr, nullptr});

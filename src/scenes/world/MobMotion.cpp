@@ -25,6 +25,7 @@ void MobMotion::Start()
     lastWorld_ = transform().position();
     wasOnCell_ = OnCell();
     wasDragged_ = Dragged();
+    lastParent_ = gameObject().parent();
     if (wasOnCell_) popTime_ = 0;
 }
 
@@ -39,7 +40,7 @@ void MobMotion::Update()
         // Out of the pool (or made just now): pop up in place.
         popTime_ = 0;
         glide_ = Vec3::Zero();
-    } else if (onCell && !dragged) {
+    } else if (onCell && !dragged && (wasDragged_ || lastParent_.get() != gameObject().parent())) {
         const Vec3 jump = lastWorld_ - now;
         if (jump.Length() > 1e-4f && jump.Length() < kMaxGlide) glide_ = glide_ + Vec3{jump.x, jump.y, 0};
     }
@@ -66,6 +67,7 @@ void MobMotion::Update()
     lastWorld_ = now;
     wasOnCell_ = onCell;
     wasDragged_ = dragged;
+    lastParent_ = gameObject().parent();
 }
 
 void MobMotion::Follow()

@@ -11,7 +11,8 @@ class MobMovementController;
 class SpriteRenderer;
 
 // How a mob model moves between its places, on top of what its clips do to the body:
-// - a mob landing on a cell (a drop, a swap, a merge result) glides there from where it was drawn;
+// - a mob landing on a cell (a drop, a swap) glides there from where it was drawn; a mob whose cell
+//   moves (the strip going along with the camera) moves with it;
 // - a mob that comes out of the pool pops up from small;
 // - a dragged mob is lifted and grows a little over a shadow on the ground.
 // The model's own transform is left to the cell and the drag; this moves `motion` (under the model)
@@ -54,6 +55,7 @@ private:
     Vec3 lastWorld_;
     bool wasOnCell_ = false;
     bool wasDragged_ = false;
+    Ref<GameObject> lastParent_;
     Vec3 glide_;
     float liftShare_ = 0;
     float popTime_ = kPopSeconds;

@@ -3,7 +3,6 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 
-class Camera;
 class SpriteRenderer;
 
 // The sky behind every room, carried by the camera: `topColor` at the top of the view blending into

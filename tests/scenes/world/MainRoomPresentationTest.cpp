@@ -57,6 +57,21 @@ TEST_F(MainRoomPresentationTest, ADroppedMobGlidesFromWhereItWasLetGoOntoItsCell
     EXPECT_NEAR(BodyAt(target).x, target.transform().position().x, 1e-4);
 }
 
+TEST_F(MainRoomPresentationTest, AMobOnTheStripGoesAlongWithTheCameraWithoutLagging)
+{
+    Drag("mob:0", "transition:0");
+    g().StepSeconds(0.5);
+    CellController& cell = Cell("transition:0");
+    ASSERT_NE(cell.Mob(), nullptr);
+    Transform& camera = Camera::main()->transform();
+    for (int frame = 0; frame < 10; ++frame) {
+        camera.localPosition.x += 0.6f; // the glide to the next room
+        g().Step();
+        EXPECT_EQ(Motion(cell).GlideOffset(), Vec3::Zero()) << frame;
+        EXPECT_NEAR(BodyAt(cell).x, cell.transform().position().x, 1e-4) << frame;
+    }
+}
+
 TEST_F(MainRoomPresentationTest, ADraggedMobIsLiftedAndGrowsOverItsShadowThenSettles)
 {
     MobController& mob = *Cell("mob:0").Mob();
