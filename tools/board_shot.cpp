@@ -4,11 +4,12 @@
 // cell show.
 //
 // Usage: board_shot OUT.png [--record new|full] [--drag FROM TO] [--size WxH] [--safe-area L,T,R,B]
-//                   [--frames N] [--data-dir DIR] [--world-only]
+//                   [--frames N] [--data-dir DIR] [--world-only] [--room Main|Mining|Dungeon|Crafting]
 //   --record full: twelve board cells of mixed tiers and six working spawners (default: new, a fresh game)
 //   --drag mob:3 sell: press on the first cell, move over the second, keep holding
 //   --data-dir: where the record is stored (default: a fresh folder under the system's temporary folder)
 //   --world-only: without the interface, to look at (and time) the world alone
+//   --room: the room the camera shows (the main room's interface stays, as no camera controller hides it)
 #include "app/AppSession.h"
 #include "app/AppSprites.h"
 #include "app/ScriptedInputBackend.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/Canvas.h"
 #include "scenes/GameSceneSettings.h"
 #include "scenes/MainRoomBuilder.h"
+#include "scenes/MainSceneSettings.h"
 
 #include <chrono>
 #include <cstdio>
@@ -44,6 +46,7 @@ struct Options {
     int frames = 120;
     std::string dataDir;
     bool world = false; // without the interface
+    int room = 0;       // RoomType the camera looks at
 };
 
 bool Parse(int argc, char** argv, Options& o)
@@ -75,6 +78,13 @@ bool Parse(int argc, char** argv, Options& o)
             const char* v = next();
             if (!v) return false;
             o.dataDir = v;
+        } else if (a == "--room") {
+            const char* v = next();
+            const char* names[] = {"Main", "Mining", "Dungeon", "Crafting"};
+            o.room = -1;
+            for (int r = 0; v && r < 4; ++r)
+                if (std::strcmp(v, names[r]) == 0) o.room = r;
+            if (o.room < 0) return false;
         } else if (a == "--world-only") {
             o.world = true;
         } else if (o.out.empty() && a[0] != '-') {
@@ -142,7 +152,7 @@ int main(int argc, char** argv)
     Options o;
     if (!Parse(argc, argv, o)) {
         std::fprintf(stderr, "usage: board_shot OUT.png [--record new|full] [--drag FROM TO] [--size WxH] "
-                             "[--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only]\n");
+                             "[--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only] [--room NAME]\n");
         return 2;
     }
     namespace fs = std::filesystem;
@@ -169,6 +179,9 @@ int main(int argc, char** argv)
         Engine& engine = session.engine();
         if (o.world)
             for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) canvas->SetEnabled(false);
+        // No glide: the camera stands at the room at once.
+        if (Camera* camera = Camera::main())
+            camera->transform().localPosition.x = MainSceneSettings{}.RoomX(static_cast<RoomType>(o.room));
         engine.RunFrames(90); // the spawner mobs arrive within a second
         Print("resting", screen->AverageFrameTimings());
 

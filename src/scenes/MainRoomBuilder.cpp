@@ -82,7 +82,7 @@ GameObject& Room(RoomType type, const MainSceneSettings& settings)
     auto& controller = room.AddComponent<RoomController>();
     controller.RandomPos = {x, -settings.roomParkingDrop, 0};
     // A view wider than a room sees its neighbours; past the ends of the row it sees more ground.
-    constexpr int kEndColumns = 10;
+    constexpr int kEndColumns = 6;
     RoomBackdropTemplate::Build(room, Looks().at(type), type == RoomType::Main ? kEndColumns : 0,
                                 type == RoomType::Crafting ? kEndColumns : 0);
     return room;

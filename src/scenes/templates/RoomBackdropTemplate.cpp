@@ -18,13 +18,15 @@ int RowsBetween(float top, float bottom)
     return static_cast<int>(std::ceil((top - bottom) / L::kBlockSize - 1e-3f));
 }
 
-void Tile(GameObject& parent, const std::string& block, Vec2 at, Color tint, int order)
+void Tile(GameObject& parent, const std::string& block, Vec2 at, float size, Color tint, int order)
 {
     GameObject& tile = GameObject::Create("Block", &parent);
     tile.transform.localPosition = {at.x, at.y, 0};
     auto& picture = tile.AddComponent<SpriteRenderer>();
     picture.sprite = block;
-    picture.size = {L::kBlockSize, L::kBlockSize};
+    // A hair larger than the grid: rounding each edge to whole pixels never opens a seam between rows.
+    constexpr float kOverlap = 0.01f;
+    picture.size = {size + kOverlap, size + kOverlap};
     picture.color = tint;
     picture.sortingOrder = order;
 }
@@ -99,19 +101,46 @@ std::vector<RoomBackdropTemplate::Band> RoomBackdropTemplate::Bands(const RoomLo
     return bands;
 }
 
+void RoomBackdropTemplate::Lay(GameObject& backdrop, const Band& band, int firstColumn, int endColumn)
+{
+    const auto oreAt = [&band](int column, int row) -> const std::string* {
+        for (const Ore& ore : band.ores)
+            if (ore.column == column && ore.row == row) return &ore.block;
+        return nullptr;
+    };
+    const auto single = [&](int column, int row) {
+        const std::string* ore = oreAt(column, row);
+        const Vec2 at{ColumnX(column), band.top - (row + 0.5f) * L::kBlockSize};
+        Tile(backdrop, ore ? *ore : band.block, at, L::kBlockSize, band.tint, band.sortingOrder);
+    };
+    const std::string patch = WorldSprites::BlockPatch(band.block);
+    for (int row = 0; row < band.rows; row += 2) {
+        if (patch.empty() || row + 1 == band.rows) {
+            for (int column = firstColumn; column < endColumn; ++column) single(column, row);
+            if (row + 1 < band.rows)
+                for (int column = firstColumn; column < endColumn; ++column) single(column, row + 1);
+            continue;
+        }
+        for (int column = firstColumn; column < endColumn;) {
+            const bool plain = column + 1 < endColumn && !oreAt(column, row) && !oreAt(column + 1, row) &&
+                               !oreAt(column, row + 1) && !oreAt(column + 1, row + 1);
+            if (!plain) {
+                single(column, row);
+                single(column, row + 1);
+                ++column;
+                continue;
+            }
+            const Vec2 at{(ColumnX(column) + ColumnX(column + 1)) / 2, band.top - (row + 1) * L::kBlockSize};
+            Tile(backdrop, patch, at, 2 * L::kBlockSize, band.tint, band.sortingOrder);
+            column += 2;
+        }
+    }
+}
+
 GameObject& RoomBackdropTemplate::Build(GameObject& room, const RoomLook& look, int extraLeft, int extraRight)
 {
     GameObject& backdrop = GameObject::Create("Backdrop", &room);
-    for (const Band& band : Bands(look)) {
-        for (int row = 0; row < band.rows; ++row)
-            for (int column = -extraLeft; column < Columns() + extraRight; ++column) {
-                std::string block = band.block;
-                for (const Ore& ore : band.ores)
-                    if (ore.column == column && ore.row == row) block = ore.block;
-                const Vec2 at{ColumnX(column), band.top - (row + 0.5f) * L::kBlockSize};
-                Tile(backdrop, block, at, band.tint, band.sortingOrder);
-            }
-    }
+    for (const Band& band : Bands(look)) Lay(backdrop, band, -extraLeft, Columns() + extraRight);
     if (look.back.empty()) Clouds(backdrop);
     return backdrop;
 }

@@ -36,4 +36,8 @@ public:
     // of the row, so that a view wider than a room shows ground there and not an empty sky.
     static GameObject& Build(GameObject& room, const RoomLook& look, int extraLeft = 0, int extraRight = 0);
     static int Columns();
+
+private:
+    // One band from column `firstColumn` up to `endColumn`, two by two blocks in one picture where it can.
+    static void Lay(GameObject& backdrop, const Band& band, int firstColumn, int endColumn);
 };

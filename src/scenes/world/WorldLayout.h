@@ -37,7 +37,7 @@ struct WorldLayout {
     static constexpr Vec2 kFightingCentre{0, -1.5f};
 
     // Rows of blocks reach this far down, so tall screens see ground and not the sky colour.
-    static constexpr float kGroundBottom = -15;
+    static constexpr float kGroundBottom = -12.5f;
     // Blocks span this much of a room's width; rooms stand further apart than that.
     static constexpr float kRoomWidth = 12;
 };
