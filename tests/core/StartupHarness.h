@@ -1,5 +1,6 @@
 #pragma once
 #include "board/MobsDatabase.h"
+#include "board/RaycastController.h"
 #include "core/FixedLocalTime.h"
 #include "core/GameLogger.h"
 #include "core/Loader.h"
@@ -92,6 +93,8 @@ public:
         PotionsDatabase::SetInstance(nullptr);
         MapAchivementsDatabase::SetInstance(nullptr);
         MobsDatabase::SetInstance(nullptr);
+        // A panel left open by an earlier test would keep board input off.
+        RaycastController::RaycastEnabled = true;
     }
 
     // Registers the game's scenes; the loading scene is built at the end of the next frame.
