@@ -57,5 +57,6 @@ private:
     bool enabledCalled_ = false; // OnEnable ran without a matching OnDisable
     bool destroyRequested_ = false;
     uint64_t sequence_ = 0;
+    size_t registryIndex_ = 0; // place in the engine's update list, for removal without a search
     LifeToken life_;
 };

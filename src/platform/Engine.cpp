@@ -78,6 +78,7 @@ GameObject& Engine::NewObject(const std::string& name, GameObject* parent)
 void Engine::RegisterComponent(Component* component)
 {
     component->sequence_ = ++nextSequence_;
+    component->registryIndex_ = components_.size();
     components_.push_back(component);
     if (auto* a = dynamic_cast<Animator*>(component)) animators_.push_back(a);
 }
@@ -104,8 +105,10 @@ void Engine::RemoveComponentNow(Component* c)
     }
     if (c->awoken_) c->OnDestroy();
     tasks_.StopAllOf(c);
-    std::replace(components_.begin(), components_.end(), c, static_cast<Component*>(nullptr));
-    std::replace(animators_.begin(), animators_.end(), dynamic_cast<Animator*>(c), static_cast<Animator*>(nullptr));
+    // Cleared, not erased: the list is being walked; CompactRegistries closes the gaps once.
+    components_[c->registryIndex_] = nullptr;
+    if (auto* a = dynamic_cast<Animator*>(c))
+        std::replace(animators_.begin(), animators_.end(), a, static_cast<Animator*>(nullptr));
 }
 
 void Engine::RemoveObjectNow(GameObject* o)
@@ -141,7 +144,13 @@ void Engine::DestroyPending()
             if (exists) RemoveObjectNow(o);
         }
     }
+    CompactRegistries();
+}
+
+void Engine::CompactRegistries()
+{
     std::erase(components_, nullptr);
+    for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
     std::erase(animators_, nullptr);
 }
 
@@ -157,8 +166,7 @@ void Engine::DestroyScene(int sceneIndex)
     std::erase_if(pendingObjects_, [&](GameObject* p) {
         return std::none_of(objects_.begin(), objects_.end(), [p](auto& o) { return o.get() == p; });
     });
-    std::erase(components_, nullptr);
-    std::erase(animators_, nullptr);
+    CompactRegistries();
 }
 
 GameObject* Engine::FindObjectByName(const std::string& name, bool includeInactive) const

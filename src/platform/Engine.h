@@ -91,6 +91,7 @@ private:
     void RequestDestroy(Component* component);
     void DestroyPending();
     void DestroyScene(int sceneIndex);
+    void CompactRegistries();
     void RemoveObjectNow(GameObject* object);
     void RemoveComponentNow(Component* component);
     void AdvanceTime(double realSeconds);
