@@ -25,8 +25,8 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/GameSceneSettings.h"
-#include "scenes/MainRoomBuilder.h"
 #include "scenes/MainSceneSettings.h"
+#include "scenes/rooms/MainRoomBuilder.h"
 
 #include <chrono>
 #include <cstdio>

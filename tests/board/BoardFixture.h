@@ -15,7 +15,8 @@
 #include "platform/ScriptTargets.h"
 #include "platform/SpriteRenderer.h"
 #include "scenes/GameSceneSettings.h"
-#include "scenes/MainRoomBuilder.h"
+#include "scenes/MainScene.h"
+#include "scenes/MainSceneContext.h"
 #include "scenes/MainSceneSettings.h"
 #include "support/TestGame.h"
 #include "tutorial/TutorialManager.h"
@@ -92,7 +93,9 @@ protected:
             camera.transform.localPosition = {0, 0, -10};
             camera.AddComponent<Camera>();
             MakeAudio();
-            parts = MainRoomBuilder::Build(camera, MainSceneSettings{});
+            parts.camera = &camera;
+            parts.assets = GameSceneSettings::DefaultCatalogueFolder();
+            MainScene::Compose(parts);
         });
         ASSERT_TRUE(g().StepUntil([] { return GameManager::Instance && GameManager::Instance->isInitialize; }, 10));
         g().Step();
@@ -145,5 +148,5 @@ protected:
 
     std::shared_ptr<MobsDatabase> catalogue;
     std::unique_ptr<TestGame> game = std::make_unique<TestGame>();
-    MainRoomBuilder::Parts parts;
+    MainSceneContext parts;
 };

@@ -11,7 +11,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Graphic.h"
-#include "scenes/MainRoomBuilder.h"
+#include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/world/DropTargetHighlight.h"
 #include "scenes/world/MobMotion.h"
 

@@ -2,8 +2,8 @@
 
 #include "economy/UpgradesDatabase.h"
 #include "scenes/GameSceneSettings.h"
-#include "scenes/MainInterfaceBuilder.h"
 #include "scenes/art/SpriteFactory.h"
+#include "scenes/rooms/MainRoomBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,6 @@ TEST(UpgradeElementTemplate, EveryCataloguePictureAndMenuIconIsDrawnByTheArt)
         }
     }
     EXPECT_EQ(UpgradeElementTemplate::ArtSprite("ZombieFirst"), "mob/ZombieFirst");
-    for (const char* icon : {MainInterfaceBuilder::kUpgradeIcon, MainInterfaceBuilder::kSettingsIcon})
+    for (const char* icon : {MainRoomBuilder::kUpgradeIcon, MainRoomBuilder::kSettingsIcon})
         EXPECT_TRUE(sprites.count(icon)) << icon;
 }
