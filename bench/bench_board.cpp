@@ -15,6 +15,7 @@
 #include "scenes/MainSceneContext.h"
 #include "scenes/MainSceneSettings.h"
 #include "scenes/rooms/MainRoomBuilder.h"
+#include "support/TestAssets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -50,7 +51,7 @@ void BM_MainRoomFrameWhileDragging(benchmark::State& state)
     MemoryPreferenceStore prefs;
     HeadlessBackend backend;
     Engine engine(backend, EngineServices{&prefs, nullptr, nullptr});
-    const auto data = GameSceneSettings::DefaultCatalogueFolder();
+    const auto data = TestAssets();
     RuntimeDB::localUser = std::make_unique<User>(FullBoard());
     RuntimeDB::canDebug = true;
     MobsDatabase::SetInstance(MobsDatabase::LoadFromFile((data / "mobs.json").string()));

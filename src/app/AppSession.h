@@ -21,6 +21,7 @@ class AppSession {
 public:
     struct Services {
         std::filesystem::path dataFolder;
+        std::filesystem::path assets;
         IPreferenceStore* prefs = nullptr;
         IAudioDevice* audio = nullptr; // null: silence
         IHaptics* haptics = nullptr;   // null: recorded pulses

@@ -20,7 +20,8 @@ int RunHeadless(const AppContext& context)
     if (!safeArea) return ExitCode::kUsage;
     backend.screen.safeArea = *safeArea;
 
-    AppSession session(backend, {context.dataFolder, &context.prefs, nullptr, nullptr, context.options.demo},
+    AppSession session(backend,
+                       {context.dataFolder, context.assets, &context.prefs, nullptr, nullptr, context.options.demo},
                        context.script, context.out);
     Engine& engine = session.engine();
     if (!session.RunUntilReady(AppSession::kStartUpLimitSeconds)) {

@@ -83,6 +83,12 @@ private:
                 if (v->empty()) Fail("--data-dir needs a folder name");
                 options_.dataDir = *v;
             }
+        } else if (flag == "--assets") {
+            Once(assets_, flag);
+            if (auto v = Value(flag)) {
+                if (v->empty()) Fail("--assets needs a folder name");
+                options_.assetsDir = *v;
+            }
         } else if (flag == "--seconds") {
             Once(seconds_, flag);
             double s = 0;
@@ -161,7 +167,7 @@ private:
     size_t next_ = 0;
     RunnerOptions options_;
     std::string error_;
-    bool headless_ = false, dataDir_ = false, seconds_ = false, script_ = false, seed_ = false;
+    bool headless_ = false, dataDir_ = false, assets_ = false, seconds_ = false, script_ = false, seed_ = false;
     bool screenshot_ = false, frames_ = false, lang_ = false, safeArea_ = false;
 };
 
@@ -179,7 +185,8 @@ RunnerOptionsParse ParseRunnerOptions(const std::vector<std::string>& args)
 std::string RunnerUsage()
 {
     std::ostringstream s;
-    s << "usage: blockmerge [--data-dir DIR] [--lang ru|en] [--safe-area L,T,R,B] [--seed S] [--script FILE]\n"
+    s << "usage: blockmerge [--data-dir DIR] [--assets DIR] [--lang ru|en] [--safe-area L,T,R,B] [--seed S]\n"
+         "                  [--script FILE]\n"
          "       blockmerge --headless --seconds N [--script FILE] [--data-dir DIR] [--seed S] ...\n"
          "       blockmerge --screenshot FILE.png [--frames N] [--script FILE] [--data-dir DIR] ...\n"
          "       blockmerge --help\n"
@@ -198,6 +205,8 @@ std::string RunnerUsage()
          "                         wait S | click NAME | drag CELL CELL | pause | resume | dump | # comment\n"
          "  --data-dir DIR       where the save lives (default $XDG_DATA_HOME/blockmerge, else\n"
          "                       ~/.local/share/blockmerge)\n"
+         "  --assets DIR         the game's data: catalogues, texts, art, sounds (default: data/ beside the\n"
+         "                       program, else ../share/blockmerge/data from it)\n"
          "  --seed S             fixes the random numbers (0..4294967295) so a run can be replayed\n"
          "  --demo               the engine demo scene (a click counter) instead of the game\n"
          "  --lang ru|en         the device language (default: from LC_ALL, LC_MESSAGES or LANG)\n"

@@ -14,6 +14,7 @@ struct RunnerOptions {
     Mode mode = Mode::Windowed;
     bool help = false;
     std::optional<std::string> dataDir;
+    std::optional<std::string> assetsDir; // unset: found beside the executable or in the installed share folder
     std::optional<double> seconds;
     std::optional<std::string> scriptPath;
     std::optional<std::uint32_t> seed;

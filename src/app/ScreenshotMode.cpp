@@ -23,9 +23,10 @@ int RunScreenshot(const AppContext& context)
     std::unique_ptr<SdlBackend> backend = SdlBackend::CreateOffscreen(kWidth, kHeight);
     if (const auto& inset = options.safeArea)
         backend->SetSafeAreaInsets(inset->left, inset->top, inset->right, inset->bottom);
-    RegisterSprites(*backend);
+    RegisterSprites(*backend, context.assets);
 
-    AppSession session(*backend, {context.dataFolder, &context.prefs, nullptr, nullptr, context.options.demo},
+    AppSession session(*backend,
+                       {context.dataFolder, context.assets, &context.prefs, nullptr, nullptr, context.options.demo},
                        context.script, context.out);
     if (!session.RunUntilReady(AppSession::kStartUpLimitSeconds)) {
         context.err << "blockmerge: the main scene was not ready after " << AppSession::kStartUpLimitSeconds

@@ -21,10 +21,11 @@ int RunWindowed(const AppContext& context)
         const SafeAreaInset& inset = *context.options.safeArea;
         backend->SetSafeAreaInsets(inset.left, inset.top, inset.right, inset.bottom);
     }
-    RegisterSprites(*backend);
+    RegisterSprites(*backend, context.assets);
 
     SdlAudioDevice audio;
-    AppSession session(*backend, {context.dataFolder, &context.prefs, &audio, nullptr, context.options.demo},
+    AppSession session(*backend,
+                       {context.dataFolder, context.assets, &context.prefs, &audio, nullptr, context.options.demo},
                        context.script, context.out);
     Engine& engine = session.engine();
     while (!engine.QuitRequested())

@@ -13,4 +13,7 @@ enum class InterfaceLayer : int {
     Privacy = 400 // the privacy notice comes before anything else
 };
 
-constexpr int SortingOrder(InterfaceLayer layer) { return static_cast<int>(layer); }
+constexpr int SortingOrder(InterfaceLayer layer)
+{
+    return static_cast<int>(layer);
+}

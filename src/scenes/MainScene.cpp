@@ -10,7 +10,6 @@
 #include "platform/LayerMask.h"
 #include "platform/SpriteRenderer.h"
 #include "scenes/CameraBuilder.h"
-#include "scenes/GameSceneSettings.h"
 #include "scenes/MainInterfaceBuilder.h"
 #include "scenes/MainSceneContext.h"
 #include "scenes/MainScenePanels.h"
@@ -74,10 +73,10 @@ void Input(MainSceneContext& scene)
 }
 } // namespace
 
-void MainScene::Build()
+void MainScene::Build(const std::filesystem::path& assets)
 {
     MainSceneContext scene;
-    scene.assets = GameSceneSettings::DefaultCatalogueFolder();
+    scene.assets = assets;
     scene.settings = MainSceneSettings::Load(scene.assets);
     LocalizationServiceTemplate::Build(nullptr, scene.assets);
 

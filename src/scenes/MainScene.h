@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 struct MainSceneContext;
 
 // Build index 1: the four rooms, the game manager and the interface. Start-up has finished before it is
@@ -10,7 +12,8 @@ public:
     static constexpr const char* kName = "Main";
     static constexpr const char* kRootName = "MainScene";
 
-    static void Build();
+    // `assets`: the game's data folder.
+    static void Build(const std::filesystem::path& assets);
 
     // Puts the scene together around `scene.camera` from `scene.settings` and `scene.assets`, in this
     // order: the camera's rig, the rooms, the interface frame, the game manager (inactive), each room's

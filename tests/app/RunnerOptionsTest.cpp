@@ -19,10 +19,11 @@ RunnerOptions Parsed(const std::vector<std::string>& args)
 
 TEST(RunnerOptions, ReadsEveryFlag)
 {
-    RunnerOptions h = Parsed({"--headless", "--data-dir", "/tmp/x", "--seconds", "2.5", "--script", "s.txt", "--seed",
-                              "4294967295", "--lang", "ru", "--safe-area", "0,44,0,34"});
+    RunnerOptions h = Parsed({"--headless", "--data-dir", "/tmp/x", "--assets", "/opt/bm", "--seconds", "2.5",
+                              "--script", "s.txt", "--seed", "4294967295", "--lang", "ru", "--safe-area", "0,44,0,34"});
     EXPECT_EQ(h.mode, Mode::Headless);
     EXPECT_EQ(h.dataDir, "/tmp/x");
+    EXPECT_EQ(h.assetsDir, "/opt/bm");
     EXPECT_EQ(h.seconds, 2.5);
     EXPECT_EQ(h.scriptPath, "s.txt");
     EXPECT_EQ(h.seed, 4294967295u);
@@ -37,7 +38,8 @@ TEST(RunnerOptions, ReadsEveryFlag)
 
     RunnerOptions w = Parsed({});
     EXPECT_EQ(w.mode, Mode::Windowed);
-    EXPECT_FALSE(w.dataDir || w.seconds || w.scriptPath || w.seed || w.frames || w.language || w.safeArea);
+    EXPECT_FALSE(w.dataDir || w.assetsDir || w.seconds || w.scriptPath || w.seed || w.frames || w.language ||
+                 w.safeArea);
 
     EXPECT_EQ(Parsed({"--headless", "--script", "s.txt"}).seconds, std::nullopt); // runs until the script ends
     EXPECT_EQ(Parsed({"--headless", "--seconds", "0"}).seconds, 0.0);
@@ -56,6 +58,8 @@ TEST(RunnerOptions, RefusesBadCommandLinesWithTheReason)
         {{"headless"}, "unknown option 'headless'"},
         {{"--headless"}, "--headless needs --seconds N or --script FILE"},
         {{"--headless", "--seconds"}, "--seconds needs a value"},
+        {{"--assets", ""}, "--assets needs a folder name"},
+        {{"--assets", "a", "--assets", "b"}, "--assets"},
         {{"--headless", "--seconds", "-1"}, "--seconds needs a number"},
         {{"--headless", "--seconds", "2s"}, "not '2s'"},
         {{"--headless", "--seconds", "nan"}, "not 'nan'"},

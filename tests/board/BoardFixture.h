@@ -18,6 +18,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/MainSceneContext.h"
 #include "scenes/MainSceneSettings.h"
+#include "support/TestAssets.h"
 #include "support/TestGame.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/AudioController.h"
@@ -56,7 +57,7 @@ protected:
         ResetStatics();
         GameLogger::enableLogging = true;
         Random::Seed(20240607);
-        const auto data = GameSceneSettings::DefaultCatalogueFolder();
+        const auto data = TestAssets();
         catalogue = MobsDatabase::LoadFromFile((data / "mobs.json").string());
         UserProgressDatabase::SetInstance(UserProgressDatabase::LoadFromFile((data / "user_progress.json").string()));
     }
@@ -94,7 +95,7 @@ protected:
             camera.AddComponent<Camera>();
             MakeAudio();
             parts.camera = &camera;
-            parts.assets = GameSceneSettings::DefaultCatalogueFolder();
+            parts.assets = TestAssets();
             MainScene::Compose(parts);
         });
         ASSERT_TRUE(g().StepUntil([] { return GameManager::Instance && GameManager::Instance->isInitialize; }, 10));

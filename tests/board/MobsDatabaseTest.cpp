@@ -3,6 +3,7 @@
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "platform/Log.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,7 +11,7 @@
 #include <memory>
 
 namespace {
-const std::string kMobsFile = std::string(BLOCKMERGE_SOURCE_DIR) + "/data/mobs.json";
+const std::string kMobsFile = (TestAssets() / "mobs.json").string();
 
 // The committed catalogue with a fresh player record installed; both are put back afterwards.
 class MobsDatabaseTest : public ::testing::Test {

@@ -25,6 +25,7 @@
 #include "scenes/LoadingScene.h"
 #include "services/FakeAppBackend.h"
 #include "services/FakeGamesServicesSdk.h"
+#include "support/TestAssets.h"
 
 #include <memory>
 #include <stdexcept>
@@ -63,6 +64,7 @@ public:
         settings.gamesServices = games;
         settings.appBackend = backend;
         settings.cloudSaveName = "TestSave";
+        settings.catalogueFolder = TestAssets();
         settings.isLoggingEnabled = true;
         log = std::make_unique<LogCapture>();
         engine = std::make_unique<Engine>(clockBackend, EngineServices{&store, nullptr, nullptr});

@@ -14,6 +14,7 @@
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/world/DropTargetHighlight.h"
 #include "scenes/world/MobMotion.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ protected:
     {
         // A panel left open by an earlier test would keep board input off.
         RaycastController::RaycastEnabled = true;
-        RegisterSprites(*screen);
+        RegisterSprites(*screen, TestAssets());
         game.engine.reset(); // one engine at a time
         game.engine = std::make_unique<Engine>(pointer, EngineServices{&game.store, nullptr, nullptr});
         game.StoreRecord(FullBoard());

@@ -40,7 +40,8 @@ public:
     static Group& CellGroup(GameObject& room, const char* name, const std::vector<Vec2>& slots,
                             const CellTemplate::Look& look)
     {
-        return CellGroup<Group>(room, name, slots, look.size,
-                                [look](GameObject& slot) -> CellController& { return CellTemplate::Build(slot, look); });
+        return CellGroup<Group>(room, name, slots, look.size, [look](GameObject& slot) -> CellController& {
+            return CellTemplate::Build(slot, look);
+        });
     }
 };

@@ -17,8 +17,8 @@ Button& MenuButtonTemplate::Build(GameObject& controls, const char* name, End en
                                          {left ? inset : -inset, -L::kBottomRowLift});
     Button& button = UiElements::AddButton(object, SpriteIds::kButtonBlue, "", 0);
     UiElements::Icon("Icon", object, icon, {0.5f, 0}, {52, 52}, {0, 40});
-    Text& label = UiElements::Label("Label", object, labelKey, 18, {0.5f, 1}, {L::kMenuButtonSize.x - 14, 24},
-                                    {0, -20}, TextAnchor::MiddleCenter);
+    Text& label = UiElements::Label("Label", object, labelKey, 18, {0.5f, 1}, {L::kMenuButtonSize.x - 14, 24}, {0, -20},
+                                    TextAnchor::MiddleCenter);
     label.bold = true;
     return button;
 }

@@ -4,13 +4,14 @@
 #include "scenes/GameSceneSettings.h"
 #include "scenes/art/SpriteFactory.h"
 #include "scenes/rooms/MainRoomBuilder.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 
 // A picture name the art lacks would draw as the magenta placeholder.
 TEST(UpgradeElementTemplate, EveryCataloguePictureAndMenuIconIsDrawnByTheArt)
 {
-    const auto data = GameSceneSettings::DefaultCatalogueFolder();
+    const auto data = TestAssets();
     const SpriteFactory::SpriteMap sprites = SpriteFactory::BuildAll(data);
     const auto catalogue = UpgradesDatabase::LoadFromFile((data / "upgrades.json").string());
     ASSERT_FALSE(catalogue->UpgradesSO.empty());
