@@ -15,6 +15,7 @@
 #include "platform/ScriptTargets.h"
 #include "platform/SpriteRenderer.h"
 #include "scenes/GameSceneSettings.h"
+#include "scenes/GameStatics.h"
 #include "scenes/MainScene.h"
 #include "scenes/MainSceneContext.h"
 #include "scenes/MainSceneSettings.h"
@@ -67,20 +68,7 @@ protected:
         ResetStatics();
     }
 
-    static void ResetStatics()
-    {
-        RuntimeDB::localUser.reset();
-        RuntimeDB::canDebug = false;
-        RaycastController::RaycastEnabled = true;
-        GameManager::OnUserLevelChange.Clear();
-        GameManager::onLevelUp.Clear();
-        TutorialManager::ClearSlots();
-        Achivements::onAchivementUnlock.Clear();
-        MobsDatabase::SetInstance(nullptr);
-        UserProgressDatabase::SetInstance(nullptr);
-        MapAchivementsDatabase::SetInstance(nullptr);
-        GameLogger::enableLogging = false;
-    }
+    static void ResetStatics() { GameStatics::Reset(); }
 
     // Installs the record, publishes the catalogue and starts the main room; returns once the game
     // manager has initialised.
