@@ -1,4 +1,4 @@
-#include "board/CatalogueError.h"
+#include "core/CatalogueError.h"
 #include "core/SODatabasesInstanceService.h"
 #include "core/StartupHarness.h"
 #include "support/TempFolder.h"

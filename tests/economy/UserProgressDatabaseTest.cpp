@@ -1,5 +1,5 @@
 #include "economy/UserProgressDatabase.h"
-#include "board/CatalogueError.h"
+#include "core/CatalogueError.h"
 #include "core/records/UserProgress.h"
 #include "support/TestAssets.h"
 
