@@ -83,8 +83,7 @@ std::vector<MainScenePanels::Entry> OpenedByAButton()
     return entries;
 }
 
-class PanelTableTest : public MainSceneCompositionTest,
-                       public ::testing::WithParamInterface<MainScenePanels::Entry> {};
+class PanelTableTest : public MainSceneCompositionTest, public ::testing::WithParamInterface<MainScenePanels::Entry> {};
 
 // Every panel of the table opens by its button's name and closes by its own close button, as a player
 // presses them.
