@@ -1,6 +1,7 @@
 #include "app/RunnerOptions.h"
 #include "app/App.h"
 #include "app/ExitCode.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -102,9 +103,23 @@ TEST(RunnerOptions, BadFlagPrintsUsageToStderrAndExitsTwo)
     EXPECT_EQ(RunApp({"--help"}, helpOut, helpErr), ExitCode::kOk);
     EXPECT_EQ(helpOut.str(), RunnerUsage());
     EXPECT_EQ(helpErr.str(), "");
-    for (const char* flag : {"--headless", "--data-dir DIR", "--seconds N", "--script FILE", "--seed S",
+    for (const char* flag : {"--headless", "--data-dir DIR", "--assets DIR", "--seconds N", "--script FILE", "--seed S",
                              "--screenshot FILE", "--frames N", "--lang ru|en", "--safe-area L,T,R,B", "--help"})
         EXPECT_NE(RunnerUsage().find(flag), std::string::npos) << flag;
+}
+
+TEST(RunnerOptions, AssetsFolderWithoutTheGamesDataStopsTheRunBeforeAnythingStarts)
+{
+    TempFolder folder;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunApp({"--headless", "--seconds", "0", "--data-dir", (folder.Path() / "save").string(), "--assets",
+                      folder.Path().string()},
+                     out, err),
+              ExitCode::kFailure);
+    EXPECT_NE(err.str().find("blockmerge: --assets " + folder.Path().string() + " is not the game's data folder"),
+              std::string::npos)
+        << err.str();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save")) << "no save store for a run that cannot start";
 }
 
 TEST(RunnerOptions, DesktopLocalePicksTheDeviceLanguage)
