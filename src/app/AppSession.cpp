@@ -17,13 +17,15 @@ void ResetRunnerHooks()
 
 AppSession::AppSession(IPlatformBackend& backend, Services services, std::optional<std::vector<ScriptCommand>> script,
                        std::ostream& out)
-    : input_(backend)
+    : input_(backend), clock_(services.clockStart.value_or(LocalDateTime::Now()),
+                              [this] { return engine_ ? engine_->time().realtime : 0; })
 {
     ResetRunnerHooks();
     engine_ = std::make_unique<Engine>(input_, EngineServices{services.prefs, services.audio, services.haptics});
     if (script)
         player_ = std::make_unique<ScriptPlayer>(
-            std::move(*script), [this](PointerEvent e) { input_.Queue(e); }, out);
+            std::move(*script), [this](PointerEvent e) { input_.Queue(e); }, out,
+            [this](double seconds) { clock_.Move(seconds); });
     RegisterScenes(*engine_, services.dataFolder, services.demo);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
+#include "app/DeviceClock.h"
 #include "app/ScriptCommand.h"
 #include "app/ScriptPlayer.h"
 #include "app/ScriptedInputBackend.h"
 
+#include <ctime>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
@@ -14,9 +16,9 @@ class IAudioDevice;
 class IHaptics;
 class IPreferenceStore;
 
-// One run of the game on a backend: the engine with its services, the registered scenes and the
-// script, which starts once the main scene is ready. Clears the runner hooks (scene ready, script
-// targets, record dump) at both ends, so nothing of an earlier run leaks into this one.
+// One run of the game on a backend: the engine with its services, the registered scenes, the device
+// clock and the script, which starts once the main scene is ready. Clears the runner hooks (scene
+// ready, script targets, record dump) at both ends, so nothing of an earlier run leaks into this one.
 class AppSession {
 public:
     struct Services {
@@ -25,6 +27,8 @@ public:
         IAudioDevice* audio = nullptr; // null: silence
         IHaptics* haptics = nullptr;   // null: recorded pulses
         bool demo = false;
+        // The device's local time when the run starts; unset: the local time as it reads now.
+        std::optional<std::tm> clockStart;
     };
 
     // Start-up waits for services a frame at a time; on a simulated clock anything slower is stuck.
@@ -48,10 +52,14 @@ public:
     bool Step();
 
     bool HasScript() const { return player_ != nullptr; }
+    // The script said "kill": end the run now, without the pause notification.
+    bool Killed() const { return player_ && player_->Killed(); }
+    DeviceClock& clock() { return clock_; }
     const ScriptPlayer* script() const { return player_.get(); }
 
 private:
     ScriptedInputBackend input_;
+    DeviceClock clock_; // declared before the engine, so that it outlives it
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScriptPlayer> player_;
 };
