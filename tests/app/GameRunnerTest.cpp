@@ -120,9 +120,9 @@ protected:
         std::ofstream(dir / "script.txt") << script;
         out.str("");
         err.str("");
-        std::vector<std::string> args{"--headless",          "--data-dir", data,    "--script", (dir / "script.txt").string(),
-                                      "--seed",              "7",          "--lang", "en",      "--clock",
-                                      "2026-12-25 10:00:00"};
+        std::vector<std::string> args{
+            "--headless", "--data-dir", data, "--script", (dir / "script.txt").string(), "--seed",
+            "7",          "--lang",     "en", "--clock",  "2026-12-25 10:00:00"};
         args.insert(args.end(), extra.begin(), extra.end());
         return RunApp(args, out, err);
     }
@@ -155,7 +155,9 @@ protected:
     // Seconds from one "YYYY-MM-DD HH:MM:SS" to another on the same day.
     static long SecondsBetween(const std::string& from, const std::string& to)
     {
-        auto seconds = [](const std::tm& t) { return t.tm_mday * 86400L + t.tm_hour * 3600L + t.tm_min * 60L + t.tm_sec; };
+        auto seconds = [](const std::tm& t) {
+            return t.tm_mday * 86400L + t.tm_hour * 3600L + t.tm_min * 60L + t.tm_sec;
+        };
         return seconds(*LocalDateTime::Parse(to)) - seconds(*LocalDateTime::Parse(from));
     }
 
