@@ -6,6 +6,9 @@
 #include "platform/RecordDump.h"
 #include "platform/ScriptTargets.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 void ResetRunnerHooks()
 {
@@ -38,9 +41,14 @@ AppSession::~AppSession()
 
 bool AppSession::RunUntilReady(std::optional<double> limitSeconds)
 {
+    const auto began = std::chrono::steady_clock::now();
     while (!MainSceneReady::IsSet()) {
         if (engine_->QuitRequested()) return false;
-        if (limitSeconds && engine_->time().realtime >= *limitSeconds) return false;
+        if (limitSeconds && engine_->time().realtime >= *limitSeconds) {
+            const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - began;
+            if (waited.count() >= kStartUpWallFloorSeconds) return false;
+            std::this_thread::yield(); // let the service's thread answer
+        }
         engine_->RunFrame();
     }
     return true;
