@@ -57,7 +57,6 @@ public:
     bool HasScript() const { return player_ != nullptr; }
     // The script said "kill": end the run now, without the pause notification.
     bool Killed() const { return player_ && player_->Killed(); }
-    DeviceClock& clock() { return clock_; }
     const ScriptPlayer* script() const { return player_.get(); }
 
 private:

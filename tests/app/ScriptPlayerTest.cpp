@@ -225,7 +225,8 @@ TEST_F(ScriptPlayerTest, TargetsListWhatAPressWouldReachInAStableOrder)
         }); // 7 answers nothing
     auto sell = ScriptTargets::Register("sell", [this] { return cellB; });
 
-    ButtonBox("RoomButton:Mining", canvas(), {200, 30});
+    int roomPresses = 0;
+    ButtonBox("RoomButton:Mining", canvas(), {200, 30}).onClick.AddListener([&] { ++roomPresses; });
     ButtonBox("Disabled", canvas(), {200, 100}).interactable = false;
     ButtonBox("OffScreen", canvas(), {600, 30});
     ButtonBox("Hidden", canvas(), {200, 170}).gameObject().SetActive(false);
@@ -250,6 +251,10 @@ TEST_F(ScriptPlayerTest, TargetsListWhatAPressWouldReachInAStableOrder)
                             "{\"name\":\"mob:0\",\"kind\":\"cell\"},{\"name\":\"mob:1\",\"kind\":\"cell\"},"
                             "{\"name\":\"mob:10\",\"kind\":\"cell\"},{\"name\":\"sell\",\"kind\":\"cell\"}]}\n";
     EXPECT_EQ(out.str(), all);
+    // A listed name is one a click reaches, ':' and all.
+    Play("click RoomButton:Mining\n");
+    RunToEnd();
+    EXPECT_EQ(roomPresses, 1);
 
     // Board input off: no cell can be dragged, the buttons still answer.
     out.str("");
