@@ -171,8 +171,9 @@ int main(int argc, char** argv)
         screen->SetSafeAreaInsets(o.inset[0], o.inset[1], o.inset[2], o.inset[3]);
         RegisterSprites(*screen, std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data");
         ScriptedInputBackend pointer(*screen);
-        AppSession session(pointer, {data, fs::path(BLOCKMERGE_SOURCE_DIR) / "data", &prefs, nullptr, nullptr, false},
-                           std::nullopt, std::cout);
+        AppSession session(
+            pointer, {data, fs::path(BLOCKMERGE_SOURCE_DIR) / "data", &prefs, nullptr, nullptr, false, std::nullopt},
+            std::nullopt, std::cout);
         if (!session.RunUntilReady(AppSession::kStartUpLimitSeconds)) {
             std::fprintf(stderr, "board_shot: the main scene did not start\n");
             return 1;

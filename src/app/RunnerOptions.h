@@ -2,6 +2,7 @@
 #include "app/SafeAreaInset.h"
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,7 +23,8 @@ struct RunnerOptions {
     std::optional<int> frames;           // unset: kDefaultFrames without a script, one frame after a script
     std::optional<std::string> language; // "Russian" or "English"; unset: the desktop's locale
     std::optional<SafeAreaInset> safeArea;
-    bool demo = false; // the engine demo scene instead of the game
+    std::optional<std::tm> clock; // the device's local time at start; unset: the computer's
+    bool demo = false;            // the engine demo scene instead of the game
 };
 
 struct RunnerOptionsParse {
