@@ -7,6 +7,7 @@
 #include "board/MobsDatabase.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
+#include "core/SaturatingInt.h"
 #include "platform/GameObject.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/AudioController.h"
@@ -163,7 +164,7 @@ void CellController::MergeMob(CellController& target)
     TutorialManager::Notify(TutorialManager::OnMobMerge);
     GameManager::Instance->SpawnMobAtCell(*next, target);
     AudioController::PlayOneShotByTypeUI(SoundType::merge, kMergeVolume);
-    ++RuntimeDB::localUser->userProgress.Leaderboard.mergedMobs;
+    SaturatingInt::Increment(RuntimeDB::localUser->userProgress.Leaderboard.mergedMobs);
     target.InvokeOnMobChange();
     RecalculateIncomeIfSpawner(*this, &target);
 }

@@ -18,22 +18,26 @@ struct RateCase {
 TEST_F(SpawnerIncomeTest, TheRateFollowsEveryChangeOfASpawnerCellAndTheLoad)
 {
     const RateCase cases[] = {
-        {"a merge onto a spawner", {"SlimeSecond"}, {"SlimeSecond"}, [] {
-             Cell("mob:0").CheckInteractions(&Cell("spawner:0"));
-         },
+        {"a merge onto a spawner",
+         {"SlimeSecond"},
+         {"SlimeSecond"},
+         [] { Cell("mob:0").CheckInteractions(&Cell("spawner:0")); },
          {"SlimeThird"}},
-        {"a merge out of a spawner", {"SlimeSecond"}, {"SlimeSecond"}, [] {
-             Cell("spawner:0").CheckInteractions(&Cell("mob:0"));
-         },
+        {"a merge out of a spawner",
+         {"SlimeSecond"},
+         {"SlimeSecond"},
+         [] { Cell("spawner:0").CheckInteractions(&Cell("mob:0")); },
          {}},
         {"a sale from a spawner", {}, {"SlimeThird"}, [] { Cell("spawner:0").CheckInteractions(&Cell("sell")); }, {}},
-        {"a swap onto a spawner", {"SlimeFirst"}, {"SlimeThird"}, [] {
-             Cell("mob:0").CheckInteractions(&Cell("spawner:0"));
-         },
+        {"a swap onto a spawner",
+         {"SlimeFirst"},
+         {"SlimeThird"},
+         [] { Cell("mob:0").CheckInteractions(&Cell("spawner:0")); },
          {"SlimeFirst"}},
-        {"a swap between two spawners keeps the rate", {}, {"SlimeFirst", "SlimeThird"}, [] {
-             Cell("spawner:0").CheckInteractions(&Cell("spawner:1"));
-         },
+        {"a swap between two spawners keeps the rate",
+         {},
+         {"SlimeFirst", "SlimeThird"},
+         [] { Cell("spawner:0").CheckInteractions(&Cell("spawner:1")); },
          {"SlimeFirst", "SlimeThird"}},
         {"a record saved with a stale rate", {}, {"SlimeThird", ""}, [] {}, {"SlimeThird"}},
     };
