@@ -8,7 +8,8 @@ public:
     static constexpr int Add(int a, int b)
     {
         int sum = 0;
-        if (__builtin_add_overflow(a, b, &sum)) return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
+        if (__builtin_add_overflow(a, b, &sum))
+            return b > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
         return sum;
     }
     static constexpr void Increment(int& value) { value = Add(value, 1); }
