@@ -58,6 +58,7 @@ bool RuntimeDB::SaveUser()
 
 void RuntimeDB::LoadLocalUser()
 {
+    loadedSaveTime.clear();
     if (!PlayerPrefs::HasKey(kUserKey)) return;
     const std::string stored = PlayerPrefs::GetString(kUserKey);
     size_t replaced = 0;
@@ -83,6 +84,8 @@ void RuntimeDB::LoadLocalUser()
         EngineLog::Warning(std::string("The saved player record has not finished the tutorial; the whole record "
                                        "is set aside under \"") +
                            kSetAsideKey + "\" and a fresh record is used");
+    } else {
+        loadedSaveTime = LocalSaveTime();
     }
 
     localUser = std::make_unique<User>(ProcessNullFields(std::move(user), report));

@@ -32,6 +32,10 @@ public:
     // cloud-save manager. Exceptions it throws are logged.
     static inline HandlerSlot<> saveToCloud;
 
+    // The save time of the local record that was loaded (LocalSaveTime() then); empty when no local record
+    // was kept: none stored, unreadable, set aside, or saved by a version that did not store the time.
+    static inline std::string loadedSaveTime;
+
     // A record has been taken from the local store or the cloud.
     bool isSaveLoaded = false;
 

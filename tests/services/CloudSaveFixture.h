@@ -4,6 +4,7 @@
 #include "core/RuntimeDB.h"
 #include "core/UserJson.h"
 #include "platform/GameObject.h"
+#include "services/CloudCopyChoice.h"
 #include "services/CloudSaveController.h"
 #include "services/CloudSaveManager.h"
 #include "services/FakeGamesServicesSdk.h"
@@ -47,6 +48,9 @@ protected:
         RuntimeDB::canDebug = false;
         RuntimeDB::isSignedIn = false;
         RuntimeDB::saveToCloud.Clear();
+        RuntimeDB::loadedSaveTime.clear();
+        CloudCopyChoice::Reset();
+        CloudSaveManager::pendingCommits = 0;
     }
 
     // Runs the games-services initialisation to its end.
@@ -55,6 +59,9 @@ protected:
         games->StartTask(games->Init());
         ASSERT_TRUE(game.StepUntil([&] { return games->IsInitialized(); }, 5));
     }
+
+    // As after a read of the cloud copy that settled it: commits go ahead.
+    void CloudCopyKnown() { manager->CopyDecided(); }
 
     FixedLocalTime clock;
     TestGame game;

@@ -33,10 +33,11 @@ TEST_F(CloudSaveFixture, SignInOnANewDeviceInstallsTheCloudRecordAsRead)
         EXPECT_EQ(game.log().Count(LogLevel::Error, line), 1) << line;
 }
 
-TEST_F(CloudSaveFixture, ADeviceWithALocalRecordNeverReadsTheCloud)
+TEST_F(CloudSaveFixture, ADeviceWithALocalRecordReadsTheCloudOnlyToCompare)
 {
-    sdk->cloudBytes = FakeGamesServicesSdk::Bytes(UserJson::Write(RecordWithCoins(99999)));
+    sdk->cloudBytes = FakeGamesServicesSdk::Bytes(UserJson::Write(RecordWithCoins(5)));
     RuntimeDB::localUser = std::make_unique<User>(RecordWithCoins(5));
+    game.prefs().SetString(RuntimeDB::kUserKey, UserJson::Write(*RuntimeDB::localUser));
     runtimeDB->isSaveLoaded = true;
     InitializeServices();
 
@@ -44,8 +45,10 @@ TEST_F(CloudSaveFixture, ADeviceWithALocalRecordNeverReadsTheCloud)
     game.Step(10);
 
     EXPECT_TRUE(RuntimeDB::isSignedIn);
-    EXPECT_EQ(sdk->Count("open"), 0);
+    EXPECT_EQ(sdk->Count("read"), 1);
     EXPECT_EQ(RuntimeDB::localUser->currency.Coins._value, 5);
+    EXPECT_FALSE(CloudCopyChoice::Pending()) << "the same copy: nothing to choose";
+    EXPECT_EQ(manager->cloudCopy(), CloudSaveManager::CloudCopy::Known);
 }
 
 struct FailedLoadCase {
@@ -123,6 +126,7 @@ TEST_F(CloudSaveFixture, ARefusedSignInCallsNothingAndAFailedRequestLogsIt)
 TEST_F(CloudSaveFixture, SaveCommitsTheStoredTextWithTheTimeOfSaving)
 {
     InitializeServices();
+    CloudCopyKnown();
     sdk->authenticated = true;
     const std::string stored = UserJson::Write(RecordWithCoins(42));
     game.prefs().SetString(RuntimeDB::kUserKey, stored);
@@ -141,6 +145,7 @@ TEST_F(CloudSaveFixture, SaveCommitsTheStoredTextWithTheTimeOfSaving)
 TEST_F(CloudSaveFixture, SaveWithoutAStoredTextSendsAFreshRecord)
 {
     InitializeServices();
+    CloudCopyKnown();
     sdk->authenticated = true;
     manager->SaveToCloud();
     game.Step(3);
@@ -150,6 +155,7 @@ TEST_F(CloudSaveFixture, SaveWithoutAStoredTextSendsAFreshRecord)
 TEST_F(CloudSaveFixture, ACharacterAboveAsciiReachesTheCloudAsAQuestionMark)
 {
     InitializeServices();
+    CloudCopyKnown();
     sdk->authenticated = true;
     game.prefs().SetString(RuntimeDB::kUserKey, "{\"userName\":\"Jos\xC3\xA9\"}");
     manager->SaveToCloud();
@@ -161,6 +167,7 @@ TEST_F(CloudSaveFixture, KnownProblemsAreReportedAndTheOpenIsStillMade)
 {
     games->cloudSaveName = " \t";
     InitializeServices();
+    CloudCopyKnown();
     sdk->openStatus = SavedGameRequestStatus::BadInputError;
 
     controller->Save();
@@ -175,6 +182,7 @@ TEST_F(CloudSaveFixture, KnownProblemsAreReportedAndTheOpenIsStillMade)
 TEST_F(CloudSaveFixture, AFailedCommitIsOnlyLogged)
 {
     InitializeServices();
+    CloudCopyKnown();
     sdk->authenticated = true;
     sdk->commitStatus = SavedGameRequestStatus::InternalError;
     RuntimeDB::localUser = std::make_unique<User>(RecordWithCoins(3));
