@@ -52,7 +52,7 @@ void CloudCopyChoice::TakeCloudCopy()
     if (!pending_) return;
     if (RuntimeDB::localUser) {
         const std::string ours = PlayerPrefs::HasKey(RuntimeDB::kUserKey) ? PlayerPrefs::GetString(RuntimeDB::kUserKey)
-                                                                         : UserJson::Write(*RuntimeDB::localUser);
+                                                                          : UserJson::Write(*RuntimeDB::localUser);
         if (!RuntimeDB::KeepText(kLocalCopyKey, ours)) return; // never drop this device's progress
         // In place: the record object lives for the whole run.
         *RuntimeDB::localUser = std::move(pending_->cloud);

@@ -33,6 +33,43 @@ TEST_F(CloudSaveFixture, SignInOnANewDeviceInstallsTheCloudRecordAsRead)
         EXPECT_EQ(game.log().Count(LogLevel::Error, line), 1) << line;
 }
 
+TEST_F(CloudSaveFixture, ACloudRecordIsRepairedAndItsBoostsEndAsAfterALocalLoad)
+{
+    User cloud = RecordWithCoins(4321);
+    cloud.userProgress.UserBuffs.earningMultiplayer = 2;
+    cloud.userProgress.UserBuffs.damageSpeedMultiplayer = 2;
+    cloud.userProgress.UserBuffs.earningMultiplayerDuration = 90;
+    cloud.userProgress.TransitionCells.clear();
+    sdk->cloudBytes = FakeGamesServicesSdk::Bytes(UserJson::Write(cloud));
+    InitializeServices();
+
+    controller->Login();
+    ASSERT_TRUE(game.StepUntil([&] { return runtimeDB->isSaveLoaded; }, 10));
+
+    const UserProgress& progress = RuntimeDB::localUser->userProgress;
+    EXPECT_EQ(progress.TransitionCells, UserProgress::FreshTransitionCells());
+    UserBuffs resting;
+    resting.earningMultiplayerDuration = 90;
+    EXPECT_EQ(progress.UserBuffs, resting);
+    EXPECT_EQ(RuntimeDB::localUser->currency.Coins._value, 4321);
+}
+
+TEST_F(CloudSaveFixture, RefusedOrLostCloudDataIsWarnedAboutWithTheGameLogOff)
+{
+    GameLogger::enableLogging = false;
+    sdk->cloudBytes = FakeGamesServicesSdk::Bytes("{\"userName\":");
+    InitializeServices();
+    controller->Login();
+    ASSERT_TRUE(game.StepUntil([&] { return runtimeDB->isSaveLoaded; }, 10));
+    EXPECT_EQ(game.log().Count(LogLevel::Warning, "The cloud save cannot be read"), 1);
+    EXPECT_EQ(game.prefs().GetString(CloudSaveManager::kUnreadableCloudKey).value_or(""), "{\"userName\":");
+
+    sdk->openStatus = SavedGameRequestStatus::TimeoutError;
+    controller->Load();
+    game.Step(5);
+    EXPECT_EQ(game.log().Count(LogLevel::Warning, "The cloud copy could not be read (TimeoutError)"), 1);
+}
+
 TEST_F(CloudSaveFixture, ADeviceWithALocalRecordReadsTheCloudOnlyToCompare)
 {
     sdk->cloudBytes = FakeGamesServicesSdk::Bytes(UserJson::Write(RecordWithCoins(5)));
