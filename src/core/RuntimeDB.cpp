@@ -8,8 +8,6 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceStore.h"
 
-#include <iostream>
-
 namespace {
 std::string JoinPaths(const std::vector<std::string>& paths)
 {
@@ -49,8 +47,10 @@ bool RuntimeDB::SaveUser()
     try {
         PlayerPrefs::SetString(kUserKey, UserJson::Write(*localUser));
         PlayerPrefs::SetString(kSavedAtKey, LocalDateTime::NowText());
+        lastSaveError.clear();
         return true;
     } catch (const std::exception& error) {
+        lastSaveError = error.what();
         ReportSaveError(std::string("Cannot save the player record: ") + error.what());
         return false;
     }
@@ -207,6 +207,5 @@ void RuntimeDB::OnApplicationPause(bool /*paused*/)
 
 void RuntimeDB::ReportSaveError(const std::string& text)
 {
-    std::cout << text << std::endl;
     EngineLog::Error(text);
 }

@@ -31,6 +31,9 @@ public:
     // The cloud save that follows the local one when the app is paused or resumed; set by the
     // cloud-save manager. Exceptions it throws are logged.
     static inline HandlerSlot<> saveToCloud;
+    // Why the last save that was attempted failed; empty once a save succeeded. The runner's exit status
+    // reports the last one of the run.
+    static inline std::string lastSaveError;
 
     // The save time of the local record that was loaded (LocalSaveTime() then); empty when no local record
     // was kept: none stored, unreadable, set aside, or saved by a version that did not store the time.

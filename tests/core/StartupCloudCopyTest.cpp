@@ -80,7 +80,8 @@ TEST_P(CloudUnreachableAtSignIn, TheCopyOutlivesTheAutosavesAndIsOffered)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CloudUnreachableAtSignIn,
-                         ::testing::Values(UnreachableCase{"ReadRefused", true}, UnreachableCase{"SignInTimedOut", false}),
+                         ::testing::Values(UnreachableCase{"ReadRefused", true},
+                                           UnreachableCase{"SignInTimedOut", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupCloudCopy, AnUnreadableLocalRecordGivesWayToTheCloudCopy)
