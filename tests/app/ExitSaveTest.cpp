@@ -24,9 +24,9 @@ protected:
         err.str("");
         std::ostringstream length;
         length << seconds;
-        return RunApp({"--headless", "--data-dir", data.string(), "--seconds", length.str(), "--seed", "3", "--lang",
-                       "en"},
-                      out, err);
+        return RunApp(
+            {"--headless", "--data-dir", data.string(), "--seconds", length.str(), "--seed", "3", "--lang", "en"}, out,
+            err);
     }
     std::string Stored()
     {
