@@ -7,6 +7,7 @@
 #include "scenes/MainRoomBuilder.h"
 #include "scenes/MainSceneReadySignal.h"
 #include "scenes/MainSceneSettings.h"
+#include "scenes/templates/CloudChoicePopupTemplate.h"
 #include "scenes/templates/LocalizationServiceTemplate.h"
 
 void MainScene::Build()
@@ -29,6 +30,7 @@ void MainScene::Build()
     if (RoomCanvasController* main = room.layers[static_cast<size_t>(RoomType::Main)])
         places.settingsButton = MainInterfaceBuilder::FindControl(*main, MainInterfaceBuilder::kSettingsButtonName);
     MainInterfaceBuilder::BuildMenus(places);
+    CloudChoicePopupTemplate::Build(nullptr);
 
     // Created last, so that it starts after everything the scene holds.
     GameObject::Create(kRootName).AddComponent<MainSceneReadySignal>();

@@ -1,7 +1,10 @@
 #include "core/StartupHarness.h"
 
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "services/CloudCopyChoice.h"
 #include "services/CloudSaveManager.h"
+#include "ui/CloudChoicePopup.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +137,41 @@ TEST_P(TwoDevices, ACopySavedLaterIsOfferedAndBothAreKept)
     h.StepTo(end + 2 * kMinute + 0.5);
     EXPECT_EQ(UserJson::Read(CloudText(*h.games)).currency.Coins._value, 55);
     EXPECT_EQ(h.store.GetString(CloudCopyChoice::kCloudCopyKey).value_or(""), theirs) << "the other copy is kept";
+}
+
+TEST_F(StartupCloudCopy, ThePopUpShowsBothCopiesAndTheCloudOneCanBeTaken)
+{
+    User ours = ReturningPlayer(55);
+    ours.userProgress.Level.userLevel = 3;
+    h.StoreRecord(ours);
+    h.store.MemoryPreferenceStore::SetString(RuntimeDB::kSavedAtKey, "2024-03-09 10:00:00");
+    User theirs = ReturningPlayer(777);
+    theirs.userProgress.Level.userLevel = 9;
+    h.games->cloudBytes = FakeGamesServicesSdk::Bytes(UserJson::Write(theirs));
+    h.games->cloudDescription = "Last save : 2024-03-09 12:00:00";
+    StartUp();
+    h.Step(2);
+
+    CloudChoicePopup* popup = h.engine->FindObjectOfType<CloudChoicePopup>(true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->isEnabled);
+    const std::string mine = popup->thisDeviceText->text, cloud = popup->cloudText->text;
+    EXPECT_NE(mine.find("This device\nLevel 3\n55"), std::string::npos) << mine;
+    EXPECT_NE(cloud.find("Cloud\nLevel 9\n777"), std::string::npos) << cloud;
+    EXPECT_NE(cloud.find("Saved 2024-03-09 12:00:00"), std::string::npos) << cloud;
+
+    ASSERT_TRUE(popup->takeCloudButton->Click());
+    h.Step(5);
+    EXPECT_FALSE(CloudCopyChoice::Pending());
+    EXPECT_EQ(RuntimeDB::localUser->currency.Coins._value, 777);
+    EXPECT_EQ(RuntimeDB::localUser->userProgress.Level.userLevel, 9);
+    const User kept = UserJson::Read(h.store.GetString(CloudCopyChoice::kLocalCopyKey).value_or(""));
+    EXPECT_EQ(kept.currency.Coins._value, 55) << "this device's record as it was played";
+    EXPECT_EQ(kept.userProgress.Level.userLevel, 3);
+    EXPECT_TRUE(MainSceneReady::IsSet() || h.StepUntil([] { return MainSceneReady::IsSet(); }));
+    CloudChoicePopup* rebuilt = h.engine->FindObjectOfType<CloudChoicePopup>(true);
+    ASSERT_NE(rebuilt, nullptr);
+    EXPECT_FALSE(rebuilt->isEnabled) << "the main scene is built again from the cloud record, without the pop-up";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TwoDevices,

@@ -1,5 +1,5 @@
-#include "platform/Log.h"
 #include "platform/RotatingLogFile.h"
+#include "platform/Log.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
