@@ -52,6 +52,7 @@ TEST_F(ExitSaveTest, TheExitSaveReachesTheCloudBeforeTheRunEnds)
     ASSERT_EQ(Run(2), ExitCode::kOk) << err.str();
     ASSERT_FALSE(Stored().empty());
     EXPECT_EQ(CloudCopy(), Stored()) << "well before the first autosave";
+    EXPECT_GT(std::filesystem::file_size(data / "blockmerge.log"), 0u) << "the engine log, for reports";
 }
 
 TEST_F(ExitSaveTest, AFinalSaveThatFailsIsTheRunsExitStatus)
