@@ -33,6 +33,8 @@ void RuntimeDB::Awake()
         return;
     }
     localUser.reset();
+    loadedSaveTime.clear();
+    lastSaveError.clear();
     Instance = this;
 }
 

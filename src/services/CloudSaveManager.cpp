@@ -26,6 +26,9 @@ std::string SavedAtOf(const std::string& description)
 
 void CloudSaveManager::Awake()
 {
+    // One manager a run: nothing of an earlier run's cloud state carries over.
+    pendingCommits = 0;
+    CloudCopyChoice::Reset();
     RuntimeDB::saveToCloud.Set([self = Ref<CloudSaveManager>(this)] {
         if (self) self->SaveToCloud();
     });

@@ -13,7 +13,8 @@ std::string Describe(const char* whoseKey, const CloudCopyChoice::Summary& copy)
                        LocalizationService::GetTranslate("cloud_choice_level") + " " + std::to_string(copy.level) +
                        "\n" + LargeNumber::ToString(copy.coins) + " " +
                        LocalizationService::GetTranslate("cloud_choice_coins");
-    if (!copy.savedAt.empty()) text += "\n" + LocalizationService::GetTranslate("cloud_choice_saved") + " " + copy.savedAt;
+    if (!copy.savedAt.empty())
+        text += "\n" + LocalizationService::GetTranslate("cloud_choice_saved") + " " + copy.savedAt;
     return text;
 }
 } // namespace

@@ -82,6 +82,8 @@ public:
         RuntimeDB::canDebug = false;
         RuntimeDB::isSignedIn = false;
         RuntimeDB::saveToCloud.Clear();
+        RuntimeDB::loadedSaveTime.clear();
+        RuntimeDB::lastSaveError.clear();
         GameLogger::enableLogging = false;
         RecordDump::Clear();
         MainSceneReady::Reset();

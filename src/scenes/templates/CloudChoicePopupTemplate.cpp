@@ -32,8 +32,8 @@ CloudChoicePopup& CloudChoicePopupTemplate::Build(GameObject* parent)
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;
 
-    Text& title = UiElements::AddLabel(UiElements::Box("Title", window, {0.5f, 0}, {460, 56}, {0, 44}),
-                                       "cloud_choice_title", 32);
+    Text& title =
+        UiElements::AddLabel(UiElements::Box("Title", window, {0.5f, 0}, {460, 56}, {0, 44}), "cloud_choice_title", 32);
     title.bold = true;
     title.outline = true;
 
