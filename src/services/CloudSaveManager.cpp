@@ -55,9 +55,12 @@ User CloudSaveManager::DeserializeState(const std::vector<uint8_t>& bytes)
     if (!report.Readable()) {
         RuntimeDB::KeepText(kUnreadableCloudKey, text);
         EngineLog::Warning("The cloud save cannot be read (" + report.error + "); its text is kept under \"" +
-                           kUnreadableCloudKey + "\" and a fresh record is used");
+                           kUnreadableCloudKey + "\"");
         return user;
     }
+    if (!report.mismatchedMembers.empty())
+        EngineLog::Warning("The cloud save has " + std::to_string(report.mismatchedMembers.size()) +
+                           " members of an unexpected type; they start fresh");
     // The same repair and boost reset as a local load; the tutorial rule stays a local one, so a copy taken
     // before the tutorial was finished starts the tutorial on that record.
     RuntimeDB::RepairMembers(user, report);
