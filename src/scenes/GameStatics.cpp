@@ -17,6 +17,8 @@
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeDatabase.h"
 #include "rooms/mining/ResourcesDB.h"
+#include "services/CloudCopyChoice.h"
+#include "services/CloudSaveManager.h"
 #include "tutorial/TutorialManager.h"
 
 void GameStatics::Reset()
@@ -25,6 +27,10 @@ void GameStatics::Reset()
     RuntimeDB::canDebug = false;
     RuntimeDB::isSignedIn = false;
     RuntimeDB::saveToCloud.Clear();
+    RuntimeDB::loadedSaveTime.clear();
+    RuntimeDB::lastSaveError.clear();
+    CloudCopyChoice::Reset();
+    CloudSaveManager::pendingCommits = 0;
     GameLogger::enableLogging = false;
     RaycastController::RaycastEnabled = true;
 
