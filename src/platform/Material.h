@@ -25,9 +25,17 @@ public:
         return it == floats_.end() ? 0.0f : it->second;
     }
 
+    void SetVector(const std::string& name, Vec3 value) { vectors_[name] = value; }
+    Vec3 GetVector(const std::string& name) const
+    {
+        auto it = vectors_.find(name);
+        return it == vectors_.end() ? Vec3::Zero() : it->second;
+    }
+
 private:
     std::map<std::string, Color> colors_;
     std::map<std::string, float> floats_;
+    std::map<std::string, Vec3> vectors_;
 };
 
 // What the scene draws behind everything.
