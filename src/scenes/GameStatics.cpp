@@ -18,6 +18,8 @@
 #include "rooms/crafting/ReceipeDatabase.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/MainCameraController.h"
+#include "ui/NewPopupCanvas.h"
 
 void GameStatics::Reset()
 {
@@ -34,6 +36,8 @@ void GameStatics::Reset()
     Achivements::onAchivementUnlock.Clear();
     Inventory::OnPotionsCountChanged.Clear();
     TutorialManager::ClearSlots();
+    MainCameraController::ResetStatics();
+    NewPopupCanvas::Instance = nullptr;
 
     MobsDatabase::SetInstance(nullptr);
     UpgradesDatabase::SetInstance(nullptr);

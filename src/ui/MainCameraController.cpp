@@ -5,6 +5,7 @@
 #include "core/EnumExtensions.h"
 #include "core/GameLogger.h"
 #include "platform/GameObject.h"
+#include "platform/SceneSingleton.h"
 #include "platform/Time.h"
 #include "ui/MainUIController.h"
 
@@ -30,11 +31,7 @@ float PingPong(double t, float length)
 
 void MainCameraController::Awake()
 {
-    if (Instance && Instance.get() != this) {
-        GameObject::Destroy(this);
-        return;
-    }
-    Instance = this;
+    if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Component)) return;
     dynamicMat = std::make_shared<Material>(GradientBackgroundMat);
     RenderSettings::skybox = dynamicMat;
     if (auto gradient = rooms.GetGradient(RoomType::Main)) inWorkGradient = *gradient;

@@ -6,6 +6,7 @@
 #include "core/EnumExtensions.h"
 #include "core/RuntimeDB.h"
 #include "platform/GameObject.h"
+#include "platform/SceneSingleton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
@@ -17,11 +18,7 @@
 void NewPopupCanvas::Awake()
 {
     CanvasController::Awake();
-    if (Instance && Instance.get() != this) {
-        GameObject::Destroy(this);
-        return;
-    }
-    Instance = this;
+    if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Component)) return;
     // A press during the fade-out is refused by the panel, so OK pays once per pop-up.
     if (okButton) okButton->onClick.AddListener([] { AddGems(kOkGems); });
     Ref<NewPopupCanvas> self(this);

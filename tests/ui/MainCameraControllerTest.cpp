@@ -108,12 +108,7 @@ protected:
         homeObject.SetActive(true);
         g.Step();
     }
-    ~CameraTest() override
-    {
-        RuntimeDB::localUser.reset();
-        GameManager::Instance = nullptr;
-        MainCameraController::ResetStatics();
-    }
+    ~CameraTest() override { GameManager::Instance = nullptr; }
 
     RoomCanvasController& Layer(RoomType room) { return *layers[static_cast<size_t>(room)]; }
     SwitchRoomButton& Row(RoomType room) { return *row[static_cast<size_t>(room)]; }

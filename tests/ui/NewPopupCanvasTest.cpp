@@ -20,12 +20,6 @@ protected:
         mob.MobType = MobType::Skeleton;
         mob.MobTier = MobTier::First;
     }
-    ~NewPopupCanvasTest() override
-    {
-        RuntimeDB::localUser.reset();
-        RuntimeDB::canDebug = false;
-        NewPopupCanvas::Instance = nullptr;
-    }
     double Gems() const { return RuntimeDB::localUser->currency.Gems.Value(); }
 
     NewPopupCanvas* popup = nullptr;

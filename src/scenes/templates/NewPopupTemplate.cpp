@@ -9,10 +9,10 @@
 #include "scenes/templates/UiElements.h"
 #include "ui/NewPopupCanvas.h"
 
-NewPopupCanvas& NewPopupTemplate::Build(GameObject* parent)
+NewPopupCanvas& NewPopupTemplate::Build(GameObject* parent, InterfaceLayer layer)
 {
     PanelTemplate::Options options;
-    options.sortingOrder = kSortingOrder;
+    options.layer = layer;
     options.windowSize = {460, 420};
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;

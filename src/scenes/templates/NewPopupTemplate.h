@@ -1,4 +1,5 @@
 #pragma once
+#include "scenes/InterfaceLayer.h"
 
 class GameObject;
 class NewPopupCanvas;
@@ -9,7 +10,6 @@ class NewPopupCanvas;
 class NewPopupTemplate {
 public:
     static constexpr const char* kName = "NewPopup";
-    static constexpr int kSortingOrder = 180;
 
-    static NewPopupCanvas& Build(GameObject* parent);
+    static NewPopupCanvas& Build(GameObject* parent, InterfaceLayer layer = InterfaceLayer::PopUp);
 };
