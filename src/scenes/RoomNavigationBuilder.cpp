@@ -28,7 +28,7 @@
 namespace {
 using IL = InterfaceLayout;
 constexpr RoomType kRooms[] = {RoomType::Main, RoomType::Mining, RoomType::Dungeon, RoomType::Crafting};
-constexpr Vec2 kButtonSize{112, 56};
+constexpr Vec2 kButtonSize{150, 56};
 constexpr float kGap = 6;
 constexpr float kMenuSeconds = 0.12f;
 // Under the top bar at the right, over the sky where no cell stands.
