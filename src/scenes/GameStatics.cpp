@@ -20,6 +20,8 @@
 #include "services/CloudCopyChoice.h"
 #include "services/CloudSaveManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/MainCameraController.h"
+#include "ui/NewPopupCanvas.h"
 
 void GameStatics::Reset()
 {
@@ -40,6 +42,8 @@ void GameStatics::Reset()
     Achivements::onAchivementUnlock.Clear();
     Inventory::OnPotionsCountChanged.Clear();
     TutorialManager::ClearSlots();
+    MainCameraController::ResetStatics();
+    NewPopupCanvas::Instance = nullptr;
 
     MobsDatabase::SetInstance(nullptr);
     UpgradesDatabase::SetInstance(nullptr);
