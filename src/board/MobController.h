@@ -37,6 +37,8 @@ public:
 
     void SetTexture(const std::string& texture, Color color);
     void SetWeapon(MobWeaponType type, int index);
+    // Both hands empty: a mob holds its sword only on a fighting cell, its pickaxe only on a mining cell.
+    void HideWeapons();
 
     void SellAnim();
     void FightingOff();

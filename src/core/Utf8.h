@@ -15,4 +15,7 @@ public:
     // The character whose first byte is text[at].
     static Decoded Decode(std::string_view text, size_t at);
     static void Append(std::string& out, uint32_t code);
+    // Upper case of the Latin and Cyrillic letters (what the game's two languages use); other characters,
+    // and bytes that are not UTF-8, are kept as they are.
+    static std::string ToUpper(std::string_view text);
 };

@@ -9,6 +9,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "rooms/dungeon/ChapterPopupDialogController.h"
+#include "rooms/dungeon/DungeonRoomController.h"
 #include "ui/CanvasController.h"
 #include "ui/RoomCanvasController.h"
 
@@ -51,6 +52,7 @@ void MainUIController::Start()
         });
     TryChangeActiveMobImage();
     GameManager::UpdateMobPrice();
+    mobDefeat_ = DungeonRoomController::onMobDefeat.Subscribe([this] { TryChangeActiveMobImage(); });
 }
 
 void MainUIController::EnableCanvas(RoomType roomType)

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Enums.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Ref.h"
 
 #include <string>
@@ -57,4 +58,7 @@ protected:
 
 private:
     void WireMenuButton(const ButtonPanel& pair);
+
+    // The dungeon's beaten boss is the new spawn kind.
+    Subscription mobDefeat_;
 };
