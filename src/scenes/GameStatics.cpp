@@ -16,6 +16,8 @@
 #include "platform/RecordDump.h"
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeDatabase.h"
+#include "rooms/dungeon/DungeonRoomController.h"
+#include "rooms/dungeon/RoomOnScreen.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "tutorial/TutorialManager.h"
 
@@ -34,6 +36,12 @@ void GameStatics::Reset()
     Achivements::onAchivementUnlock.Clear();
     Inventory::OnPotionsCountChanged.Clear();
     TutorialManager::ClearSlots();
+    DungeonRoomController::updateDungeonUI.Clear();
+    DungeonRoomController::checkMobHealth.Clear();
+    DungeonRoomController::onMobDefeat.Clear();
+    DungeonRoomController::onMobTypeDefeat.Clear();
+    DungeonRoomController::onChapterOpened.Clear();
+    RoomOnScreen::Set(RoomType::Main);
 
     MobsDatabase::SetInstance(nullptr);
     UpgradesDatabase::SetInstance(nullptr);

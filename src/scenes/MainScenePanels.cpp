@@ -8,11 +8,13 @@
 #include "scenes/templates/ChapterPopupTemplate.h"
 #include "scenes/templates/GameSettingsPanelTemplate.h"
 #include "scenes/templates/NewCellPopupTemplate.h"
+#include "scenes/templates/NewPopupTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
 #include "scenes/templates/UpgradesPanelTemplate.h"
 #include "ui/AudioController.h"
 #include "ui/GameSettings.h"
 #include "ui/MainUIController.h"
+#include "ui/NewPopupCanvas.h"
 #include "ui/NoCurrencyController.h"
 
 #include <array>
@@ -40,6 +42,11 @@ CanvasController* ChapterPopup(MainSceneContext& scene, InterfaceLayer layer, Bu
     return &popup;
 }
 
+CanvasController* NewMobPopup(MainSceneContext&, InterfaceLayer layer, Button*)
+{
+    return &NewPopupTemplate::Build(nullptr, layer);
+}
+
 CanvasController* AchievementBanner(MainSceneContext&, InterfaceLayer layer, Button*)
 {
     NewCellPopupTemplate::Build(nullptr, layer);
@@ -59,6 +66,7 @@ constexpr std::array kTable{
     MainScenePanels::Entry{GameSettingsPanelTemplate::kName, InterfaceLayer::Menu, MainRoomBuilder::kSettingsButtonName,
                            Settings},
     MainScenePanels::Entry{ChapterPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, ChapterPopup},
+    MainScenePanels::Entry{NewPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, NewMobPopup},
     MainScenePanels::Entry{NewCellPopupTemplate::kName, InterfaceLayer::Banner, nullptr, AchievementBanner},
     MainScenePanels::Entry{NoCurrencyPopupTemplate::kName, InterfaceLayer::Alert, nullptr, NoCurrency},
 };

@@ -6,6 +6,7 @@
 #include "core/RuntimeDB.h"
 #include "core/Utf8.h"
 #include "platform/GameObject.h"
+#include "platform/SceneSingleton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
@@ -15,11 +16,7 @@
 void NewPopupCanvas::Awake()
 {
     CanvasController::Awake();
-    if (Instance && Instance.get() != this) {
-        GameObject::Destroy(this);
-        return;
-    }
-    Instance = this;
+    if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Component)) return;
     if (okButton) okButton->SetOnlyListener([this] { Ok(); });
 }
 

@@ -5,7 +5,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
-#include "scenes/GameSceneSettings.h"
+#include "scenes/templates/NewPopupTemplate.h"
+#include "support/TestAssets.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UiTestFixture.h"
 
@@ -16,16 +17,9 @@ protected:
     {
         RuntimeDB::localUser = std::make_unique<User>();
         RuntimeDB::localUser->userProgress.CurrentMob = MobReference("ZombieThird");
-        MobsDatabase::SetInstance(
-            MobsDatabase::LoadFromFile((GameSceneSettings::DefaultCatalogueFolder() / "mobs.json").string()));
+        MobsDatabase::SetInstance(MobsDatabase::LoadFromFile((TestAssets() / "mobs.json").string()));
         MakeAudio();
-        auto& object = GameObject::Create("NewPopupCanvas");
-        object.SetActive(false);
-        popup = &object.AddComponent<NewPopupCanvas>();
-        popup->okButton = &GameObject::Create("okButton", &object).AddComponent<Button>();
-        popup->image = &GameObject::Create("image", &object).AddComponent<Image>();
-        popup->description = &GameObject::Create("description", &object).AddComponent<Text>();
-        object.SetActive(true);
+        popup = &NewPopupTemplate::Build(nullptr);
         g.Step();
     }
     ~NewPopupCanvasTest() override
@@ -44,6 +38,7 @@ TEST_F(NewPopupCanvasTest, ShowsTheSpawnKindAndTheFamilyOfTheNewKind)
 {
     popup->InitializeNewPopup(Kind("ZombieThird"));
     EXPECT_TRUE(popup->isEnabled);
+    EXPECT_EQ(popup->okButton->gameObject().name, "okButton:NewPopupCanvas");
     EXPECT_EQ(popup->image->sprite, "mob/ZombieThird");
     EXPECT_EQ(popup->description->text, "ZOMBIE");
 }
@@ -52,8 +47,8 @@ TEST_F(NewPopupCanvasTest, OkPaysOneGemForEachPopupAndClosesIt)
 {
     const double before = Gems();
     popup->InitializeNewPopup(Kind("ZombieThird"));
-    popup->okButton->Click();
-    popup->okButton->Click();
+    g.Click(popup->okButton->gameObject());
+    g.Click(popup->okButton->gameObject());
     EXPECT_FALSE(popup->isEnabled);
     EXPECT_EQ(Gems(), before + 1);
 

@@ -7,6 +7,7 @@
 #include "core/LargeNumber.h"
 #include "core/RuntimeDB.h"
 #include "platform/GameObject.h"
+#include "platform/SceneSingleton.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -32,11 +33,7 @@ DungeonProgress* Progress()
 
 void DungeonRoomController::Awake()
 {
-    if (Instance && Instance.get() != this) {
-        GameObject::Destroy(this);
-        return;
-    }
-    Instance = this;
+    if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Component)) return;
     if (damageButton) damageButton->SetOnlyListener([this] { DamageByClick(); });
     updateUi_ = updateDungeonUI.Subscribe([this] { UpdateUI(); });
     checkHealth_ = checkMobHealth.Subscribe([this] { CheckMobHealth(); });

@@ -6,6 +6,7 @@
 #include "core/LargeNumber.h"
 #include "core/RuntimeDB.h"
 #include "platform/Animator.h"
+#include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "rooms/dungeon/MobTakenDamageController.h"
@@ -31,7 +32,14 @@ void FightMobController::Init(Animator* container)
         MobHealthSlider->SetValueWithoutNotify(static_cast<float>(BossHealth()));
     }
     if (model && fightMob) model->SetTexture(MobPicture::SpriteId(*fightMob), fightMob->MobColor);
+    for (const auto& label : mobTakenDamageController)
+        if (label) label->KeepDefaultColor();
     UpdateHealth();
+}
+
+void FightMobController::OnDestroy()
+{
+    if (hud) GameObject::Destroy(hud.get());
 }
 
 void FightMobController::UpdateHealth()

@@ -6,6 +6,7 @@
 #include <vector>
 
 class Animator;
+class GameObject;
 class MobController;
 class MobSO;
 class MobTakenDamageController;
@@ -28,6 +29,8 @@ public:
     // The animation of the boss's container.
     Ref<Animator> Container;
     const MobSO* fightMob = nullptr;
+    // The boss's interface part (bar, text, labels) where it lives apart from the model; it goes with it.
+    Ref<GameObject> hud;
 
     // The bar starts full at the health the boss has now (after a restart mid-fight, what is left).
     void Init(Animator* container);
@@ -36,6 +39,9 @@ public:
     double GetMobHealth();
     // Only while the dungeon is on screen: a free label, the container's shake and the sound.
     void ShowTakenDamage(double damage);
+
+protected:
+    void OnDestroy() override;
 
 private:
     Subscription damageTaken_;

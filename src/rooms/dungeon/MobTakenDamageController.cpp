@@ -10,7 +10,14 @@
 void MobTakenDamageController::Awake()
 {
     isFree = true;
-    if (mobRenderer) defaultColor = mobRenderer->color;
+    if (!defaultKept_) KeepDefaultColor();
+}
+
+void MobTakenDamageController::KeepDefaultColor()
+{
+    if (!mobRenderer) return;
+    defaultColor = mobRenderer->color;
+    defaultKept_ = true;
 }
 
 void MobTakenDamageController::Init(double damage)

@@ -23,6 +23,9 @@ public:
     bool isFree = true;
 
     void Init(double damage);
+    // The boss's colour now becomes the one it returns to after a flash. The label does this when it
+    // starts, unless the boss view did it first (a label woken mid-flash would keep the flash colour).
+    void KeepDefaultColor();
 
     // Called by the label's animation.
     void setBusy() { isFree = false; }
@@ -33,4 +36,7 @@ public:
 
 protected:
     void Awake() override;
+
+private:
+    bool defaultKept_ = false;
 };

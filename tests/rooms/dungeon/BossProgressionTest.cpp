@@ -50,9 +50,7 @@ TEST_F(BossProgressionTest, ABeatenBossBecomesTheSpawnKindAndTheNextKindTheBoss)
     };
     for (const BeatCase& c : cases) {
         SCOPED_TRACE(c.boss);
-        game.reset();
-        ResetDungeon();
-        game = std::make_unique<TestGame>();
+        Restart();
         defeated.clear();
         opened.clear();
         replacedCount = 0;
@@ -118,9 +116,7 @@ TEST_F(BossProgressionTest, TheRecordIsSavedOnlyOnceTheNextBossStandsInTheBeaten
     EXPECT_EQ(saved.userProgress.DungeonProgress.mobHealth, catalogue->GetMobByID("SlimeThird")->mobHealth);
 
     // Started again from it, the first hit strikes the new boss and beats nothing.
-    game.reset();
-    ResetDungeon();
-    game = std::make_unique<TestGame>();
+    Restart();
     defeated.clear();
     ASSERT_NO_FATAL_FAILURE(StartDungeon(std::move(saved)));
     Listen();

@@ -104,9 +104,7 @@ TEST_F(DungeonRoomTest, ABossTheRoomCannotFightIsRepairedAtStart)
     };
     for (const RepairCase& c : cases) {
         SCOPED_TRACE(c.name);
-        game.reset();
-        ResetDungeon();
-        game = std::make_unique<TestGame>();
+        Restart();
         ASSERT_NO_FATAL_FAILURE(StartDungeon(DungeonPlayer({}, c.boss, c.health, c.current)));
         const MobSO* expected = catalogue->GetMobByID(c.expectedBoss);
         ASSERT_TRUE(expected);

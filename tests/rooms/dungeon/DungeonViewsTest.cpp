@@ -61,16 +61,18 @@ TEST_F(DungeonViewsTest, WithEveryLabelBusyAHitShowsNoLabelButStillShakesAndSoun
 {
     ASSERT_NO_FATAL_FAILURE(StartDungeon(DungeonPlayer({}, "SlimeFirst", 1000)));
     RoomOnScreen::Set(RoomType::Dungeon);
-    for (int i = 0; i < kLabels; ++i) {
+    const int labels = static_cast<int>(boss().mobTakenDamageController.size());
+    ASSERT_GT(labels, 1);
+    for (int i = 0; i < labels; ++i) {
         room().DamageBossInstant(i + 1);
         g().Step();
     }
-    ASSERT_EQ(ShownLabels(boss()), kLabels);
+    ASSERT_EQ(ShownLabels(boss()), labels);
     room().DamageBossInstant(99);
     for (const auto& label : boss().mobTakenDamageController)
         EXPECT_NE(label->takenDamageText->text, "-" + LargeNumber::ToString(99));
-    EXPECT_EQ(Played(SoundType::getDamage), kLabels + 1);
-    EXPECT_EQ(room().containerAnimator->TriggerHistory().size(), static_cast<size_t>(kLabels + 1));
+    EXPECT_EQ(Played(SoundType::getDamage), labels + 1);
+    EXPECT_EQ(room().containerAnimator->TriggerHistory().size(), static_cast<size_t>(labels + 1));
 }
 
 TEST_F(DungeonViewsTest, AfterARestartMidFightTheBarStartsFullAtTheHealthLeft)

@@ -27,10 +27,7 @@ TEST_F(FightingCellTest, AttackCycleFollowsTheRoomOnScreenAndTheBoosts)
     };
     for (const CycleCase& c : cases) {
         SCOPED_TRACE(c.name);
-        game.reset();
-        ResetDungeon();
-        game = std::make_unique<TestGame>();
-        hitTimes.clear();
+        Restart();
         ASSERT_NO_FATAL_FAILURE(StartFighting(DungeonPlayer({"SlimeFirst"}, "SlimeFirst", 1e9)));
         RoomOnScreen::Set(c.dungeonOnScreen ? RoomType::Dungeon : RoomType::Mining);
         if (c.damageBoost) progress().UserBuffs.ActivateDamageMultiplayerBuff();

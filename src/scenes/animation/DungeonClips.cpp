@@ -1,4 +1,4 @@
-#include "scenes/animation/DamageLabelClips.h"
+#include "scenes/animation/DungeonClips.h"
 
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
@@ -7,8 +7,8 @@
 #include "rooms/dungeon/MobTakenDamageController.h"
 #include "scenes/animation/Easing.h"
 
-void DamageLabelClips::AddTo(Animator& animator, MobTakenDamageController& controller, GameObject& label, Text* text,
-                             const Timing& timing)
+void DungeonClips::AddLabel(Animator& animator, MobTakenDamageController& controller, GameObject& label, Text* text,
+                            const Timing& timing)
 {
     Ref<MobTakenDamageController> self(&controller);
     const auto call = [self](void (MobTakenDamageController::*operation)()) {
@@ -38,6 +38,19 @@ void DamageLabelClips::AddTo(Animator& animator, MobTakenDamageController& contr
         if (!faded) return;
         faded->color = color;
         faded->color.a = color.a * Clamp01(3 * (1 - share));
+    };
+    animator.AddClip(std::move(clip));
+}
+
+void DungeonClips::AddShake(Animator& animator, GameObject& container)
+{
+    AnimationClip clip;
+    clip.name = "takeDamage";
+    clip.length = kShakeSeconds;
+    const Vec3 rest = container.transform.localPosition;
+    clip.sample = [rest](GameObject& object, float t) {
+        const float fade = 1 - t / kShakeSeconds;
+        object.transform.localPosition = rest + Vec3(kShakeReach * fade * Easing::Wave(t, kShakeSeconds / 3), 0, 0);
     };
     animator.AddClip(std::move(clip));
 }
