@@ -23,6 +23,8 @@ public:
     static constexpr const char* kActivateTrigger = "Activate";
     static constexpr const char* kResetStatesTrigger = "ResetStates";
     static constexpr const char* kFightingFlag = "isMobFighting";
+    // One swing at a fighting cell's hit (only while the dungeon is on screen).
+    static constexpr const char* kAttackTrigger = "Attack";
     static constexpr float kAttackVolume = 0.3f;
 
     Ref<ParticleSystem> particle;

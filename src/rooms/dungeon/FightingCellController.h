@@ -1,4 +1,5 @@
 #pragma once
+#include "board/MobController.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
@@ -7,7 +8,6 @@
 class Animator;
 class CellController;
 class GameObject;
-class MobController;
 class MobSO;
 class Text;
 struct FightCell;
@@ -16,8 +16,8 @@ struct FightCell;
 // in an endless cycle (wait, step forward, hit, wait, step back); the cell's text shows one hit.
 class FightingCellController : public Component {
 public:
-    static constexpr const char* kAttackTrigger = "Attack";
-    static constexpr const char* kFightingFlag = "isMobFighting";
+    static constexpr const char* kAttackTrigger = MobController::kAttackTrigger;
+    static constexpr const char* kFightingFlag = MobController::kFightingFlag;
     static constexpr float kMoveVolume = 0.6f;
     static constexpr float kMaxStartDelay = 2;
     // The cell's text while no mob fights on it.

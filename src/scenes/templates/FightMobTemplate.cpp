@@ -14,6 +14,7 @@
 #include "scenes/templates/MobModelTemplate.h"
 #include "scenes/templates/UiElements.h"
 #include "scenes/world/WorldAnchor.h"
+#include "scenes/world/WorldLayout.h"
 
 #include <string>
 
@@ -42,8 +43,10 @@ FightMobController& FightMobTemplate::Build(GameObject& container, GameObject& h
     object.transform.localScale = {tuning.bossScale, tuning.bossScale, 1};
     auto& view = object.AddComponent<FightMobController>();
     view.model = &MobModelTemplate::Build(object);
-    // Over the head: the body is drawn kBodySize high from a little above the feet, then scaled.
-    const float headPixels = (MobModelTemplate::kStandLift + MobModelTemplate::kBodySize) * tuning.bossScale * 50;
+    // Over the head: the figures fill about three quarters of their picture, which stands a little above
+    // the feet; then scaled.
+    const float headPixels = (MobModelTemplate::kStandLift + 0.78f * MobModelTemplate::kBodySize) * tuning.bossScale *
+                             WorldLayout::kReferencePixelsPerUnit;
 
     GameObject& bar = OverBoss("FightMobHud", hud, object, kBarSize, headPixels + 6);
     view.hud = &bar;
