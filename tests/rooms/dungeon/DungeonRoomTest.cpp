@@ -153,5 +153,11 @@ TEST_F(DungeonRoomTest, FightingCellsThatCannotBeBuiltAreSkippedAndKeptWhileTheR
     // The repaired boss (the kind after the spawn kind) fell to the tap.
     EXPECT_EQ(saved["userProgress"]["CurrentMob"]["_id"], "SlimeSecond");
     EXPECT_EQ(saved["userProgress"]["DungeonProgress"]["Mob"]["_id"], "SlimeThird");
+    // Nothing else of the record changed but what any start writes.
+    for (JsonValue* record : {&saved, &given})
+        for (const char* changed : {"DungeonProgress", "CurrentMob", "CanUnlockedMobsCells", "CanUnlockedSpawnerCells",
+                                    "CanUnlockedFightingCells", "OwnedMobsInfo", "OfflineEarning"})
+            (*record)["userProgress"].erase(changed);
+    EXPECT_EQ(saved, given);
 }
 } // namespace

@@ -91,6 +91,31 @@ TEST_F(FightingCellTest, RemovingTheMobStopsItsAttacksAndRecomputesTheStoredDama
     EXPECT_NEAR(before - dungeon().mobHealth, second.mobDamage * hitTimes.size(), 1e-9);
 }
 
+TEST_F(FightingCellTest, ABoughtFightingCellIsBuiltAtOnceAndItsMobFights)
+{
+    User player = DungeonPlayer({"SlimeFirst"}, "SlimeFirst", 1000);
+    player.userProgress.MobCells[0].Mob = MobReference("SlimeSecond");
+    ASSERT_NO_FATAL_FAILURE(StartFighting(std::move(player)));
+    ASSERT_EQ(ScriptTargets::Resolve("fighting:1"), nullptr);
+
+    GameManager::Instance->BuyNewCell(UpgradeType::BuyNewFightingCell);
+    ASSERT_EQ(progress().FightCells.size(), 2u);
+    Cell("mob:0").CheckInteractions(&Cell("fighting:1"));
+    EXPECT_EQ(progress().FightCells[1].Mob._id, "SlimeSecond");
+    // A second purchase moves the record list; both cells still find their own records.
+    GameManager::Instance->BuyNewCell(UpgradeType::BuyNewFightingCell);
+    EXPECT_TRUE(Fighter("fighting:1").IsAttacking());
+    EXPECT_EQ(Fighter("fighting:1").cell(), &progress().FightCells[1]);
+    const MobSO& first = *catalogue->GetMobByID("SlimeFirst");
+    const MobSO& second = *catalogue->GetMobByID("SlimeSecond");
+    EXPECT_DOUBLE_EQ(dungeon().damagePerSecond,
+                     first.mobDamage / first.mobAttackDelay + second.mobDamage / second.mobAttackDelay);
+    EXPECT_EQ(Fighter("fighting:1").DamagePerSecondText->text, LargeNumber::ToString(second.mobDamage));
+    EXPECT_EQ(Fighter("fighting:2").DamagePerSecondText->text, "");
+    g().StepSeconds(FightingCellController::kMaxStartDelay + 0.05);
+    EXPECT_EQ(Fighter("fighting:2").DamagePerSecondText->text, "-");
+}
+
 TEST_F(FightingCellTest, AMobHoldsItsSwordOnAFightingCellAndNothingElsewhere)
 {
     User player = DungeonPlayer({""});
