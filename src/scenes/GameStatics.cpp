@@ -36,12 +36,6 @@ void GameStatics::Reset()
     Achivements::onAchivementUnlock.Clear();
     Inventory::OnPotionsCountChanged.Clear();
     TutorialManager::ClearSlots();
-    DungeonRoomController::updateDungeonUI.Clear();
-    DungeonRoomController::checkMobHealth.Clear();
-    DungeonRoomController::onMobDefeat.Clear();
-    DungeonRoomController::onMobTypeDefeat.Clear();
-    DungeonRoomController::onChapterOpened.Clear();
-    RoomOnScreen::Set(RoomType::Main);
 
     MobsDatabase::SetInstance(nullptr);
     UpgradesDatabase::SetInstance(nullptr);
@@ -54,4 +48,11 @@ void GameStatics::Reset()
 
     RecordDump::Clear();
     MainSceneReady::Reset();
+
+    DungeonRoomController::updateDungeonUI.Clear();
+    DungeonRoomController::checkMobHealth.Clear();
+    DungeonRoomController::onMobDefeat.Clear();
+    DungeonRoomController::onMobTypeDefeat.Clear();
+    DungeonRoomController::onChapterOpened.Clear();
+    RoomOnScreen::Set(RoomType::Main);
 }

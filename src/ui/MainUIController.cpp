@@ -9,7 +9,6 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "rooms/dungeon/ChapterPopupDialogController.h"
-#include "rooms/dungeon/DungeonRoomController.h"
 #include "ui/CanvasController.h"
 #include "ui/RoomCanvasController.h"
 
@@ -52,7 +51,12 @@ void MainUIController::Start()
         });
     TryChangeActiveMobImage();
     GameManager::UpdateMobPrice();
-    mobDefeat_ = DungeonRoomController::onMobDefeat.Subscribe([this] { TryChangeActiveMobImage(); });
+    if (mobDefeatNotice) {
+        Ref<MainUIController> self(this);
+        mobDefeat_ = mobDefeatNotice->Subscribe([self] {
+            if (self) self->TryChangeActiveMobImage();
+        });
+    }
 }
 
 void MainUIController::EnableCanvas(RoomType roomType)

@@ -37,6 +37,9 @@ public:
     std::vector<Ref<Button>> FreeMenuButtonsCollection;
     Ref<GameObject> OpenMenuButton;
     Ref<GameObject> OpenTransitionMenuButton;
+    // The dungeon's "opponent replaced" notice (onMobDefeat), set by the scene: the spawn button then
+    // shows the new spawn kind.
+    Event<>* mobDefeatNotice = nullptr;
 
     // A menu panel joins the group after creation (panels built by later scene parts).
     void AddMenuPanel(const Ref<Button>& button, const Ref<CanvasController>& panel);
@@ -59,6 +62,5 @@ protected:
 private:
     void WireMenuButton(const ButtonPanel& pair);
 
-    // The dungeon's beaten boss is the new spawn kind.
     Subscription mobDefeat_;
 };

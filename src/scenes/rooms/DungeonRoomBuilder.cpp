@@ -22,6 +22,7 @@
 #include "scenes/templates/UiElements.h"
 #include "scenes/world/WorldAnchor.h"
 #include "scenes/world/WorldLayout.h"
+#include "ui/MainUIController.h"
 
 #include <string>
 
@@ -132,6 +133,8 @@ void DungeonRoomBuilder::Build(MainSceneContext& scene)
     DamageReadout(room, controls);
     DamageButton(room, controls);
     PotionPanel(room, controls);
+    // The spawn button follows every beaten boss.
+    scene.ui->mobDefeatNotice = &DungeonRoomController::onMobDefeat;
     // Wakes with its room, once everything is wired.
     object.SetActive(true);
 }
