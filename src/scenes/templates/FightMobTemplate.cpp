@@ -22,6 +22,7 @@ namespace {
 constexpr Vec2 kBarSize{250, 28};
 constexpr Vec2 kLabelSize{200, 44};
 constexpr Color kLabelColor = Color::Rgb(255, 96, 80);
+constexpr float kLabelSpread = 34;
 
 // A box of the controls kept over the boss, `lift` reference pixels above its feet.
 GameObject& OverBoss(const std::string& name, GameObject& hud, GameObject& boss, Vec2 size, float lift)
@@ -63,6 +64,8 @@ FightMobController& FightMobTemplate::Build(GameObject& container, GameObject& h
     for (int i = 0; i < tuning.labels; ++i) {
         GameObject& labelObject =
             OverBoss("DamageLabel:" + std::to_string(i), bar, object, kLabelSize, headPixels * 0.55f);
+        // Side by side a little, so labels of hits close together do not cover each other.
+        labelObject.GetComponent<WorldAnchor>()->offset.x = static_cast<float>(i % 3 - 1) * kLabelSpread;
         // Labels live in the bar's object so they go with the boss; they keep their own place.
         auto& label = labelObject.AddComponent<MobTakenDamageController>();
         Text& text = UiElements::AddLabel(labelObject, "", 30);
