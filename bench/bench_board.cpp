@@ -14,6 +14,8 @@
 #include "scenes/MainRoomBuilder.h"
 #include "scenes/MainSceneSettings.h"
 
+#include "bench_scene_content.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -43,6 +45,7 @@ Vec2 ScreenPointOf(const std::string& cell)
 
 // One frame of the main room with every board and spawner cell occupied and a mob being dragged: the
 // pointer moves every frame, so the dragged mob follows it while every mob and spawner flag animates.
+// The argument is the number of rooms whose content is in the scene (the others are stand-ins).
 void BM_MainRoomFrameWhileDragging(benchmark::State& state)
 {
     MemoryPreferenceStore prefs;
@@ -54,11 +57,13 @@ void BM_MainRoomFrameWhileDragging(benchmark::State& state)
     MobsDatabase::SetInstance(MobsDatabase::LoadFromFile((data / "mobs.json").string()));
     UserProgressDatabase::SetInstance(UserProgressDatabase::LoadFromFile((data / "user_progress.json").string()));
     const MainSceneSettings settings = MainSceneSettings::Load(data);
-    engine.scenes().Register(1, "Main", [&settings] {
+    const int rooms = static_cast<int>(state.range(0));
+    engine.scenes().Register(1, "Main", [&settings, rooms] {
         auto& camera = GameObject::Create("Main Camera");
         camera.transform.localPosition = {0, 0, -10};
         camera.AddComponent<Camera>();
         MainRoomBuilder::Build(camera, settings);
+        for (int room = 1; room < rooms; ++room) BuildRoomContent(room);
     });
     engine.scenes().LoadScene(1);
     engine.RunFrames(90); // built, started, and the spawner mobs have arrived
@@ -84,5 +89,5 @@ void BM_MainRoomFrameWhileDragging(benchmark::State& state)
     MobsDatabase::SetInstance(nullptr);
     UserProgressDatabase::SetInstance(nullptr);
 }
-BENCHMARK(BM_MainRoomFrameWhileDragging)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainRoomFrameWhileDragging)->ArgName("rooms")->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 } // namespace
