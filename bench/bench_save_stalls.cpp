@@ -25,11 +25,14 @@ void BM_SqliteStoreSaveTail45KB(benchmark::State& state)
             value[static_cast<size_t>(i * 7919) % value.size()] ^= 1;
             const auto start = std::chrono::steady_clock::now();
             store.SetString("USER", value);
-            micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            micros.push_back(
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
         }
     }
     std::sort(micros.begin(), micros.end());
-    const auto at = [&micros](double q) { return micros[std::min(micros.size() - 1, static_cast<size_t>(q * micros.size()))]; };
+    const auto at = [&micros](double q) {
+        return micros[std::min(micros.size() - 1, static_cast<size_t>(q * micros.size()))];
+    };
     state.counters["p50_us"] = at(0.5);
     state.counters["p99_us"] = at(0.99);
     state.counters["p99.9_us"] = at(0.999);

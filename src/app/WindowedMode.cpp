@@ -6,6 +6,7 @@
 #include "app/ExitCode.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Services.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 
@@ -24,7 +25,8 @@ int RunWindowed(const AppContext& context)
     RegisterSprites(*backend);
 
     SdlAudioDevice audio;
-    AppSession session(*backend, {context.dataFolder, &context.prefs, &audio, nullptr, context.options.demo},
+    NoHaptics haptics; // a recording stand-in would keep every pulse of a long session
+    AppSession session(*backend, {context.dataFolder, &context.prefs, &audio, &haptics, context.options.demo},
                        context.script, context.out);
     Engine& engine = session.engine();
     while (!engine.QuitRequested())
