@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -22,11 +23,15 @@ void BM_SqliteStoreSaveTail45KB(benchmark::State& state)
         std::string value(45 * 1024, 'x');
         micros.clear();
         for (int i = 0; i < kSaves; ++i) {
+            // A real save changes numbers, and so the text's length: the whole record is written again.
+            value.resize(45 * 1024 + static_cast<size_t>(i % 5));
             value[static_cast<size_t>(i * 7919) % value.size()] ^= 1;
             const auto start = std::chrono::steady_clock::now();
             store.SetString("USER", value);
             micros.push_back(
                 std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            // The game saves at most once a frame; this is eight times as often.
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
     std::sort(micros.begin(), micros.end());

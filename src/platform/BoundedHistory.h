@@ -9,6 +9,7 @@ inline constexpr std::size_t kHistoryLimit = 256;
 
 template <class T> void AppendBounded(std::vector<T>& history, T entry, std::size_t limit = kHistoryLimit)
 {
-    if (history.size() >= limit) history.erase(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(limit / 2));
+    if (history.size() >= limit)
+        history.erase(history.begin(), history.begin() + static_cast<std::ptrdiff_t>(limit / 2));
     history.push_back(std::move(entry));
 }
