@@ -18,7 +18,8 @@ WalCheckpointer::WalCheckpointer(const std::filesystem::path& file)
     // A connection learns that the file keeps a log only once it has read it; until then a
     // checkpoint does nothing at all.
     if (sqlite3_exec(db_, "SELECT count(*) FROM sqlite_schema", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        EngineLog::Warning(std::string("Preference store: checkpoints stay on the main thread: ") + sqlite3_errmsg(db_));
+        EngineLog::Warning(std::string("Preference store: checkpoints stay on the main thread: ") +
+                           sqlite3_errmsg(db_));
         sqlite3_close_v2(db_);
         db_ = nullptr;
         return;

@@ -36,16 +36,11 @@ TEST(ActiveInHierarchy, StaysTrueToTheParentsThroughHidingMovingAndCreating)
     auto& c = GameObject::Create("c", &b);
     auto& d = GameObject::Create("d");
     const std::vector<std::function<void()>> steps = {
-        [&] { a.SetActive(false); },
-        [&] { GameObject::Create("under hidden", &c); },
-        [&] { c.SetParent(&d); },
-        [&] { b.SetActive(false); },
-        [&] { a.SetActive(true); },
-        [&] { c.SetParent(&b); },
-        [&] { d.SetParent(&c); },
-        [&] { b.SetActive(true); },
-        [&] { c.SetActive(false); },
-        [&] { d.SetParent(nullptr); },
+        [&] { a.SetActive(false); }, [&] { GameObject::Create("under hidden", &c); },
+        [&] { c.SetParent(&d); },    [&] { b.SetActive(false); },
+        [&] { a.SetActive(true); },  [&] { c.SetParent(&b); },
+        [&] { d.SetParent(&c); },    [&] { b.SetActive(true); },
+        [&] { c.SetActive(false); }, [&] { d.SetParent(nullptr); },
     };
     for (size_t i = 0; i < steps.size(); ++i) {
         steps[i]();
