@@ -63,8 +63,10 @@ int main(int argc, char** argv)
 {
     double hours = 10;
     for (int i = 1; i + 1 < argc; i += 2) {
-        if (std::strcmp(argv[i], "--hours") == 0) hours = std::atof(argv[i + 1]);
-        else if (std::strcmp(argv[i], "--seed") == 0) std::srand(static_cast<unsigned>(std::atoi(argv[i + 1])));
+        if (std::strcmp(argv[i], "--hours") == 0)
+            hours = std::atof(argv[i + 1]);
+        else if (std::strcmp(argv[i], "--seed") == 0)
+            std::srand(static_cast<unsigned>(std::atoi(argv[i + 1])));
         else {
             std::fprintf(stderr, "usage: soak [--hours H] [--seed S]\n");
             return 2;
