@@ -229,7 +229,9 @@ void CellController::SellMob()
     if (!RuntimeDB::localUser) return;
     if (const MobSO* kind = MobsDatabase::GetMob(MobReference(RecordMobId()))) {
         auto& coins = RuntimeDB::localUser->currency.Coins;
-        coins.SetValue(coins.Value() + kind->MobCost / kSellDivisor);
+        const double price = kind->MobCost / kSellDivisor;
+        coins.SetValue(coins.Value() + price);
+        if (price > 0) RuntimeDB::localUser->userProgress.Tasks.CollectGold(price, TaskSave::WithNextSave);
     }
     ClearMob();
     InvokeOnMobChange();

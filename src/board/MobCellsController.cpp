@@ -7,33 +7,23 @@
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "core/SaturatingInt.h"
-#include "goals/MapAchivementsDatabase.h"
+#include "goals/AchivementElement.h"
+#include "goals/AchivementsListener.h"
 #include "platform/Random.h"
 #include "ui/AudioController.h"
-#include "ui/NewCellPopup.h"
 
 namespace {
-constexpr int kFirstChapterOpen = 2; // the achievement of the first Slime bought onto the board
-
 // Adds half the kind's experience; a changed level is announced.
 void GrantExperience(const MobSO& mob)
 {
     UserLevel& level = RuntimeDB::localUser->userProgress.Level;
     const int before = level.userLevel;
     level.AddExp(mob.MobExperience / 2);
+    if (mob.MobExperience > 0)
+        RuntimeDB::localUser->userProgress.Tasks.CollectExp(mob.MobExperience / 2, TaskSave::WithNextSave);
     if (level.userLevel != before) GameManager::OnUserLevelChange.Raise();
 }
 
-void AnnounceAchivement(int index)
-{
-    const auto& map = MapAchivementsDatabase::Instance();
-    if (!map || !NewCellPopup::Instance) return;
-    for (const AchivementElement& element : map->AchivementElements)
-        if (element.index == index) {
-            NewCellPopup::Instance->InitializeNewPopup(element);
-            return;
-        }
-}
 } // namespace
 
 void MobCellsController::InitializeCells()
@@ -81,8 +71,8 @@ void MobCellsController::SpawnMobRandom(const MobSO* mob)
     CellController& cell = *free[Random::Range(0, static_cast<int>(free.size()))];
     if (Cell* record = cell.GetRealCell()) record->Mob = MobReference(mob->id());
     GrantExperience(*mob);
-    if (mob->MobType == MobType::Slime && user.userProgress.Achivements.TryUnlockAchivement(kFirstChapterOpen))
-        AnnounceAchivement(kFirstChapterOpen);
+    user.userProgress.Tasks.SpawnMob(mob->MobType, TaskSave::WithNextSave);
+    if (mob->MobType == MobType::Slime) AchivementsListener::UnlockByIndex(AchivementsConsts::FIRST_CHAPTER_OPEN);
     RuntimeDB::SaveUser();
     GameManager::UpdateMobPrice();
     SpawnMob(*mob, cell);

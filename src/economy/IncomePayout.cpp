@@ -11,9 +11,11 @@ double IncomePayout::PayoutInterval(const UserBuffs& buffs)
 
 void IncomePayout::PayOnce(User& user)
 {
-    const auto& progress = user.userProgress;
+    auto& progress = user.userProgress;
     auto& coins = user.currency.Coins;
-    coins.SetValue(coins.Value() + progress.Income.coinsPerSecond * progress.UserBuffs.earningMultiplayer);
+    const double payout = progress.Income.coinsPerSecond * progress.UserBuffs.earningMultiplayer;
+    coins.SetValue(coins.Value() + payout);
+    if (payout > 0) progress.Tasks.CollectGold(payout, TaskSave::WithNextSave);
 }
 
 Task IncomePayout::CollectIncome()

@@ -23,12 +23,42 @@ std::shared_ptr<MapAchivementsDatabase> MapAchivementsDatabase::FromJsonText(con
         element.AchivementType = reader.Enum<AchivementType>(list[i], "AchivementType", entry);
         element.achivementRequierement = reader.Text(list[i], "achivementRequierement", entry);
         element.index = reader.Int(list[i], "index", entry);
+        const auto& item = list[i];
+        if (item.contains("sprite")) element.sprite = reader.Text(item, "sprite", entry);
+        if (item.contains("description")) element.description = reader.Text(item, "description", entry);
+        if (item.contains("translationKey")) element.translationKey = reader.Text(item, "translationKey", entry);
+        for (const char* key : {"unlocksAccessTo", "cannotUnlockWithout"}) {
+            if (!item.contains(key)) continue;
+            auto& links = key[0] == 'u' ? element.unlocksAccessTo : element.cannotUnlockWithout;
+            const auto& array = reader.Array(item, key, entry);
+            for (size_t k = 0; k < array.size(); ++k) {
+                if (!array[k].is_number_integer())
+                    reader.Fail(entry, std::string("\"") + key + "\" holds something other than an index");
+                links.push_back(array[k].get<int>());
+            }
+        }
         // The index is what the record saves; two elements with one index could not be told apart.
         if (!indexes.insert(element.index).second)
             reader.Fail(entry, "\"index\" " + std::to_string(element.index) + " is used twice");
         database->AchivementElements.push_back(std::move(element));
     }
+    // A line or a prerequisite that names no element would be drawn to nowhere.
+    for (size_t i = 0; i < database->AchivementElements.size(); ++i) {
+        const AchivementElement& element = database->AchivementElements[i];
+        for (const auto* links : {&element.unlocksAccessTo, &element.cannotUnlockWithout})
+            for (int link : *links)
+                if (!indexes.count(link))
+                    reader.Fail("AchivementElements[" + std::to_string(i) + "]",
+                                "links to the index " + std::to_string(link) + ", which no element has");
+    }
     return database;
+}
+
+const AchivementElement* MapAchivementsDatabase::ElementByIndex(int index) const
+{
+    for (const AchivementElement& element : AchivementElements)
+        if (element.index == index) return &element;
+    return nullptr;
 }
 
 void MapAchivementsDatabase::CacheAchivements()

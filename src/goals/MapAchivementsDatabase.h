@@ -25,6 +25,8 @@ public:
     // Throws CatalogueError naming the file and the entry.
     static std::shared_ptr<MapAchivementsDatabase> FromJsonText(const std::string& text, const std::string& source);
 
+    const AchivementElement* ElementByIndex(int index) const;
+
     // Rebuilds the five typed lists, each in catalogue order.
     void CacheAchivements();
 };

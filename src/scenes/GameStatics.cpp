@@ -11,6 +11,8 @@
 #include "economy/OfflineEarningDatabase.h"
 #include "economy/UpgradesDatabase.h"
 #include "economy/UserProgressDatabase.h"
+#include "goals/AchivementsListener.h"
+#include "goals/DailyTaskDB.h"
 #include "goals/MapAchivementsDatabase.h"
 #include "platform/MainSceneReady.h"
 #include "platform/RecordDump.h"
@@ -45,6 +47,8 @@ void GameStatics::Reset()
     TutorialManager::ClearSlots();
     MainCameraController::ResetStatics();
     NewPopupCanvas::Instance = nullptr;
+    AchivementsListener::craftablePotions = nullptr;
+    DailyTaskDB::networkClock = nullptr;
 
     MobsDatabase::SetInstance(nullptr);
     UpgradesDatabase::SetInstance(nullptr);

@@ -1,12 +1,19 @@
 #include "scenes/MainScenePanels.h"
 
 #include "economy/UpgradesUIController.h"
+#include "goals/AchivementsController.h"
+#include "goals/AchivementsListener.h"
+#include "goals/DailyTaskDB.h"
+#include "goals/DailyTasksUIController.h"
+#include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "rooms/dungeon/ChapterPopupDialogController.h"
 #include "scenes/MainSceneContext.h"
 #include "scenes/rooms/MainRoomBuilder.h"
+#include "scenes/templates/AchievementsPanelTemplate.h"
 #include "scenes/templates/ChapterPopupTemplate.h"
 #include "scenes/templates/CloudChoicePopupTemplate.h"
+#include "scenes/templates/DailyTasksPanelTemplate.h"
 #include "scenes/templates/GameSettingsPanelTemplate.h"
 #include "scenes/templates/NewCellPopupTemplate.h"
 #include "scenes/templates/NewPopupTemplate.h"
@@ -23,6 +30,9 @@
 #include <string>
 
 namespace {
+constexpr const char* kListenerName = "AchivementsListener";
+constexpr const char* kDailyTasksFile = "daily_tasks.json";
+
 // Each panel binds its open button when it wakes, at the end of its template.
 CanvasController* Upgrades(MainSceneContext&, InterfaceLayer layer, Button* opener)
 {
@@ -34,6 +44,18 @@ CanvasController* Settings(MainSceneContext& scene, InterfaceLayer layer, Button
     GameSettings& panel = GameSettingsPanelTemplate::Build(nullptr, AudioController::Instance.get(), opener, layer);
     scene.ui->GameSettings = &panel;
     return &panel;
+}
+
+CanvasController* Achievements(MainSceneContext&, InterfaceLayer layer, Button* opener)
+{
+    GameObject::Create(kListenerName).AddComponent<AchivementsListener>();
+    return &AchievementsPanelTemplate::Build(nullptr, opener, layer);
+}
+
+CanvasController* DailyTasks(MainSceneContext& scene, InterfaceLayer layer, Button* opener)
+{
+    return &DailyTasksPanelTemplate::Build(nullptr, opener, layer,
+                                           DailyTaskDB::LoadFromFile((scene.assets / kDailyTasksFile).string()));
 }
 
 CanvasController* ChapterPopup(MainSceneContext& scene, InterfaceLayer layer, Button*)
@@ -72,6 +94,10 @@ constexpr std::array kTable{
                            Upgrades},
     MainScenePanels::Entry{GameSettingsPanelTemplate::kName, InterfaceLayer::Menu, MainRoomBuilder::kSettingsButtonName,
                            Settings},
+    MainScenePanels::Entry{AchievementsPanelTemplate::kName, InterfaceLayer::Menu,
+                           MainRoomBuilder::kAchievementsButtonName, Achievements},
+    MainScenePanels::Entry{DailyTasksPanelTemplate::kName, InterfaceLayer::Menu, MainRoomBuilder::kDailyTasksButtonName,
+                           DailyTasks},
     MainScenePanels::Entry{ChapterPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, ChapterPopup},
     MainScenePanels::Entry{NewPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, NewMobPopup},
     MainScenePanels::Entry{NewCellPopupTemplate::kName, InterfaceLayer::Banner, nullptr, AchievementBanner},

@@ -126,7 +126,7 @@ TEST_F(SpawnTest, TheFirstSlimeBoughtUnlocksTheFirstChapterOnce)
     GameManager::SpawnMob();
     EXPECT_EQ(unlocked, std::vector<int>{2});
     EXPECT_TRUE(NewCellPopup::Instance->isEnabled);
-    EXPECT_EQ(NewCellPopup::Instance->description->text, "Slime");
+    EXPECT_EQ(NewCellPopup::Instance->description->text, element.ShownDescription());
     EXPECT_TRUE(UserJson::Read(Stored()).userProgress.Achivements.unlockedAchivements.size() == 2);
 
     g().StepSeconds(2.1);

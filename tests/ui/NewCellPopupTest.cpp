@@ -30,6 +30,7 @@ protected:
         AchivementElement element;
         element.AchivementType = type;
         element.achivementRequierement = requirement;
+        element.description = requirement;
         return element;
     }
 

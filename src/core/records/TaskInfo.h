@@ -5,6 +5,10 @@
 #include <string>
 #include <utility>
 
+// Whether a progress update saves the record at once, or leaves it to the caller's save or the autosave
+// (the payouts, whose coins wait for the autosave too).
+enum class TaskSave { Now, WithNextSave };
+
 // One entry of a task list (the save calls the kind "Task"; that name is taken by the engine's timed
 // tasks). Fields are private and saved; properties read and write them.
 class TaskInfo {
@@ -28,6 +32,14 @@ public:
     void SetProgressCount(double value) { progressCount = value; }
     bool IsComplete() const { return isComplete; }
     void SetIsComplete(bool value) { isComplete = value; }
+
+    // Operations live in goals/TaskOperations.cpp.
+    // Adds to the progress, marks the task complete once the goal is reached and saves the record.
+    void UpdateProgress(double count, TaskSave save = TaskSave::Now);
+    // Progress against the goal, 1 when done; a goal of 0 or less counts as done.
+    double ProgressPercentage() const;
+    // A copy with a reward of its own: claiming one copy leaves the others unclaimed.
+    TaskInfo ShallowCopy() const { return *this; }
 
     template <class Self, class V> static void Visit(Self& self, V& v)
     {

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Enums.h"
 #include "core/records/DailyTasksProgress.h"
 #include "core/records/TasksProgress.h"
 
@@ -6,6 +7,12 @@ struct UserTasks {
     ::DailyTasksProgress DailyTasksProgress;
     ::AchivementsTasksProgress AchivementsTasksProgress;
     ::CampaignTasksProgress CampaignTasksProgress;
+
+    // Progress hooks over the daily list (goals/UserTasksOperations.cpp); each update saves.
+    // Every task of that family gains 1, whatever its type.
+    void SpawnMob(MobType family, TaskSave save = TaskSave::Now);
+    void CollectGold(double gold, TaskSave save = TaskSave::Now);
+    void CollectExp(double exp, TaskSave save = TaskSave::Now);
 
     template <class Self, class V> static void Visit(Self& self, V& v)
     {

@@ -4,6 +4,7 @@
 #include "board/MobCellsController.h"
 #include "board/SellCellController.h"
 #include "board/SpawnerCellsController.h"
+#include "goals/AchivementsBadge.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -16,6 +17,7 @@
 #include "scenes/templates/SellCellTemplate.h"
 #include "scenes/templates/SpawnButtonTemplate.h"
 #include "scenes/templates/SpawnerCellTemplate.h"
+#include "scenes/templates/UiElements.h"
 #include "scenes/world/WorldLayout.h"
 #include "ui/MainUIController.h"
 
@@ -40,6 +42,32 @@ void Board(MainSceneContext& scene, GameObject& room)
     manager.SellCell = sell.sellCell;
 }
 
+// A small square button at the right edge, its picture over its name.
+Button& SideButton(GameObject& controls, const char* name, const char* icon, const char* labelKey, float top)
+{
+    constexpr Vec2 kSize{70, 70};
+    GameObject& object = UiElements::Box(name, controls, {1, 0}, kSize, {-kSize.x / 2 - 4, top});
+    Button& button = UiElements::AddButton(object, SpriteIds::kButtonBlue, "", 0);
+    UiElements::Icon("Icon", object, icon, {0.5f, 0}, {36, 36}, {0, 26});
+    Text& label =
+        UiElements::Label("Label", object, labelKey, 13, {0.5f, 1}, {66, 20}, {0, -13}, TextAnchor::MiddleCenter);
+    label.bold = true;
+    return button;
+}
+
+void GoalButtons(GameObject& controls)
+{
+    Button& achievements =
+        SideButton(controls, MainRoomBuilder::kAchievementsButtonName, SpriteIds::kStar, "achievements_button", 200);
+    GameObject& badge = UiElements::Box("AchievementsBadge", achievements.gameObject(), {1, 0}, {24, 24}, {-6, 6});
+    Image& mark = UiElements::AddImage(badge, SpriteIds::kButtonRed);
+    mark.raycastTarget = false;
+    UiElements::Label("Label", badge, "", 18, {0.5f, 0.5f}, {24, 24}, {}, TextAnchor::MiddleCenter).text = "!";
+    badge.SetActive(false);
+    achievements.gameObject().AddComponent<AchivementsBadge>().badge = &badge;
+    SideButton(controls, MainRoomBuilder::kDailyTasksButtonName, SpriteIds::kClock, "daily_tasks_button", 278);
+}
+
 void Controls(MainSceneContext& scene)
 {
     using IL = InterfaceLayout;
@@ -55,6 +83,7 @@ void Controls(MainSceneContext& scene)
                               "upgrades_title");
     MenuButtonTemplate::Build(controls, MainRoomBuilder::kSettingsButtonName, End::Right,
                               MainRoomBuilder::kSettingsIcon, "settings_title");
+    GoalButtons(controls);
 }
 } // namespace
 

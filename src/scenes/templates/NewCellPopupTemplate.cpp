@@ -44,9 +44,10 @@ NewCellPopup& NewCellPopupTemplate::Build(GameObject* parent, InterfaceLayer lay
     popup.SpawnerCellSprite = SpriteIds::kCellSpawner;
     popup.MiningCellSprite = SpriteIds::kCellMining;
     popup.FightinCellSprite = SpriteIds::kCellFighting;
-    // The catalogue has no pictures or texts of its own yet: a star and the requirement stand in.
-    popup.pictureOf = [](const AchivementElement&) { return std::string(SpriteIds::kStar); };
-    popup.descriptionOf = [](const AchivementElement& element) { return element.achivementRequierement; };
+    popup.pictureOf = [](const AchivementElement& element) {
+        return element.sprite.empty() ? std::string(SpriteIds::kStar) : element.sprite;
+    };
+    popup.descriptionOf = [](const AchivementElement& element) { return element.ShownDescription(); };
 
     root.SetActive(true);
     return popup;

@@ -153,10 +153,12 @@ TEST_F(DungeonRoomTest, FightingCellsThatCannotBeBuiltAreSkippedAndKeptWhileTheR
     // The repaired boss (the kind after the spawn kind) fell to the tap.
     EXPECT_EQ(saved["userProgress"]["CurrentMob"]["_id"], "SlimeSecond");
     EXPECT_EQ(saved["userProgress"]["DungeonProgress"]["Mob"]["_id"], "SlimeThird");
-    // Nothing else of the record changed but what any start writes.
+    // Nothing else of the record changed but what any start writes (the day's tasks) and the beaten boss's
+    // achievement.
     for (JsonValue* record : {&saved, &given})
-        for (const char* changed : {"DungeonProgress", "CurrentMob", "CanUnlockedMobsCells", "CanUnlockedSpawnerCells",
-                                    "CanUnlockedFightingCells", "OwnedMobsInfo", "OfflineEarning"})
+        for (const char* changed :
+             {"DungeonProgress", "CurrentMob", "CanUnlockedMobsCells", "CanUnlockedSpawnerCells",
+              "CanUnlockedFightingCells", "OwnedMobsInfo", "OfflineEarning", "Tasks", "Achivements"})
             (*record)["userProgress"].erase(changed);
     EXPECT_EQ(saved, given);
 }

@@ -1,0 +1,113 @@
+#include "goals/AchivementDescription.h"
+
+#include "core/RuntimeDB.h"
+#include "core/records/User.h"
+#include "goals/AchivementElement.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
+
+namespace {
+// Held and still waiting for its reward.
+bool Claimable(int index)
+{
+    bool rewarded = false;
+    return RuntimeDB::localUser && RuntimeDB::localUser->userProgress.Achivements.HaveAchivement(index, rewarded) &&
+           !rewarded;
+}
+
+void AddGems(double gems)
+{
+    auto& wallet = RuntimeDB::localUser->currency;
+    wallet.Gems.SetValue(wallet.Gems.Value() + gems);
+}
+} // namespace
+
+void AchivementDescription::Awake()
+{
+    gameObject().SetActive(false);
+}
+
+void AchivementDescription::Open(const AchivementElement& element)
+{
+    if (isEnabled) return;
+    if (image) {
+        const bool isMob = element.AchivementType == AchivementType::MobDefeated ||
+                           element.AchivementType == AchivementType::ChapterUnlocked;
+        const float scale = isMob ? kMobPictureScale : 1.0f;
+        image->transform().localScale = {scale, scale, 1};
+        image->sprite = element.sprite;
+    }
+    if (description) description->text = element.ShownDescription();
+    gameObject().SetActive(true);
+    isEnabled = true;
+
+    bool rewarded = false;
+    const bool held =
+        RuntimeDB::localUser && RuntimeDB::localUser->userProgress.Achivements.HaveAchivement(element.index, rewarded);
+    // A node not held offers nothing: its buttons must not claim for the node shown before.
+    if (_rewardContainer) _rewardContainer->SetActive(held && !rewarded);
+    if (!held) return;
+    const int index = element.index;
+    Ref<AchivementDescription> self(this);
+    if (_getRewardButton)
+        _getRewardButton->SetOnlyListener([self, index] {
+            if (self) self->GetReward(index);
+        });
+    if (_getRewardX3Button) {
+        _getRewardX3Button->gameObject().SetActive(showRewardedAd.IsSet());
+        _getRewardX3Button->SetOnlyListener([self, index] {
+            if (self) self->GetRewardX3(index);
+        });
+    }
+    SetClaimsInteractable(!advertPending_);
+}
+
+void AchivementDescription::GetReward(int achivementIndex)
+{
+    if (!Claimable(achivementIndex)) return;
+    RuntimeDB::localUser->userProgress.Achivements.RewardAchivement(achivementIndex);
+    AddGems(kRewardGems);
+    RuntimeDB::SaveUser();
+    if (_rewardContainer) _rewardContainer->SetActive(false);
+}
+
+void AchivementDescription::GetRewardX3(int achivementIndex)
+{
+    if (advertPending_ || !Claimable(achivementIndex) || !showRewardedAd.IsSet()) return;
+    advertPending_ = true;
+    SetClaimsInteractable(false);
+    Ref<AchivementDescription> self(this);
+    showRewardedAd.Invoke([self, achivementIndex] {
+        if (self) {
+            self->advertPending_ = false;
+            self->SetClaimsInteractable(true);
+        }
+        // The reward may come after the plain claim of the same node: then it pays nothing.
+        if (!Claimable(achivementIndex)) return;
+        for (int i = 0; i < kAdvertRepeats; ++i) AddGems(kRewardGems);
+        if (self) {
+            self->GetReward(achivementIndex);
+        } else {
+            RuntimeDB::localUser->userProgress.Achivements.RewardAchivement(achivementIndex);
+            AddGems(kRewardGems);
+            RuntimeDB::SaveUser();
+        }
+    });
+}
+
+void AchivementDescription::Close()
+{
+    gameObject().SetActive(false);
+    isEnabled = false;
+    // An advert that never pays must not keep the claims switched off for good.
+    advertPending_ = false;
+    SetClaimsInteractable(true);
+}
+
+void AchivementDescription::SetClaimsInteractable(bool interactable)
+{
+    if (_getRewardButton) _getRewardButton->interactable = interactable;
+    if (_getRewardX3Button) _getRewardX3Button->interactable = interactable;
+}

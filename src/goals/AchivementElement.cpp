@@ -1,0 +1,36 @@
+#include "goals/AchivementElement.h"
+
+#include "ui/LocalizationService.h"
+
+#include <array>
+
+bool AchivementElement::GetDescription(std::string& text) const
+{
+    switch (AchivementType) {
+    case AchivementType::MobDefeated: {
+        text = LocalizationService::GetTranslate(kMobDefeatedKey) + " " + achivementRequierement + "!";
+        // The tier word goes; a Last tier keeps its own.
+        static constexpr std::array<const char*, 5> kTiers{"First!", "Second!", "Third!", "Fourth!", "Fifth!"};
+        for (const char* tier : kTiers) {
+            const auto at = text.find(tier);
+            if (at == std::string::npos) continue;
+            text.replace(at, std::char_traits<char>::length(tier), "!");
+            break;
+        }
+        return true;
+    }
+    case AchivementType::ChapterUnlocked:
+        text = LocalizationService::GetTranslate(kChapterUnlockedKey) + " " + achivementRequierement + "s!";
+        return true;
+    default:
+        if (translationKey.empty()) return false;
+        text = LocalizationService::GetTranslate(translationKey);
+        return true;
+    }
+}
+
+std::string AchivementElement::ShownDescription() const
+{
+    std::string text;
+    return GetDescription(text) ? text : description;
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Ref.h"
+
+#include <string>
+#include <vector>
+
+class AchivementDescription;
+class AchivementMapElement;
+class Button;
+class GameObject;
+class Image;
+struct AchivementElement;
+
+// One line of the map, to the node of `achivement` (an index).
+struct Connection {
+    Ref<Image> ConnectionImage;
+    int achivement = 0;
+};
+
+// One node of the achievements map: openable and unlocked-looking exactly when the player holds it.
+class AchivementMapPlaceholder : public Component {
+public:
+    static constexpr Color kHeldLine = Color::Rgb(92, 200, 72);
+    static constexpr Color kOpenLine = Color::Rgb(110, 110, 110);
+
+    Ref<::AchivementMapElement> AchivementMapElement;
+    Ref<::Button> Button;
+    std::vector<Connection> Connections;
+    std::string lockSprite; // the lock picture made on creation
+    Ref<Image> lockImage;
+    Ref<AchivementDescription> description;
+
+    void Connect(const ::AchivementMapElement& target);
+    // Holds every prerequisite of the element (true for none).
+    static bool UserHaveUnlockedPreviousAchivements(const AchivementElement& element);
+    void ShowAchivementDescription();
+    // Openable, lock hidden; no rule of the game calls it.
+    void ForceConnect();
+
+protected:
+    void Awake() override;
+
+private:
+    void ShowHeld(bool held);
+};

@@ -1,0 +1,22 @@
+#include "goals/AchivementsBadge.h"
+
+#include "core/RuntimeDB.h"
+#include "core/records/User.h"
+#include "goals/MapAchivementsDatabase.h"
+#include "platform/GameObject.h"
+
+bool AchivementsBadge::RewardWaiting()
+{
+    const auto& map = MapAchivementsDatabase::Instance();
+    if (!RuntimeDB::localUser || !map) return false;
+    for (const Achivement& held : RuntimeDB::localUser->userProgress.Achivements.unlockedAchivements)
+        if (!held._isRewarded && map->ElementByIndex(held._id)) return true;
+    return false;
+}
+
+void AchivementsBadge::Update()
+{
+    if (!badge) return;
+    const bool waiting = RewardWaiting();
+    if (badge->activeSelf() != waiting) badge->SetActive(waiting);
+}

@@ -1,0 +1,89 @@
+#include "goals/AchivementsListener.h"
+
+#include "core/EnumExtensions.h"
+#include "core/RuntimeDB.h"
+#include "core/records/User.h"
+#include "goals/MapAchivementsDatabase.h"
+#include "rooms/dungeon/DungeonRoomController.h"
+#include "ui/NewCellPopup.h"
+
+#include <string>
+
+namespace {
+using List = std::vector<const AchivementElement*> MapAchivementsDatabase::*;
+
+// The first element of the list whose requirement is the text, unlocked and announced when new.
+void Trigger(List list, const std::string& requirement)
+{
+    const auto& map = MapAchivementsDatabase::Instance();
+    if (!map || !RuntimeDB::localUser) return;
+    for (const AchivementElement* element : (*map).*list) {
+        if (element->achivementRequierement != requirement) continue;
+        if (RuntimeDB::localUser->userProgress.Achivements.TryUnlockAchivement(element->index) &&
+            NewCellPopup::Instance)
+            NewCellPopup::Instance->InitializeNewPopup(*element);
+        return;
+    }
+}
+
+template <class E> std::string Name(E value)
+{
+    return std::string(EnumExtensions::GetName(value));
+}
+} // namespace
+
+void AchivementsListener::OnEnable()
+{
+    mobTypeDefeat_ = DungeonRoomController::onMobTypeDefeat.Subscribe(&TriggerMobDefeatedAchivement);
+    chapterOpened_ = DungeonRoomController::onChapterOpened.Subscribe(&TriggerNewChapterAchivement);
+}
+
+void AchivementsListener::OnDisable()
+{
+    mobTypeDefeat_.Unsubscribe();
+    chapterOpened_.Unsubscribe();
+}
+
+void AchivementsListener::TriggerMobDefeatedAchivement(MobType family, MobTier tier)
+{
+    Trigger(&MapAchivementsDatabase::MobDefeatedAchivements, Name(family) + Name(tier));
+}
+
+void AchivementsListener::TriggerNewChapterAchivement(MobType family)
+{
+    Trigger(&MapAchivementsDatabase::ChapterAchivements, Name(family));
+}
+
+void AchivementsListener::TriggerNewPotionAchivement(PotionType potion)
+{
+    Trigger(&MapAchivementsDatabase::PotionAchivements, Name(potion));
+}
+
+void AchivementsListener::TriggerNewResourceAchivement(ResourceType resource)
+{
+    Trigger(&MapAchivementsDatabase::ResourceAchivements, Name(resource));
+    if (!craftablePotions || !RuntimeDB::localUser) return;
+    const std::vector<PotionType> potions = craftablePotions(resource);
+    if (potions.empty()) return;
+    for (PotionType potion : potions) {
+        RuntimeDB::localUser->userProgress.PotionsInfo.unlockedPotions.push_back(potion);
+        TriggerNewPotionAchivement(potion);
+    }
+    RuntimeDB::SaveUser();
+}
+
+bool AchivementsListener::UnlockByIndex(int index)
+{
+    if (!RuntimeDB::localUser || !RuntimeDB::localUser->userProgress.Achivements.TryUnlockAchivement(index))
+        return false;
+    Announce(index);
+    return true;
+}
+
+void AchivementsListener::Announce(int index)
+{
+    const auto& map = MapAchivementsDatabase::Instance();
+    if (!map || !NewCellPopup::Instance) return;
+    if (const AchivementElement* element = map->ElementByIndex(index))
+        NewCellPopup::Instance->InitializeNewPopup(*element);
+}

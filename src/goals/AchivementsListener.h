@@ -1,0 +1,37 @@
+#pragma once
+#include "core/Enums.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+
+#include <functional>
+#include <vector>
+
+struct AchivementElement;
+
+// Turns milestones into achievements: the dungeon's boss and chapter events while enabled, and the
+// triggers that other parts of the game call. A new achievement is announced by the achievement pop-up.
+class AchivementsListener : public Component {
+public:
+    // The potion kinds a newly unlocked resource makes craftable, in recipe order, leaving out kinds
+    // already unlocked (the recipe catalogue's UserCanCraft). Unset: none.
+    static inline std::function<std::vector<PotionType>(ResourceType)> craftablePotions;
+
+    static void TriggerMobDefeatedAchivement(MobType family, MobTier tier);
+    static void TriggerNewChapterAchivement(MobType family);
+    // Also unlocks, and triggers the achievement of, every potion the resource makes craftable; then saves.
+    static void TriggerNewResourceAchivement(ResourceType resource);
+    static void TriggerNewPotionAchivement(PotionType potion);
+
+    // Unlocks the element of a fixed index and announces it when new; true if it was new. Does not save.
+    static bool UnlockByIndex(int index);
+    // Opens the achievement pop-up with the element of that index, if the catalogue has one.
+    static void Announce(int index);
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Subscription mobTypeDefeat_;
+    Subscription chapterOpened_;
+};
