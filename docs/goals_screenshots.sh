@@ -1,0 +1,21 @@
+#!/bin/sh
+# Redraws the achievements map (a held node's description open, its reward waiting) and the daily tasks
+# (one task to claim, one under way, one claimed) in English and Russian, from the prepared record
+# docs/goals_record.json on a fixed day. Run from the repository after a default build.
+set -e
+out=docs/screenshots
+bin=build/default
+tmp=$(mktemp -d)
+printf 'click AchievementsButton\nwait 0.5\nclick AchivementMapPlaceholder:9\nwait 0.3\n' >"$tmp/map.txt"
+printf 'click DailyTasksButton\nwait 0.5\n' >"$tmp/tasks.txt"
+for lang in en ru; do
+    for shot in map tasks; do
+        dir="$tmp/$shot-$lang"
+        mkdir -p "$dir"
+        sqlite3 "$dir/prefs.sqlite3" "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+            INSERT INTO prefs VALUES('USER', readfile('docs/goals_record.json'));"
+        "$bin/blockmerge" --screenshot "$out/goals_${shot}_$lang.png" --script "$tmp/$shot.txt" --data-dir "$dir" \
+            --lang "$lang" --seed 1 --clock "2026-12-25 21:30:00" 2>/dev/null
+    done
+done
+rm -rf "$tmp"
