@@ -80,6 +80,12 @@ bool AchivementsListener::UnlockByIndex(int index)
     return true;
 }
 
+void AchivementsListener::UnlockTutorialPassed()
+{
+    UnlockByIndex(AchivementsConsts::TUTORIAL_PASSED);
+    RuntimeDB::SaveUser();
+}
+
 void AchivementsListener::Announce(int index)
 {
     const auto& map = MapAchivementsDatabase::Instance();

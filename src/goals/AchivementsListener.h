@@ -24,6 +24,9 @@ public:
 
     // Unlocks the element of a fixed index and announces it when new; true if it was new. Does not save.
     static bool UnlockByIndex(int index);
+    // The end of the tutorial: unlocks and announces TUTORIAL_PASSED, then saves, so the unlock is not
+    // left to a later save. Call it after the tutorial's own flags are set.
+    static void UnlockTutorialPassed();
     // Opens the achievement pop-up with the element of that index, if the catalogue has one.
     static void Announce(int index);
 
