@@ -1,0 +1,218 @@
+#include "goals/AchivementDescription.h"
+#include "goals/AchivementMapPlaceholder.h"
+#include "goals/AchivementsController.h"
+#include "goals/AchivementsListener.h"
+#include "goals/GoalsFixture.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
+#include "rooms/dungeon/DungeonRoomController.h"
+#include "scenes/rooms/MainRoomBuilder.h"
+#include "scenes/templates/AchievementsPanelTemplate.h"
+#include "scenes/templates/PanelTemplate.h"
+#include "ui/NewCellPopup.h"
+
+#include <functional>
+
+namespace {
+// Indexes of the catalogue in data/ (saved in records: they never move).
+constexpr int kStart = 0;
+constexpr int kSlimeFirst = 3;
+constexpr int kSlimeSecond = 4;
+constexpr int kZombieChapter = 9;
+constexpr int kZombieSecond = 11;
+constexpr int kSpiderChapter = 23;
+constexpr int kCoal = 67;
+constexpr int kEarningDouble = 73;
+constexpr int kMiningSpeed = 78;
+
+class AchievementsMapTest : public GoalsTest {
+protected:
+    void Begin(std::vector<Achivement> held = {{0, false}})
+    {
+        User player = BoardPlayer({"", ""});
+        player.userProgress.Achivements.unlockedAchivements = std::move(held);
+        ASSERT_NO_FATAL_FAILURE(Start(std::move(player)));
+        map = Component<AchivementsController>(AchievementsPanelTemplate::kName);
+        ASSERT_TRUE(map);
+        description = map->_AchivementDescription.get();
+    }
+    AchivementMapPlaceholder& Node(int index)
+    {
+        return *Component<AchivementMapPlaceholder>(AchievementsPanelTemplate::NodeName(index));
+    }
+    bool Openable(int index)
+    {
+        AchivementMapPlaceholder& node = Node(index);
+        return node.Button->interactable && !node.lockImage->gameObject().activeSelf();
+    }
+    bool RewardShown() const { return description->_rewardContainer->activeSelf(); }
+    void OpenNode(int index)
+    {
+        if (!map->isEnabled) g().Click(MainRoomBuilder::kAchievementsButtonName);
+        g().Step(30);
+        g().Click(AchievementsPanelTemplate::NodeName(index));
+    }
+    bool Badge() { return g().Find("AchievementsBadge")->activeSelf(); }
+    int Held() const { return static_cast<int>(progress().Achivements.unlockedAchivements.size()); }
+
+    AchivementsController* map = nullptr;
+    AchivementDescription* description = nullptr;
+};
+
+TEST_F(AchievementsMapTest, ANewRecordHoldsTheStartNodeWithItsRewardWaitingAndTheBadgeShowing)
+{
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    EXPECT_TRUE(Openable(kStart));
+    EXPECT_FALSE(Openable(1));
+    EXPECT_FALSE(Openable(kSlimeFirst));
+    EXPECT_TRUE(Badge());
+
+    OpenNode(kStart);
+    EXPECT_TRUE(description->isEnabled);
+    EXPECT_TRUE(RewardShown());
+    EXPECT_FALSE(description->_getRewardX3Button->gameObject().activeSelf()) << "no adverts yet";
+    const double gems = Gems();
+    g().Click("_getRewardButton");
+    EXPECT_EQ(Gems(), gems + 1);
+    EXPECT_TRUE(Rewarded(kStart));
+    EXPECT_FALSE(RewardShown());
+    EXPECT_TRUE(UserJson::Read(Stored()).userProgress.Achivements.unlockedAchivements[0]._isRewarded);
+    g().Step();
+    EXPECT_FALSE(Badge()) << "nothing waits any more";
+
+    // Claimed once: a second claim, the node reopened or the handler run again, pays nothing.
+    description->GetReward(kStart);
+    g().Click(PanelTemplate::ControlName("closeButton", "AchivementDescription"));
+    OpenNode(kStart);
+    EXPECT_FALSE(RewardShown());
+    EXPECT_EQ(Gems(), gems + 1);
+}
+
+TEST_F(AchievementsMapTest, TheDungeonsBossAndChapterEventsUnlockOnceAndRefreshTheMap)
+{
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    DungeonRoomController::onMobTypeDefeat.Raise(MobType::Zombie, MobTier::Second);
+    EXPECT_EQ(Held(), 2);
+    EXPECT_TRUE(Openable(kZombieSecond)) << "the open map follows the unlock";
+    EXPECT_TRUE(NewCellPopup::Instance->isEnabled);
+    g().StepSeconds(2.5);
+    DungeonRoomController::onMobTypeDefeat.Raise(MobType::Zombie, MobTier::Second);
+    EXPECT_EQ(Held(), 2);
+    EXPECT_FALSE(NewCellPopup::Instance->isEnabled) << "nothing new, no pop-up";
+
+    DungeonRoomController::onChapterOpened.Raise(MobType::Spider);
+    EXPECT_TRUE(Openable(kSpiderChapter));
+    EXPECT_EQ(NewCellPopup::Instance->description->text, "achievement_chapter_unlocked Spiders!");
+
+    // A listener that is switched off hears nothing.
+    g().Find("AchivementsListener")->SetActive(false);
+    DungeonRoomController::onMobTypeDefeat.Raise(MobType::Slime, MobTier::First);
+    EXPECT_FALSE(Openable(kSlimeFirst));
+}
+
+TEST_F(AchievementsMapTest, AResourceUnlocksItsPotionsAndTheirAchievementsThenSavesOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    AchivementsListener::craftablePotions = [](ResourceType resource) {
+        return resource == ResourceType::Coal ? std::vector<PotionType>{PotionType::EarningDouble, PotionType::MiningSpeed}
+                                              : std::vector<PotionType>{};
+    };
+    AchivementsListener::TriggerNewResourceAchivement(ResourceType::Coal);
+    std::vector<int> ids;
+    for (const Achivement& held : progress().Achivements.unlockedAchivements) ids.push_back(held._id);
+    EXPECT_EQ(ids, (std::vector<int>{kStart, kCoal, kEarningDouble, kMiningSpeed}));
+    EXPECT_EQ(progress().PotionsInfo.unlockedPotions,
+              (std::vector<PotionType>{PotionType::EarningDouble, PotionType::MiningSpeed}));
+    EXPECT_TRUE(SavedNow(Stored()));
+
+    // Again: the resource is held, its potions are still offered and triggered (nothing new).
+    AchivementsListener::TriggerNewResourceAchivement(ResourceType::Coal);
+    EXPECT_EQ(Held(), 4);
+    AchivementsListener::TriggerNewResourceAchivement(ResourceType::None);
+    EXPECT_EQ(Held(), 4) << "no element for it";
+}
+
+TEST_F(AchievementsMapTest, ANodesStateDependsOnlyOnWhetherItIsHeld)
+{
+    // Held: the start and SlimeSecond; not held: SlimeFirst, which leads to SlimeSecond.
+    ASSERT_NO_FATAL_FAILURE(Begin({{0, false}, {kSlimeSecond, false}}));
+    EXPECT_TRUE(Openable(kSlimeSecond)) << "its own next node is not held";
+    EXPECT_FALSE(Openable(kSlimeFirst)) << "it leads to a held node but is not held";
+
+    // An unlock without a node of its own refreshes the map: nothing changes.
+    progress().Achivements.TryUnlockAchivement(999);
+    EXPECT_TRUE(Openable(kSlimeSecond));
+    EXPECT_FALSE(Openable(kSlimeFirst));
+    EXPECT_TRUE(Openable(kStart));
+
+    // The line into a held node whose prerequisites are held is green; the line into SlimeSecond is not,
+    // since SlimeFirst, its prerequisite, is not held.
+    EXPECT_EQ(Node(kSlimeFirst).Connections.at(0).ConnectionImage->color, AchivementMapPlaceholder::kOpenLine);
+    progress().Achivements.TryUnlockAchivement(kSlimeFirst);
+    EXPECT_EQ(Node(kSlimeFirst).Connections.at(0).ConnectionImage->color, AchivementMapPlaceholder::kHeldLine);
+}
+
+TEST_F(AchievementsMapTest, ANodeNotHeldShowsNoClaimOfTheNodeShownBefore)
+{
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    OpenNode(kStart);
+    ASSERT_TRUE(RewardShown());
+    OpenNode(kSlimeFirst);
+    EXPECT_TRUE(description->isEnabled) << "still the first node's panel";
+    description->Close();
+    Node(kSlimeFirst).ForceConnect(); // openable without being held
+    g().Click(AchievementsPanelTemplate::NodeName(kSlimeFirst));
+    EXPECT_TRUE(description->isEnabled);
+    EXPECT_FALSE(RewardShown());
+    const double gems = Gems();
+    description->_getRewardButton->Click();
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_FALSE(Rewarded(kStart));
+}
+
+TEST_F(AchievementsMapTest, TheAdvertClaimPaysFourOnceAndNeverAfterThePlainClaim)
+{
+    ASSERT_NO_FATAL_FAILURE(Begin({{0, false}, {kSlimeFirst, false}}));
+    std::vector<std::function<void()>> adverts;
+    description->showRewardedAd.Set([&](std::function<void()> reward) { adverts.push_back(std::move(reward)); });
+    const double gems = Gems();
+
+    OpenNode(kStart);
+    ASSERT_TRUE(description->_getRewardX3Button->gameObject().activeSelf());
+    g().Click("_getRewardX3Button");
+    ASSERT_EQ(adverts.size(), 1u);
+    EXPECT_FALSE(description->_getRewardButton->interactable) << "both wait for the advert";
+    EXPECT_FALSE(description->_getRewardX3Button->interactable);
+    description->GetRewardX3(kStart);
+    EXPECT_EQ(adverts.size(), 1u) << "one advert at a time";
+    adverts[0]();
+    EXPECT_EQ(Gems(), gems + 4);
+    EXPECT_TRUE(Rewarded(kStart));
+    EXPECT_FALSE(RewardShown());
+    adverts[0]();
+    EXPECT_EQ(Gems(), gems + 4) << "the same reward twice pays once";
+
+    // An advert whose reward arrives after the plain claim pays nothing more.
+    g().Click(PanelTemplate::ControlName("closeButton", "AchivementDescription"));
+    OpenNode(kSlimeFirst);
+    g().Click("_getRewardX3Button");
+    ASSERT_EQ(adverts.size(), 2u);
+    description->Close(); // the advert never paid; closing gives the claims back
+    OpenNode(kSlimeFirst);
+    EXPECT_TRUE(description->_getRewardButton->interactable);
+    g().Click("_getRewardButton");
+    EXPECT_EQ(Gems(), gems + 5);
+    adverts[1]();
+    EXPECT_EQ(Gems(), gems + 5);
+}
+
+TEST_F(AchievementsMapTest, TheEndOfTheTutorialSavesItsAchievement)
+{
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    AchivementsListener::UnlockTutorialPassed();
+    const auto saved = UserJson::Read(Stored()).userProgress.Achivements.unlockedAchivements;
+    ASSERT_EQ(saved.size(), 2u);
+    EXPECT_EQ(saved[1]._id, AchivementsConsts::TUTORIAL_PASSED);
+}
+} // namespace
