@@ -115,8 +115,9 @@ TEST_F(AchievementsMapTest, AResourceUnlocksItsPotionsAndTheirAchievementsThenSa
 {
     ASSERT_NO_FATAL_FAILURE(Begin());
     AchivementsListener::craftablePotions = [](ResourceType resource) {
-        return resource == ResourceType::Coal ? std::vector<PotionType>{PotionType::EarningDouble, PotionType::MiningSpeed}
-                                              : std::vector<PotionType>{};
+        return resource == ResourceType::Coal
+                   ? std::vector<PotionType>{PotionType::EarningDouble, PotionType::MiningSpeed}
+                   : std::vector<PotionType>{};
     };
     AchivementsListener::TriggerNewResourceAchivement(ResourceType::Coal);
     std::vector<int> ids;

@@ -1,9 +1,9 @@
+#include "core/FixedLocalTime.h"
 #include "core/LocalDateTime.h"
 #include "core/RuntimeDB.h"
 #include "core/UserJson.h"
 #include "core/records/User.h"
 #include "goals/DailyTaskDB.h"
-#include "core/FixedLocalTime.h"
 #include "scenes/GameStatics.h"
 #include "support/TestAssets.h"
 #include "support/TestGame.h"
@@ -40,10 +40,7 @@ protected:
         RuntimeDB::canDebug = true;
         database = DailyTaskDB::LoadFromFile((TestAssets() / "daily_tasks.json").string());
     }
-    ~DailyTasksTest() override
-    {
-        GameStatics::Reset();
-    }
+    ~DailyTasksTest() override { GameStatics::Reset(); }
     static User& user() { return *RuntimeDB::localUser; }
     static DailyTasksProgress& daily() { return user().userProgress.Tasks.DailyTasksProgress; }
     std::string Stored() { return game.prefs().GetString(RuntimeDB::kUserKey).value_or(""); }
@@ -129,8 +126,8 @@ TEST_F(DailyTasksTest, TheListIsRenewedWhenTheDatePassesAndNeverWhenTheClockWent
         const char* now;
         bool renews;
     };
-    for (const Case& c : {Case{"2026-12-25 23:59:59", false}, Case{"2026-12-24 23:00:00", false},
-                          Case{"2025-01-01 00:00:00", false}})
+    for (const Case& c :
+         {Case{"2026-12-25 23:59:59", false}, Case{"2026-12-24 23:00:00", false}, Case{"2025-01-01 00:00:00", false}})
         EXPECT_EQ(database->GenerateTodayTasks(user(), At(c.now)), c.renews) << c.now;
     EXPECT_EQ(daily(), today) << "a clock set back renews nothing and moves nothing";
 
@@ -191,7 +188,8 @@ TEST_F(DailyTasksTest, TheNetworkClockIsUsedOnceItHasAnswered)
 TEST(DailyTaskDBTest, BadTemplatesAreRefusedWithTheirPlace)
 {
     const std::string head = R"({"type": "DAILY", "goldGoalIncomeSeconds": 1, "rewardIncomeSeconds": 1, "tasks": [)";
-    const std::string good = R"("name": "n", "description": "d", "icon": "coin", "rewardIcon": "gem", "rewardCoins": 0, "rewardGems": 1)";
+    const std::string good =
+        R"("name": "n", "description": "d", "icon": "coin", "rewardIcon": "gem", "rewardCoins": 0, "rewardGems": 1)";
     for (const std::string& entry : {R"({"type": "SPAWN_MOB", "goalCount": 5, "mobType": "None", )" + good + "}",
                                      R"({"type": "COLLECT_GOLD", "goalCount": 0, "mobType": "None", )" + good + "}",
                                      R"({"type": "FLY", "goalCount": 5, "mobType": "None", )" + good + "}"}) {

@@ -62,3 +62,103 @@ TEST(MapAchivementsDatabase, BadEntriesAreRefusedWithTheirPlace)
         }
     }
 }
+
+#include "core/EnumExtensions.h"
+#include "scenes/art/SpriteIds.h"
+#include "support/TestAssets.h"
+#include "ui/LocalizationTableReader.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+const AchivementElement* Find(const std::vector<const AchivementElement*>& list, const std::string& requirement)
+{
+    for (const auto* element : list)
+        if (element->achivementRequierement == requirement) return element;
+    return nullptr;
+}
+} // namespace
+
+// Indexes are saved in records: the catalogue's must never move.
+TEST(MapAchivementsDatabase, TheCatalogueHoldsEveryMilestoneAtItsFixedIndex)
+{
+    auto map = MapAchivementsDatabase::LoadFromFile((TestAssets() / "map_achivements.json").string())->Copy();
+    map->CacheAchivements();
+    ASSERT_EQ(map->AchivementElements.size(), 81u);
+    EXPECT_EQ(Indexes(map->NoneTypeAchivements), (std::vector<int>{0, 1, 2}));
+    const std::pair<const char*, int> fixed[] = {
+        {"SlimeFirst", 3}, {"SlimeLast", 8}, {"ZombieFirst", 10}, {"StrayLast", 64}};
+    for (const auto& [requirement, index] : fixed) {
+        const AchivementElement* element = Find(map->MobDefeatedAchivements, requirement);
+        ASSERT_TRUE(element) << requirement;
+        EXPECT_EQ(element->index, index) << requirement;
+    }
+    EXPECT_EQ(Find(map->ChapterAchivements, "Zombie")->index, 9);
+    EXPECT_EQ(Find(map->ResourceAchivements, "Coal")->index, 67);
+    EXPECT_EQ(Find(map->PotionAchivements, "EarningDouble")->index, 73);
+    EXPECT_EQ(map->MobDefeatedAchivements.size(), 54u);
+    EXPECT_FALSE(Find(map->ChapterAchivements, "Slime")) << "the first chapter is open from the start";
+    EXPECT_EQ(map->ChapterAchivements.size(), 8u);
+    for (const auto& entry : EnumTable<ResourceType>::entries)
+        if (entry.value != ResourceType::None) {
+            EXPECT_TRUE(Find(map->ResourceAchivements, std::string(entry.name))) << entry.name;
+        }
+    for (const auto& entry : EnumTable<PotionType>::entries)
+        if (entry.value != PotionType::None) {
+            EXPECT_TRUE(Find(map->PotionAchivements, std::string(entry.name))) << entry.name;
+        }
+
+    // Every picture is drawn, and every text key is in both tables.
+    const auto sprites = SpriteIds::Required();
+    const std::set<std::string> drawn(sprites.begin(), sprites.end());
+    for (const char* table : {"en.json", "ru.json"}) {
+        std::set<std::string> keys;
+        for (const auto& pair : LocalizationTableReader::ReadFile(TestAssets() / "localization" / table).dictionary)
+            keys.insert(pair.key);
+        for (const AchivementElement& element : map->AchivementElements) {
+            EXPECT_TRUE(drawn.count(element.sprite) || element.sprite.starts_with("mob/")) << element.sprite;
+            EXPECT_TRUE(element.translationKey.empty() || keys.count(element.translationKey)) << table;
+        }
+        for (const char* key : {AchivementElement::kMobDefeatedKey, AchivementElement::kChapterUnlockedKey})
+            EXPECT_TRUE(keys.count(key)) << key;
+    }
+}
+
+TEST(MapAchivementsDatabase, ALineToAnIndexNoElementHasIsRefused)
+{
+    EXPECT_THROW(MapAchivementsDatabase::FromJsonText(R"({"AchivementElements": [
+        {"AchivementType": "None", "achivementRequierement": "", "index": 0, "unlocksAccessTo": [4]}]})",
+                                                      "achievements"),
+                 CatalogueError);
+}
+
+TEST(AchivementElement, TextsDropTheTierWordAndPluraliseTheChapter)
+{
+    struct Case {
+        AchivementType type;
+        const char* requirement;
+        const char* key;
+        bool hasText;
+        const char* text;
+    };
+    // No table is loaded here: a key reads as itself.
+    const Case cases[] = {
+        {AchivementType::MobDefeated, "SlimeFirst", "", true, "achievement_mob_defeated Slime!"},
+        {AchivementType::MobDefeated, "ZombieFifth", "", true, "achievement_mob_defeated Zombie!"},
+        {AchivementType::MobDefeated, "StrayLast", "", true, "achievement_mob_defeated StrayLast!"},
+        {AchivementType::ChapterUnlocked, "Spider", "", true, "achievement_chapter_unlocked Spiders!"},
+        {AchivementType::ResourceUnlocked, "Coal", "achievement_resource_Coal", true, "achievement_resource_Coal"},
+        {AchivementType::PotionUnlocked, "EarningDouble", "", false, "fallback"},
+    };
+    for (const Case& c : cases) {
+        AchivementElement element;
+        element.AchivementType = c.type;
+        element.achivementRequierement = c.requirement;
+        element.translationKey = c.key;
+        element.description = "fallback";
+        std::string text;
+        EXPECT_EQ(element.GetDescription(text), c.hasText) << c.requirement;
+        EXPECT_EQ(element.ShownDescription(), c.text) << c.requirement;
+    }
+}

@@ -17,8 +17,8 @@
 namespace {
 const std::filesystem::path kDocs = std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "docs";
 
-// The documented run: the crafted record's fighting cells beat the first two bosses.
-TEST(DungeonFirstBossTest, TheFightingCellsBeatTheFirstBossesAndTheSpawnKindFollows)
+// Plays a documented script on the crafted record; returns its dumps.
+std::vector<User> PlayOnTheCraftedRecord(const char* script)
 {
     TempFolder dir;
     LogCapture log;
@@ -30,14 +30,20 @@ TEST(DungeonFirstBossTest, TheFightingCellsBeatTheFirstBossesAndTheSpawnKindFoll
         record << in.rdbuf();
         SqlitePreferenceStore(data).SetString("USER", record.str());
     }
-    std::vector<std::string> args{
-        "--headless", "--data-dir", data,     "--script", (kDocs / "dungeon_first_boss.txt").string(),
-        "--seed",     "1",          "--lang", "en"};
+    std::vector<std::string> args{"--headless", "--data-dir", data,     "--script", (kDocs / script).string(),
+                                  "--seed",     "1",          "--lang", "en"};
     std::ostringstream out, err;
-    ASSERT_EQ(RunApp(args, out, err), ExitCode::kOk) << err.str();
+    EXPECT_EQ(RunApp(args, out, err), ExitCode::kOk) << err.str().substr(0, 2000);
     std::vector<User> dumps;
     std::istringstream lines(out.str());
     for (std::string line; std::getline(lines, line);) dumps.push_back(UserJson::Read(line));
+    return dumps;
+}
+
+// The documented run: the crafted record's fighting cells beat the first two bosses.
+TEST(DungeonFirstBossTest, TheFightingCellsBeatTheFirstBossesAndTheSpawnKindFollows)
+{
+    const std::vector<User> dumps = PlayOnTheCraftedRecord("dungeon_first_boss.txt");
     ASSERT_EQ(dumps.size(), 4u);
     const auto mobs = MobsDatabase::LoadFromFile((TestAssets() / "mobs.json").string());
     const auto state = [](const User& user) {
@@ -57,5 +63,16 @@ TEST(DungeonFirstBossTest, TheFightingCellsBeatTheFirstBossesAndTheSpawnKindFoll
         1);
     EXPECT_DOUBLE_EQ(dumps[3].currency.Coins.Value(),
                      dumps[0].currency.Coins.Value() - mobs->GetMobByID("SlimeSecond")->MobCost);
+}
+
+// The documented run: the first boss's achievement is claimed on the map for one gem.
+TEST(DungeonFirstBossTest, TheFirstBossesAchievementIsClaimedOnTheMap)
+{
+    const std::vector<User> dumps = PlayOnTheCraftedRecord("achievements_first_boss.txt");
+    ASSERT_EQ(dumps.size(), 2u);
+    EXPECT_EQ(dumps[0].userProgress.Achivements.unlockedAchivements, (std::vector<Achivement>{{0, false}}));
+    EXPECT_EQ(dumps[1].userProgress.Achivements.unlockedAchivements, (std::vector<Achivement>{{0, false}, {3, true}}));
+    // The new-mob pop-up's gem and the achievement's.
+    EXPECT_EQ(dumps[1].currency.Gems.Value(), dumps[0].currency.Gems.Value() + 2);
 }
 } // namespace
