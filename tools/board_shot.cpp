@@ -171,7 +171,7 @@ int main(int argc, char** argv)
         screen->SetSafeAreaInsets(o.inset[0], o.inset[1], o.inset[2], o.inset[3]);
         RegisterSprites(*screen);
         ScriptedInputBackend pointer(*screen);
-        AppSession session(pointer, {data, &prefs, nullptr, nullptr, false}, std::nullopt, std::cout);
+        AppSession session(pointer, {data, &prefs, nullptr, nullptr, false, {}}, std::nullopt, std::cout);
         if (!session.RunUntilReady(AppSession::kStartUpLimitSeconds)) {
             std::fprintf(stderr, "board_shot: the main scene did not start\n");
             return 1;

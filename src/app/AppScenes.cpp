@@ -1,17 +1,21 @@
 #include "app/AppScenes.h"
 
+#include "platform/CurlHttpClient.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameSceneSettings.h"
 #include "scenes/GameScenes.h"
 
-void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, bool demo)
+void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, bool demo, const std::string& timeHost)
 {
     if (demo) {
         engine.scenes().Register(DemoScene::kBuildIndex, DemoScene::kName, &DemoScene::Build);
         engine.scenes().LoadScene(DemoScene::kBuildIndex);
         return;
     }
-    GameScenes::Register(engine, GameSceneSettings::ForDataFolder(dataFolder));
+    GameSceneSettings settings = GameSceneSettings::ForDataFolder(dataFolder);
+    settings.timeHost = timeHost;
+    if (!timeHost.empty()) settings.http = std::make_shared<CurlHttpClient>();
+    GameScenes::Register(engine, settings);
 }

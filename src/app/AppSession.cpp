@@ -24,7 +24,7 @@ AppSession::AppSession(IPlatformBackend& backend, Services services, std::option
     if (script)
         player_ = std::make_unique<ScriptPlayer>(
             std::move(*script), [this](PointerEvent e) { input_.Queue(e); }, out);
-    RegisterScenes(*engine_, services.dataFolder, services.demo);
+    RegisterScenes(*engine_, services.dataFolder, services.demo, services.timeHost);
 }
 
 AppSession::~AppSession()

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class Engine;
@@ -25,6 +26,7 @@ public:
         IAudioDevice* audio = nullptr; // null: silence
         IHaptics* haptics = nullptr;   // null: recorded pulses
         bool demo = false;
+        std::string timeHost; // empty: no network time
     };
 
     // Start-up waits for services a frame at a time; on a simulated clock anything slower is stuck.

@@ -20,8 +20,9 @@ int RunHeadless(const AppContext& context)
     if (!safeArea) return ExitCode::kUsage;
     backend.screen.safeArea = *safeArea;
 
-    AppSession session(backend, {context.dataFolder, &context.prefs, nullptr, nullptr, context.options.demo},
-                       context.script, context.out);
+    AppSession session(
+        backend, {context.dataFolder, &context.prefs, nullptr, nullptr, context.options.demo, context.options.timeHost},
+        context.script, context.out);
     Engine& engine = session.engine();
     if (!session.RunUntilReady(AppSession::kStartUpLimitSeconds)) {
         if (engine.QuitRequested()) return ExitCode::kOk;

@@ -141,6 +141,12 @@ private:
                 else
                     Fail("--safe-area takes four whole numbers of pixels >= 0 as L,T,R,B, not '" + *v + "'");
             }
+        } else if (flag == "--time-host") {
+            Once(timeHost_, flag);
+            if (auto v = Value(flag)) {
+                if (v->empty()) Fail("--time-host needs an address, e.g. http://127.0.0.1:8080");
+                options_.timeHost = *v;
+            }
         } else {
             Fail("unknown option '" + flag + "'");
         }
@@ -162,7 +168,7 @@ private:
     RunnerOptions options_;
     std::string error_;
     bool headless_ = false, dataDir_ = false, seconds_ = false, script_ = false, seed_ = false;
-    bool screenshot_ = false, frames_ = false, lang_ = false, safeArea_ = false;
+    bool screenshot_ = false, frames_ = false, lang_ = false, safeArea_ = false, timeHost_ = false;
 };
 
 bool StartsWithRu(const char* value)
@@ -180,6 +186,7 @@ std::string RunnerUsage()
 {
     std::ostringstream s;
     s << "usage: blockmerge [--data-dir DIR] [--lang ru|en] [--safe-area L,T,R,B] [--seed S] [--script FILE]\n"
+         "                  [--time-host URL]\n"
          "       blockmerge --headless --seconds N [--script FILE] [--data-dir DIR] [--seed S] ...\n"
          "       blockmerge --screenshot FILE.png [--frames N] [--script FILE] [--data-dir DIR] ...\n"
          "       blockmerge --help\n"
@@ -202,6 +209,8 @@ std::string RunnerUsage()
          "  --demo               the engine demo scene (a click counter) instead of the game\n"
          "  --lang ru|en         the device language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
          "  --safe-area L,T,R,B  pixels of the screen edges to keep clear, as on a notched phone\n"
+         "  --time-host URL      asks URL/time.php for the network time at start (default: nowhere, and\n"
+         "                       the offline earnings go by the device clock)\n"
          "  --help               this text\n"
          "\n"
          "Exit status: 0 done, 1 failed (data folder, save store, drawing), 2 bad command line or script.\n";

@@ -21,7 +21,8 @@ struct RunnerOptions {
     std::optional<int> frames;           // unset: kDefaultFrames without a script, one frame after a script
     std::optional<std::string> language; // "Russian" or "English"; unset: the desktop's locale
     std::optional<SafeAreaInset> safeArea;
-    bool demo = false; // the engine demo scene instead of the game
+    std::string timeHost; // where the network time is asked; empty: nowhere
+    bool demo = false;    // the engine demo scene instead of the game
 };
 
 struct RunnerOptionsParse {

@@ -25,8 +25,10 @@ int RunScreenshot(const AppContext& context)
         backend->SetSafeAreaInsets(inset->left, inset->top, inset->right, inset->bottom);
     RegisterSprites(*backend);
 
-    AppSession session(*backend, {context.dataFolder, &context.prefs, nullptr, nullptr, context.options.demo},
-                       context.script, context.out);
+    AppSession session(
+        *backend,
+        {context.dataFolder, &context.prefs, nullptr, nullptr, context.options.demo, context.options.timeHost},
+        context.script, context.out);
     if (!session.RunUntilReady(AppSession::kStartUpLimitSeconds)) {
         context.err << "blockmerge: the main scene was not ready after " << AppSession::kStartUpLimitSeconds
                     << " s of start-up; no screenshot" << std::endl;

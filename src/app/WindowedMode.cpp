@@ -24,8 +24,9 @@ int RunWindowed(const AppContext& context)
     RegisterSprites(*backend);
 
     SdlAudioDevice audio;
-    AppSession session(*backend, {context.dataFolder, &context.prefs, &audio, nullptr, context.options.demo},
-                       context.script, context.out);
+    AppSession session(
+        *backend, {context.dataFolder, &context.prefs, &audio, nullptr, context.options.demo, context.options.timeHost},
+        context.script, context.out);
     Engine& engine = session.engine();
     while (!engine.QuitRequested())
         if (!session.Step()) {

@@ -26,6 +26,9 @@ public:
     // The cloud save that follows the local one when the app is paused or resumed; set by the
     // cloud-save manager. Exceptions it throws are logged.
     static inline HandlerSlot<> saveToCloud;
+    // Raised just before the saves that also go to the cloud (pause, resume, autosave), so that what
+    // they must carry, such as the exit time, is written first.
+    static inline Event<> OnCheckpointSave;
 
     // A record has been taken from the local store or the cloud.
     bool isSaveLoaded = false;

@@ -194,6 +194,9 @@ MainRoomBuilder::Parts MainRoomBuilder::Build(GameObject& camera, const MainScen
 
     GameObject& offline = GameObject::Create("OfflineRewardController");
     auto& offlineReward = offline.AddComponent<OfflineRewardController>();
+    offlineReward.CanEarnAfterIdle = settings.offline.canEarnAfterIdle;
+    offlineReward.SecondsToEarnGem = settings.offline.secondsToEarnGem;
+    offlineReward.maxOfflineSeconds = settings.offline.maxOfflineSeconds;
 
     GameObject& input = GameObject::Create("InputController");
     input.SetActive(false);

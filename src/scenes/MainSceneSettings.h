@@ -25,6 +25,12 @@ struct MainSceneSettings {
     std::array<Room, 4> rooms{
         {{RoomType::Main, 0}, {RoomType::Mining, 3}, {RoomType::Dungeon, 0}, {RoomType::Crafting, 5}}};
     AudioControllerTemplate::Tuning audio;
+    // The offline earnings, in whole seconds (OfflineRewardController).
+    struct Offline {
+        int canEarnAfterIdle = 180;
+        int secondsToEarnGem = 3600; // > 0: it divides
+        int maxOfflineSeconds = 12 * 3600;
+    } offline;
 
     // Throws JsonError naming the file and the key when the file is missing, unreadable or incomplete.
     static MainSceneSettings Load(const std::filesystem::path& dataDir);
