@@ -74,9 +74,9 @@ Task NetworkTimeManager::LoadNetworkTime()
         pending_.reset();
         const HttpResponse& response = **answer;
         if (!response.Ok()) {
-            GameLogger::LogWarning("No network time from " + url + ": " +
-                                   (response.error.empty() ? "status " + std::to_string(response.status)
-                                                           : response.error));
+            GameLogger::LogWarning(
+                "No network time from " + url + ": " +
+                (response.error.empty() ? "status " + std::to_string(response.status) : response.error));
             continue;
         }
         const std::optional<long long> seconds = ParseBody(response.body);

@@ -19,8 +19,9 @@ RunnerOptions Parsed(const std::vector<std::string>& args)
 
 TEST(RunnerOptions, ReadsEveryFlag)
 {
-    RunnerOptions h = Parsed({"--headless", "--data-dir", "/tmp/x", "--seconds", "2.5", "--script", "s.txt", "--seed",
-                              "4294967295", "--lang", "ru", "--safe-area", "0,44,0,34"});
+    RunnerOptions h =
+        Parsed({"--headless", "--data-dir", "/tmp/x", "--seconds", "2.5", "--script", "s.txt", "--seed", "4294967295",
+                "--lang", "ru", "--safe-area", "0,44,0,34", "--time-host", "http://127.0.0.1:8080"});
     EXPECT_EQ(h.mode, Mode::Headless);
     EXPECT_EQ(h.dataDir, "/tmp/x");
     EXPECT_EQ(h.seconds, 2.5);
@@ -28,6 +29,7 @@ TEST(RunnerOptions, ReadsEveryFlag)
     EXPECT_EQ(h.seed, 4294967295u);
     EXPECT_EQ(h.language, "Russian");
     EXPECT_EQ(h.safeArea, (SafeAreaInset{0, 44, 0, 34}));
+    EXPECT_EQ(h.timeHost, "http://127.0.0.1:8080");
 
     RunnerOptions s = Parsed({"--screenshot", "out.png", "--frames", "12", "--lang", "en"});
     EXPECT_EQ(s.mode, Mode::Screenshot);
@@ -38,6 +40,7 @@ TEST(RunnerOptions, ReadsEveryFlag)
     RunnerOptions w = Parsed({});
     EXPECT_EQ(w.mode, Mode::Windowed);
     EXPECT_FALSE(w.dataDir || w.seconds || w.scriptPath || w.seed || w.frames || w.language || w.safeArea);
+    EXPECT_EQ(w.timeHost, "") << "no network time unless asked";
 
     EXPECT_EQ(Parsed({"--headless", "--script", "s.txt"}).seconds, std::nullopt); // runs until the script ends
     EXPECT_EQ(Parsed({"--headless", "--seconds", "0"}).seconds, 0.0);
@@ -76,6 +79,8 @@ TEST(RunnerOptions, RefusesBadCommandLinesWithTheReason)
         {{"--safe-area", "1,2,3,4,5"}, "not '1,2,3,4,5'"},
         {{"--safe-area", "1,-2,3,4"}, "not '1,-2,3,4'"},
         {{"--safe-area", "1,,3,4"}, "not '1,,3,4'"},
+        {{"--time-host", ""}, "--time-host needs an address"},
+        {{"--time-host", "a", "--time-host", "b"}, "--time-host given twice"},
     };
     for (const Case& c : cases) {
         RunnerOptionsParse p = ParseRunnerOptions(c.args);
@@ -98,8 +103,9 @@ TEST(RunnerOptions, BadFlagPrintsUsageToStderrAndExitsTwo)
     EXPECT_EQ(RunApp({"--help"}, helpOut, helpErr), ExitCode::kOk);
     EXPECT_EQ(helpOut.str(), RunnerUsage());
     EXPECT_EQ(helpErr.str(), "");
-    for (const char* flag : {"--headless", "--data-dir DIR", "--seconds N", "--script FILE", "--seed S",
-                             "--screenshot FILE", "--frames N", "--lang ru|en", "--safe-area L,T,R,B", "--help"})
+    for (const char* flag :
+         {"--headless", "--data-dir DIR", "--seconds N", "--script FILE", "--seed S", "--screenshot FILE", "--frames N",
+          "--lang ru|en", "--safe-area L,T,R,B", "--time-host URL", "--help"})
         EXPECT_NE(RunnerUsage().find(flag), std::string::npos) << flag;
 }
 

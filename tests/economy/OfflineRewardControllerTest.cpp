@@ -1,7 +1,7 @@
+#include "economy/OfflineRewardController.h"
 #include "board/GameManager.h"
 #include "economy/EconomyFixture.h"
 #include "economy/OfflineClock.h"
-#include "economy/OfflineRewardController.h"
 #include "economy/OfflineTime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -36,7 +36,9 @@ protected:
         GameObject& window = GameObject::Create("Window", &root);
         window.AddComponent<Canvas>();
         auto& panel = root.AddComponent<OfflineRewardController>();
-        const auto text = [&window](const char* name) { return &GameObject::Create(name, &window).AddComponent<Text>(); };
+        const auto text = [&window](const char* name) {
+            return &GameObject::Create(name, &window).AddComponent<Text>();
+        };
         panel.GetCoinsText = text("GetCoinsText");
         panel.GetGemsText = text("GetGemsText");
         panel.EarnedCoinsText = text("EarnedCoinsText");
@@ -49,7 +51,10 @@ protected:
     }
 
     void LeftAt(long long seconds) { progress().OfflineEarning.lastGameExit = OfflineClock::Text(seconds); }
-    std::string StoredExit() const { return UserJson::Read(*g.prefs().GetString(RuntimeDB::kUserKey)).userProgress.OfflineEarning.lastGameExit; }
+    std::string StoredExit() const
+    {
+        return UserJson::Read(*g.prefs().GetString(RuntimeDB::kUserKey)).userProgress.OfflineEarning.lastGameExit;
+    }
     double Coins() { return user().currency.Coins.Value(); }
     double Gems() { return user().currency.Gems.Value(); }
 
@@ -79,8 +84,7 @@ const AwayCase kAway[] = {
     {"CapsHoldCoinsAndTheBossHealth", 10 * kMinute, nullptr, 0, false, true, false, 100, 80, 100, 0.5, 80},
     // The exit stays where it was: setting the clock right again must not pay the day twice.
     {"ClockSetBackADay", 0, nullptr, -kDay},
-    {"ClockJumpedAYearForward", kHour, nullptr, 365 * kDay, false, true, false, 1e6, 1e6, 86400, 36, 21600,
-     365 * kDay},
+    {"ClockJumpedAYearForward", kHour, nullptr, 365 * kDay, false, true, false, 1e6, 1e6, 86400, 36, 21600, 365 * kDay},
     {"UnreadableExitTime", std::nullopt, "09.03.2024 16:05"},
     {"NetworkDisagreesWithTheDevice", kHour, nullptr, 30 * kDay, true, true, false, 1e6, 1e6, 7200, 3, 1800},
     // Written by a device clock that ran ahead: the network knows better, and the exit comes back.
@@ -150,7 +154,8 @@ TEST_F(OfflineRewardTest, PauseAndResumeWriteTheExitTimeBeforeTheSaveThatGoesToT
     GameObject::Create("RuntimeDB").AddComponent<RuntimeDB>(); // its creation forgets the record
     RuntimeDB::localUser = std::make_unique<User>();
     std::string cloudExit;
-    RuntimeDB::saveToCloud.Set([&cloudExit] { cloudExit = RuntimeDB::localUser->userProgress.OfflineEarning.lastGameExit; });
+    RuntimeDB::saveToCloud.Set(
+        [&cloudExit] { cloudExit = RuntimeDB::localUser->userProgress.OfflineEarning.lastGameExit; });
 
     device.seconds += kMinute;
     g.engine().SetApplicationPaused(true);

@@ -13,9 +13,7 @@ class SettableLocalTime {
 public:
     static long long Start() { return LocalDateTime::ToSeconds(FixedLocalTime::Moment()); }
 
-    SettableLocalTime() : previous_(LocalDateTime::SetSource([this] { return LocalDateTime::FromSeconds(seconds); }))
-    {
-    }
+    SettableLocalTime() : previous_(LocalDateTime::SetSource([this] { return LocalDateTime::FromSeconds(seconds); })) {}
     ~SettableLocalTime() { LocalDateTime::SetSource(std::move(previous_)); }
     SettableLocalTime(const SettableLocalTime&) = delete;
     SettableLocalTime& operator=(const SettableLocalTime&) = delete;
