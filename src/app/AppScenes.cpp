@@ -7,7 +7,8 @@
 #include "scenes/GameSceneSettings.h"
 #include "scenes/GameScenes.h"
 
-void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, bool demo, const std::string& timeHost)
+void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, const std::filesystem::path& assets,
+                    bool demo, const std::string& timeHost)
 {
     if (demo) {
         engine.scenes().Register(DemoScene::kBuildIndex, DemoScene::kName, &DemoScene::Build);
@@ -15,6 +16,7 @@ void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, boo
         return;
     }
     GameSceneSettings settings = GameSceneSettings::ForDataFolder(dataFolder);
+    settings.catalogueFolder = assets;
     settings.timeHost = timeHost;
     if (!timeHost.empty()) settings.http = std::make_shared<CurlHttpClient>();
     GameScenes::Register(engine, settings);

@@ -1,6 +1,7 @@
 #include "scenes/MainSceneSettings.h"
 #include "platform/JsonValue.h"
 #include "scenes/GameSceneSettings.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 namespace {
 TEST(MainSceneSettings, TheShippedFileHoldsTheDefaults)
 {
-    const MainSceneSettings shipped = MainSceneSettings::Load(GameSceneSettings::DefaultCatalogueFolder());
+    const MainSceneSettings shipped = MainSceneSettings::Load(TestAssets());
     const MainSceneSettings defaults;
     EXPECT_EQ(shipped.cellLayerName, defaults.cellLayerName);
     EXPECT_EQ(shipped.roomSpacing, defaults.roomSpacing);
@@ -52,8 +53,7 @@ TEST(MainSceneSettings, AnIncompleteFileIsRefusedWithItsNameAndWhatIsWrong)
     EXPECT_NE(refusal().find("\"roomSpacing\" must be a number"), std::string::npos) << refusal();
 
     // No gem rate may divide by zero: the gems would be NaN, saved as null and lost on the next load.
-    std::string shipped =
-        Json::ReadFile(GameSceneSettings::DefaultCatalogueFolder() / MainSceneSettings::kFileName).dump();
+    std::string shipped = Json::ReadFile(TestAssets() / MainSceneSettings::kFileName).dump();
     const std::string gemRate = "\"SecondsToEarnGem\":3600";
     ASSERT_NE(shipped.find(gemRate), std::string::npos) << shipped;
     for (const char* bad : {"0", "-5", "1.5"}) {
