@@ -4,7 +4,6 @@
 #include "board/InputController.h"
 #include "board/MobsPoolController.h"
 #include "board/TransactionsManager.h"
-#include "economy/OfflineRewardController.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/LayerMask.h"
@@ -107,12 +106,6 @@ void MainScene::Compose(MainSceneContext& scene)
     DungeonRoomBuilder::Build(scene);
     CraftingRoomBuilder::Build(scene);
 
-    OfflineRewardController& offline =
-        GameObject::Create("OfflineRewardController").AddComponent<OfflineRewardController>();
-    offline.CanEarnAfterIdle = scene.settings.offline.canEarnAfterIdle;
-    offline.SecondsToEarnGem = scene.settings.offline.secondsToEarnGem;
-    offline.maxOfflineSeconds = scene.settings.offline.maxOfflineSeconds;
-    scene.gameManager->OfflineRewardController = &offline;
     Input(scene);
 
     // Everything is wired: wake it up, the game manager last.
