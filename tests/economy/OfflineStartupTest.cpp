@@ -1,5 +1,6 @@
 #include "core/StartupHarness.h"
 #include "economy/OfflineClock.h"
+#include "economy/OfflineRewardController.h"
 #include "economy/OfflineTime.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +27,9 @@ TEST(OfflineStartup, TheMainSceneStartAndEveryAutosaveWriteTheExitTime)
     ASSERT_TRUE(game.StepToEndOfStartUp());
     ASSERT_TRUE(game.StepUntil([] { return MainSceneReady::IsSet(); }));
     EXPECT_EQ(StoredExit(game), OfflineClock::Text(now)) << "written with the credit";
+    auto* panel = game.engine->FindObjectOfType<OfflineRewardController>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isEnabled) << "an hour away opens the panel";
 
     device.seconds = now + 300;
     const double started = game.Now();

@@ -16,8 +16,7 @@ constexpr float kWidth = 460;
 Text& AmountRow(GameObject& window, const char* name, const char* icon, float anchorY)
 {
     UiElements::Icon(std::string(name) + "Icon", window, icon, {0.5f, anchorY}, {52, 52}, {-110, 0});
-    Text& amount =
-        UiElements::Label(name, window, "", 40, {0.5f, anchorY}, {220, 56}, {30, 0}, TextAnchor::MiddleLeft);
+    Text& amount = UiElements::Label(name, window, "", 40, {0.5f, anchorY}, {220, 56}, {30, 0}, TextAnchor::MiddleLeft);
     amount.bold = true;
     return amount;
 }
@@ -50,8 +49,8 @@ OfflineRewardController& OfflineRewardPanelTemplate::Build(GameObject* parent, I
     slider.fillColor = Color::Rgb(250, 200, 60);
     slider.minValue = 0;
     controller.EarnedValueSlider = &slider;
-    controller.EarnedCoinsText =
-        &UiElements::Label("EarnedCoinsText", window, "", 20, {0.5f, 0.65f}, {180, 28}, {-100, 0}, TextAnchor::MiddleLeft);
+    controller.EarnedCoinsText = &UiElements::Label("EarnedCoinsText", window, "", 20, {0.5f, 0.65f}, {180, 28},
+                                                    {-100, 0}, TextAnchor::MiddleLeft);
     controller.MaxEarnedCoinsText = &UiElements::Label("MaxEarnedCoinsText", window, "", 20, {0.5f, 0.65f}, {180, 28},
                                                        {100, 0}, TextAnchor::MiddleRight);
 
