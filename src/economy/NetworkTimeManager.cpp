@@ -33,7 +33,14 @@ void NetworkTimeManager::OnDestroy()
 {
     // The answer would land in a task that no longer exists.
     if (pending_ && http) http->Cancel(*pending_);
+    Settle();
+}
+
+void NetworkTimeManager::Settle()
+{
+    if (!pending_) return;
     pending_.reset();
+    --waiting_;
 }
 
 std::vector<std::string> NetworkTimeManager::Endpoints(const std::string& host)
@@ -66,12 +73,13 @@ Task NetworkTimeManager::LoadNetworkTime()
         auto answer = std::make_shared<std::optional<HttpResponse>>();
         pending_ = http->Get(
             url, [answer](const HttpResponse& response) { *answer = response; }, kTimeoutSeconds);
+        ++waiting_;
         for (;;) {
             http->Poll();
             if (*answer) break;
             co_await NextFrame();
         }
-        pending_.reset();
+        Settle(); // in this frame, with the clock below: a waiter sees both at once
         const HttpResponse& response = **answer;
         if (!response.Ok()) {
             GameLogger::LogWarning(
@@ -116,6 +124,7 @@ std::optional<std::tm> NetworkTimeManager::networkDateTime()
 void NetworkTimeManager::Reset()
 {
     Clock().reset();
+    waiting_ = 0;
     NetworkTimeLoaded = false;
     TimeHandlerStarted = false;
 }

@@ -30,6 +30,9 @@ public:
     // The running clock has been started; it is started once per process.
     static inline bool TimeHandlerStarted = false;
 
+    // A fetch is under way: its answer, or its failure within kTimeoutSeconds, is still to come.
+    static bool Waiting() { return waiting_ > 0; }
+
     // Now on the network clock (UTC), or nothing before an answer came.
     static std::optional<std::tm> networkDateTime();
     // The same moment as seconds since 1970-01-01 00:00:00 UTC.
@@ -55,5 +58,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Settle();
+
+    static inline int waiting_ = 0;
     std::optional<HttpRequestId> pending_;
 };

@@ -3,6 +3,7 @@
 #include "core/GameLogger.h"
 #include "core/LargeNumber.h"
 #include "core/RuntimeDB.h"
+#include "economy/NetworkTimeManager.h"
 #include "economy/OfflineClock.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -43,6 +44,17 @@ void SetText(const Ref<Text>& text, double amount)
 
 void OfflineRewardController::Init()
 {
+    if (!NetworkTimeManager::Waiting()) {
+        GenerateOfflineRewards();
+        return;
+    }
+    StartTask(GenerateOnceTheNetworkAnswers());
+}
+
+Task OfflineRewardController::GenerateOnceTheNetworkAnswers()
+{
+    // Its answer is the clock the player cannot set; it comes, or fails, within its time-out.
+    co_await WaitUntil([] { return !NetworkTimeManager::Waiting(); });
     GenerateOfflineRewards();
 }
 

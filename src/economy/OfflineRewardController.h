@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/Task.h"
 #include "ui/CanvasController.h"
 
 #include <functional>
@@ -38,6 +39,7 @@ public:
     // no adverts, and then the advert button pays nothing more.
     HandlerSlot<std::function<void()>> showRewardedAd;
 
+    // Generates the reward now, or, while the time host is still answering, as soon as it has.
     void Init();
     void GenerateOfflineRewards();
     // Seconds away since the last exit, held to [0, maxOfflineSeconds]; true when they exceed
@@ -55,6 +57,7 @@ public:
     bool rewardGenerated() const { return RewardGenerated; }
 
 private:
+    Task GenerateOnceTheNetworkAnswers();
     void StartRecordingExitTime();
 
     bool RewardGenerated = false;

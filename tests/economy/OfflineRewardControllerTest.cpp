@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
+#include "support/FakeHttpClient.h"
 
 #include <optional>
 
@@ -172,6 +173,42 @@ TEST_F(OfflineRewardTest, PauseAndResumeWriteTheExitTimeBeforeTheSaveThatGoesToT
     g.engine().SetApplicationPaused(false);
     EXPECT_EQ(cloudExit, OfflineClock::Text(now + 10 * kMinute)) << "the exit time never moves back";
     RuntimeDB::saveToCloud.Clear();
+}
+
+// The time host asked at start has not answered when the main scene starts: its clock is the one the
+// player cannot set, so the reward waits for it (or for its failure).
+TEST_F(OfflineRewardTest, WhileTheTimeHostIsAnsweringTheRewardWaitsForIt)
+{
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "answers" : "fails");
+        RuntimeDB::localUser->currency.Coins.SetValue(300);
+        LeftAt(now - kHour);
+        device.seconds = now + 30 * kDay;
+        NetworkTimeManager::Reset();
+        auto http = std::make_shared<FakeHttpClient>();
+        GameObject& object = GameObject::Create("NetworkTimeManager");
+        object.SetActive(false);
+        auto& network = object.AddComponent<NetworkTimeManager>();
+        network.http = http;
+        network.timeHost = "time.example";
+        object.SetActive(true);
+        g.Step();
+        ASSERT_TRUE(NetworkTimeManager::Waiting());
+
+        OfflineRewardController& panel = MakePanel();
+        panel.Init();
+        g.Step(2);
+        EXPECT_DOUBLE_EQ(Coins(), 300) << "not yet";
+        ASSERT_TRUE(http->RespondToLast(answers ? FakeHttpClient::Answer(TimeHostBody(now))
+                                                : FakeHttpClient::Failure("Connection refused")));
+        g.Step(2);
+        // UTC is local here. Without an answer the device's clock is all there is: the cap of 12 hours.
+        EXPECT_DOUBLE_EQ(Coins(), 300 + (answers ? 7200 : 2 * 43200));
+        EXPECT_EQ(StoredExit(), OfflineClock::Text(answers ? now : now + 30 * kDay));
+        GameObject::Destroy(&object);
+        GameObject::Destroy(&panel.gameObject());
+        g.Step();
+    }
 }
 
 // Ten minutes of 2 coins a second against a cap of 100, and 12 gems an hour, as the panel shows them.

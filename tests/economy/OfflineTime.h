@@ -24,6 +24,14 @@ private:
     LocalDateTime::Source previous_;
 };
 
+// What the time host answers for a moment of UTC: "yyyy-MM-dd-HH-mm-ss".
+inline std::string TimeHostBody(long long utcSeconds)
+{
+    std::string text = LocalDateTime::Format(LocalDateTime::FromSeconds(utcSeconds));
+    for (size_t i : {10, 13, 16}) text[i] = '-';
+    return text;
+}
+
 // The process's time zone for the life of the object ("UTC", "MSK-3", ...), and no network time.
 class TimeZoneScope {
 public:
