@@ -4,11 +4,13 @@
 #include "app/ShownText.h"
 #include "app/TargetList.h"
 #include "board/GameManager.h"
+#include "board/MobsDatabase.h"
 #include "core/StartupHarness.h"
 #include "core/UserJson.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "support/TempFolder.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -120,9 +122,9 @@ protected:
         std::ofstream(dir / "script.txt") << script;
         out.str("");
         err.str("");
-        std::vector<std::string> args{
-            "--headless", "--data-dir", data, "--script", (dir / "script.txt").string(), "--seed",
-            "7",          "--lang",     "en", "--clock",  "2026-12-25 10:00:00"};
+        std::vector<std::string> args{"--headless", "--data-dir", data,     "--script", (dir / "script.txt").string(),
+                                      "--seed",     "7",          "--lang", "en",       "--clock",
+                                      clock};
         args.insert(args.end(), extra.begin(), extra.end());
         return RunApp(args, out, err);
     }
@@ -161,6 +163,7 @@ protected:
         return seconds(*LocalDateTime::Parse(to)) - seconds(*LocalDateTime::Parse(from));
     }
 
+    std::string clock = "2026-12-25 10:00:00"; // the device's local time when a run starts
     TempFolder dir;
     std::string data = (dir / "data").string();
     LogCapture log;
@@ -213,4 +216,41 @@ TEST_F(GameRunTest, KillLeavesTheRecordAsOfTheLastSave)
     ASSERT_EQ(Run(earn), ExitCode::kOk) << err.str();
     EXPECT_EQ(Coins(Saved()), Coins(OutLines()[0]));
     EXPECT_EQ(Coins(OutLines()[0]), Coins(inMemory)); // a replay with the same seed earns the same
+}
+
+TEST_F(GameRunTest, ANightAwayIsPaidOnceAcrossACrashAndARestart)
+{
+    // A returning player who left at 02:00 with a SlimeFirst on a spawner and room for ten hours of it.
+    User player;
+    player.userProgress.TutorialProgress.mainTutorialComplete = true;
+    player.userProgress.TutorialProgress.newTutorialComplete = true;
+    player.userProgress.SpawnerCells.emplace_back(0);
+    player.userProgress.SpawnerCells.back().Mob = MobReference("SlimeFirst");
+    MobsDatabase::SetInstance(MobsDatabase::LoadFromFile((TestAssets() / "mobs.json").string()));
+    const double rate = UserIncome::IncomeFromSpawners(player.userProgress);
+    MobsDatabase::SetInstance(nullptr);
+    ASSERT_GT(rate, 0);
+    player.userProgress.Income.coinsPerSecond = rate;
+    player.userProgress.OfflineEarning.maxCoinsAmount = rate * 10 * 3600;
+    player.userProgress.OfflineEarning.lastGameExit = "2026-12-25 02:00:00";
+    {
+        std::filesystem::create_directories(data);
+        SqlitePreferenceStore store(data);
+        store.SetString("USER", UserJson::Write(player));
+    }
+
+    // Morning: the night is paid, an autosave follows a minute after start-up, then the game dies.
+    ASSERT_EQ(Run("wait 90\nkill\n"), ExitCode::kOk) << err.str();
+    const std::string first = Saved();
+    const std::string exitAfterCrash = UserJson::Read(first).userProgress.OfflineEarning.lastGameExit;
+    EXPECT_GE(SecondsBetween("2026-12-25 10:01:00", exitAfterCrash), 0) << "the autosave wrote it";
+    EXPECT_LT(SecondsBetween("2026-12-25 10:01:00", exitAfterCrash), 60) << exitAfterCrash; // start-up varies
+    EXPECT_GE(Coins(first), 300 + rate * 8 * 3600);
+
+    // Ten minutes after the crash: only the minutes since that autosave, not the night again.
+    clock = "2026-12-25 10:10:00";
+    ASSERT_EQ(Run("wait 1\n"), ExitCode::kOk) << err.str();
+    const double paid = Coins(Saved()) - Coins(first);
+    EXPECT_GT(paid, rate * 5 * 60);
+    EXPECT_LT(paid, rate * 15 * 60);
 }

@@ -14,7 +14,7 @@ namespace {
 constexpr long long kMinute = 60, kHour = 3600, kDay = 24 * kHour;
 
 // A player past the tutorial who earns 2 coins a second, 3 gems an hour and deals 0.5 damage a
-// second, with caps that only the rows about caps reach.
+// second (the stored figures, without boosts), with caps that only the rows about caps reach.
 class OfflineRewardTest : public EconomyTest {
 protected:
     OfflineRewardTest()
@@ -27,6 +27,9 @@ protected:
         progress().OfflineEarning.maxGemsAmount = 1e3;
         progress().DungeonProgress.damagePerSecond = 0.5;
         progress().DungeonProgress.mobHealth = 1e6;
+        // Boosts running now say nothing of the time away: no row below doubles.
+        progress().UserBuffs.earningMultiplayer = 2;
+        progress().UserBuffs.damageMultiplayer = 2;
         MakeAudio();
     }
 
