@@ -72,7 +72,9 @@ void OfflineRewardController::RecordExitTime()
 
 void OfflineRewardController::StartRecordingExitTime()
 {
-    if (checkpoint_.Active()) return;
+    // From the first generation of this run on, not before: the time away is not yet paid.
+    if (RewardGenerated) return;
+    RewardGenerated = true;
     // The record holder raises this before its pause, resume and autosave saves, so the exit time
     // reaches the local store and the cloud in the same save.
     checkpoint_ = RuntimeDB::OnCheckpointSave.Subscribe([] { RecordExitTime(); });
@@ -90,7 +92,6 @@ bool OfflineRewardController::CanGenerateReward(double& seconds) const
 
 void OfflineRewardController::GenerateOfflineRewards()
 {
-    RewardGenerated = true;
     StartRecordingExitTime();
     if (!RuntimeDB::localUser) return;
     UserProgress& progress = RuntimeDB::localUser->userProgress;

@@ -54,8 +54,6 @@ public:
     // hand. Does not save.
     static void RecordExitTime();
 
-    bool rewardGenerated() const { return RewardGenerated; }
-
 private:
     Task GenerateOnceTheNetworkAnswers();
     void StartRecordingExitTime();
