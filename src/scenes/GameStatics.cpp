@@ -18,6 +18,8 @@
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeDatabase.h"
 #include "rooms/mining/ResourcesDB.h"
+#include "services/CloudCopyChoice.h"
+#include "services/CloudSaveManager.h"
 #include "tutorial/TutorialManager.h"
 
 void GameStatics::Reset()
@@ -27,6 +29,10 @@ void GameStatics::Reset()
     RuntimeDB::isSignedIn = false;
     RuntimeDB::saveToCloud.Clear();
     RuntimeDB::OnCheckpointSave.Clear();
+    RuntimeDB::loadedSaveTime.clear();
+    RuntimeDB::lastSaveError.clear();
+    CloudCopyChoice::Reset();
+    CloudSaveManager::pendingCommits = 0;
     GameLogger::enableLogging = false;
     RaycastController::RaycastEnabled = true;
 

@@ -8,6 +8,7 @@
 #include "scenes/MainSceneContext.h"
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/templates/ChapterPopupTemplate.h"
+#include "scenes/templates/CloudChoicePopupTemplate.h"
 #include "scenes/templates/GameSettingsPanelTemplate.h"
 #include "scenes/templates/NewCellPopupTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
@@ -67,6 +68,12 @@ CanvasController* NoCurrency(MainSceneContext&, InterfaceLayer layer, Button*)
     return &NoCurrencyPopupTemplate::Build(nullptr, layer);
 }
 
+CanvasController* CloudChoice(MainSceneContext&, InterfaceLayer layer, Button*)
+{
+    CloudChoicePopupTemplate::Build(nullptr, layer);
+    return nullptr; // opens itself when the cloud holds a different copy
+}
+
 constexpr std::array kTable{
     MainScenePanels::Entry{UpgradesPanelTemplate::kName, InterfaceLayer::Menu, MainRoomBuilder::kUpgradesButtonName,
                            Upgrades},
@@ -76,6 +83,7 @@ constexpr std::array kTable{
     MainScenePanels::Entry{OfflineRewardPanelTemplate::kName, InterfaceLayer::PopUp, nullptr, OfflineReward},
     MainScenePanels::Entry{NewCellPopupTemplate::kName, InterfaceLayer::Banner, nullptr, AchievementBanner},
     MainScenePanels::Entry{NoCurrencyPopupTemplate::kName, InterfaceLayer::Alert, nullptr, NoCurrency},
+    MainScenePanels::Entry{CloudChoicePopupTemplate::kName, InterfaceLayer::Alert, nullptr, CloudChoice},
 };
 } // namespace
 

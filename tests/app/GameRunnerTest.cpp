@@ -240,17 +240,21 @@ TEST_F(GameRunTest, ANightAwayIsPaidOnceAcrossACrashAndARestart)
     }
 
     // Morning: the night is paid, an autosave follows a minute after start-up, then the game dies.
-    ASSERT_EQ(Run("wait 90\nkill\n"), ExitCode::kOk) << err.str();
+    const auto exitOf = [](const std::string& record) {
+        return UserJson::Read(record).userProgress.OfflineEarning.lastGameExit;
+    };
+    ASSERT_EQ(Run("dump\nwait 90\nkill\n"), ExitCode::kOk) << err.str();
+    const std::string paidAt = exitOf(OutLines().at(0)); // the main scene's start, however long start-up took
+    EXPECT_GE(Coins(OutLines()[0]), 300 + rate * 8 * 3600) << "the night";
     const std::string first = Saved();
-    const std::string exitAfterCrash = UserJson::Read(first).userProgress.OfflineEarning.lastGameExit;
-    EXPECT_GE(SecondsBetween("2026-12-25 10:01:00", exitAfterCrash), 0) << "the autosave wrote it";
-    EXPECT_LT(SecondsBetween("2026-12-25 10:01:00", exitAfterCrash), 60) << exitAfterCrash; // start-up varies
-    EXPECT_GE(Coins(first), 300 + rate * 8 * 3600);
+    const long autosaveAfter = SecondsBetween(paidAt, exitOf(first));
+    EXPECT_GT(autosaveAfter, 30) << "the autosave wrote it";
+    EXPECT_LE(autosaveAfter, 60);
 
-    // Ten minutes after the crash: only the minutes since that autosave, not the night again.
+    // Ten minutes later: only the time since that autosave, not the night again.
     clock = "2026-12-25 10:10:00";
-    ASSERT_EQ(Run("wait 1\n"), ExitCode::kOk) << err.str();
-    const double paid = Coins(Saved()) - Coins(first);
-    EXPECT_GT(paid, rate * 5 * 60);
-    EXPECT_LT(paid, rate * 15 * 60);
+    ASSERT_EQ(Run("dump\n"), ExitCode::kOk) << err.str();
+    const long away = SecondsBetween(exitOf(first), exitOf(OutLines().at(0)));
+    EXPECT_NEAR(Coins(OutLines()[0]) - Coins(first), rate * away, rate * 1.5) << away << " s";
+    EXPECT_LT(away, 15 * 60);
 }
