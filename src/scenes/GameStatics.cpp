@@ -17,10 +17,13 @@
 #include "platform/RecordDump.h"
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeDatabase.h"
+#include "rooms/dungeon/DungeonRoomController.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "services/CloudCopyChoice.h"
 #include "services/CloudSaveManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/MainCameraController.h"
+#include "ui/NewPopupCanvas.h"
 
 void GameStatics::Reset()
 {
@@ -43,6 +46,8 @@ void GameStatics::Reset()
     Inventory::OnPotionsCountChanged.Clear();
     TutorialManager::ClearSlots();
     NetworkTimeManager::Reset();
+    MainCameraController::ResetStatics();
+    NewPopupCanvas::Instance = nullptr;
 
     MobsDatabase::SetInstance(nullptr);
     UpgradesDatabase::SetInstance(nullptr);
@@ -55,4 +60,11 @@ void GameStatics::Reset()
 
     RecordDump::Clear();
     MainSceneReady::Reset();
+
+    DungeonRoomController::updateDungeonUI.Clear();
+    DungeonRoomController::checkMobHealth.Clear();
+    DungeonRoomController::onMobDefeat.Clear();
+    DungeonRoomController::onMobTypeDefeat.Clear();
+    DungeonRoomController::onChapterOpened.Clear();
+    MainCameraController::ActiveRoom = RoomType::Main;
 }

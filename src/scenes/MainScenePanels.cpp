@@ -11,12 +11,14 @@
 #include "scenes/templates/CloudChoicePopupTemplate.h"
 #include "scenes/templates/GameSettingsPanelTemplate.h"
 #include "scenes/templates/NewCellPopupTemplate.h"
+#include "scenes/templates/NewPopupTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
 #include "scenes/templates/OfflineRewardPanelTemplate.h"
 #include "scenes/templates/UpgradesPanelTemplate.h"
 #include "ui/AudioController.h"
 #include "ui/GameSettings.h"
 #include "ui/MainUIController.h"
+#include "ui/NewPopupCanvas.h"
 #include "ui/NoCurrencyController.h"
 
 #include <array>
@@ -55,6 +57,11 @@ CanvasController* OfflineReward(MainSceneContext& scene, InterfaceLayer layer, B
     return &panel;
 }
 
+CanvasController* NewMobPopup(MainSceneContext&, InterfaceLayer layer, Button*)
+{
+    return &NewPopupTemplate::Build(nullptr, layer);
+}
+
 CanvasController* AchievementBanner(MainSceneContext&, InterfaceLayer layer, Button*)
 {
     NewCellPopupTemplate::Build(nullptr, layer);
@@ -81,6 +88,7 @@ constexpr std::array kTable{
                            Settings},
     MainScenePanels::Entry{ChapterPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, ChapterPopup},
     MainScenePanels::Entry{OfflineRewardPanelTemplate::kName, InterfaceLayer::PopUp, nullptr, OfflineReward},
+    MainScenePanels::Entry{NewPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, NewMobPopup},
     MainScenePanels::Entry{NewCellPopupTemplate::kName, InterfaceLayer::Banner, nullptr, AchievementBanner},
     MainScenePanels::Entry{NoCurrencyPopupTemplate::kName, InterfaceLayer::Alert, nullptr, NoCurrency},
     MainScenePanels::Entry{CloudChoicePopupTemplate::kName, InterfaceLayer::Alert, nullptr, CloudChoice},

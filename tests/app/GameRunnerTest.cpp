@@ -251,10 +251,13 @@ TEST_F(GameRunTest, ANightAwayIsPaidOnceAcrossACrashAndARestart)
     EXPECT_GT(autosaveAfter, 30) << "the autosave wrote it";
     EXPECT_LE(autosaveAfter, 60);
 
-    // Ten minutes later: only the time since that autosave, not the night again.
-    clock = "2026-12-25 10:10:00";
+    // Ten minutes after that autosave (start-up itself takes a while of simulated time): only the time
+    // since the autosave is paid, not the night again.
+    clock = LocalDateTime::Format(
+        LocalDateTime::FromSeconds(LocalDateTime::ToSeconds(*LocalDateTime::Parse(exitOf(first))) + 600));
     ASSERT_EQ(Run("dump\n"), ExitCode::kOk) << err.str();
     const long away = SecondsBetween(exitOf(first), exitOf(OutLines().at(0)));
+    EXPECT_GE(away, 600);
     EXPECT_NEAR(Coins(OutLines()[0]) - Coins(first), rate * away, rate * 1.5) << away << " s";
-    EXPECT_LT(away, 15 * 60);
+    EXPECT_LT(Coins(OutLines()[0]) - Coins(first), rate * 3600) << "not the night again";
 }

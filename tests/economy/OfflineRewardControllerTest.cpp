@@ -257,13 +257,14 @@ TEST_F(OfflinePanelTest, CollectHidesThePanelAndKeepsWhatWasCredited)
     OfflineRewardController& panel = MakePanel();
     panel.Init();
     ASSERT_TRUE(panel.isEnabled);
+    // Without adverts the advert button asks for none and pays nothing more.
+    ASSERT_TRUE(panel.CollectX2Button->Click());
+    EXPECT_DOUBLE_EQ(Coins(), 300 + 100);
+    EXPECT_TRUE(panel.isEnabled);
+
     ASSERT_TRUE(panel.CollectButton->Click());
     EXPECT_FALSE(panel.isEnabled);
     EXPECT_FALSE(panel.canvas->enabled());
-    EXPECT_DOUBLE_EQ(Coins(), 300 + 100);
-    // Without adverts the button asks for none and pays nothing.
-    panel.Init();
-    ASSERT_TRUE(panel.CollectX2Button->Click());
     EXPECT_DOUBLE_EQ(Coins(), 300 + 100);
 }
 
