@@ -5,6 +5,7 @@
 #include "core/LocalDateTime.h"
 #include "core/RuntimeDB.h"
 #include "core/records/User.h"
+#include "economy/OfflineClock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,22 +14,15 @@
 namespace {
 constexpr double kDay = 86400;
 
-// Days since 1970-01-01 of a civil date (proleptic Gregorian).
-long long DayNumber(const std::tm& t)
-{
-    long long y = t.tm_year + 1900;
-    const int m = t.tm_mon + 1;
-    y -= m <= 2;
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const long long yoe = y - era * 400;
-    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + t.tm_mday - 1;
-    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 double Seconds(const std::tm& t)
 {
-    return static_cast<double>(DayNumber(t)) * kDay + t.tm_hour * 3600.0 + t.tm_min * 60.0 + t.tm_sec;
+    return static_cast<double>(LocalDateTime::ToSeconds(t));
+}
+
+long long DayNumber(const std::tm& t)
+{
+    const long long seconds = LocalDateTime::ToSeconds(t);
+    return seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
 }
 
 int ClampGoal(double goal)
@@ -47,9 +41,7 @@ double FiniteIncome(const User& user)
 
 std::tm DailyTaskDB::Now()
 {
-    if (networkClock)
-        if (std::optional<std::tm> network = networkClock()) return *network;
-    return LocalDateTime::Now();
+    return LocalDateTime::FromSeconds(OfflineClock::Now().seconds);
 }
 
 std::shared_ptr<DailyTaskDB> DailyTaskDB::FromJsonText(const std::string& text, const std::string& source)

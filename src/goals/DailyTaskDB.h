@@ -20,8 +20,7 @@ public:
     double goldGoalIncomeSeconds = 600;
     double rewardIncomeSeconds = 300;
 
-    // The network clock's local time once it has answered; unset or empty: the device's clock.
-    static inline std::function<std::optional<std::tm>()> networkClock;
+    // Local time on the network clock once the time host has answered, else on the device's clock.
     static std::tm Now();
 
     // Throws CatalogueError naming the file and the entry.

@@ -8,11 +8,11 @@
 #include "core/records/Achivements.h"
 #include "core/records/Inventory.h"
 #include "core/records/Upgrade.h"
+#include "economy/NetworkTimeManager.h"
 #include "economy/OfflineEarningDatabase.h"
 #include "economy/UpgradesDatabase.h"
 #include "economy/UserProgressDatabase.h"
 #include "goals/AchivementsListener.h"
-#include "goals/DailyTaskDB.h"
 #include "goals/MapAchivementsDatabase.h"
 #include "platform/MainSceneReady.h"
 #include "platform/RecordDump.h"
@@ -32,6 +32,7 @@ void GameStatics::Reset()
     RuntimeDB::canDebug = false;
     RuntimeDB::isSignedIn = false;
     RuntimeDB::saveToCloud.Clear();
+    RuntimeDB::OnCheckpointSave.Clear();
     RuntimeDB::loadedSaveTime.clear();
     RuntimeDB::lastSaveError.clear();
     CloudCopyChoice::Reset();
@@ -45,10 +46,10 @@ void GameStatics::Reset()
     Achivements::onAchivementUnlock.Clear();
     Inventory::OnPotionsCountChanged.Clear();
     TutorialManager::ClearSlots();
+    NetworkTimeManager::Reset();
     MainCameraController::ResetStatics();
     NewPopupCanvas::Instance = nullptr;
     AchivementsListener::craftablePotions = nullptr;
-    DailyTaskDB::networkClock = nullptr;
 
     MobsDatabase::SetInstance(nullptr);
     UpgradesDatabase::SetInstance(nullptr);

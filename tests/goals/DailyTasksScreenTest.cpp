@@ -1,5 +1,6 @@
 #include "core/FixedLocalTime.h"
 #include "economy/IncomePayout.h"
+#include "economy/OfflineRewardController.h"
 #include "goals/DailyTaskDB.h"
 #include "goals/DailyTaskUIController.h"
 #include "goals/DailyTasksUIController.h"
@@ -7,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/templates/DailyTasksPanelTemplate.h"
+#include "scenes/templates/OfflineRewardPanelTemplate.h"
 
 namespace {
 TaskInfo Task(TASK_TYPE type, int goal, double progress, double coins, double gems, MobType family = MobType::None)
@@ -98,9 +100,11 @@ TEST_F(DailyTasksScreenTest, TheListRenewsItselfAtMidnightAndShowsTheTimeLeft)
     g().Step(30);
     EXPECT_EQ(screen->renewalText->text, "daily_tasks_renewal 06:54:18");
 
-    std::tm tomorrow = *LocalDateTime::Parse("2024-03-10 00:00:05");
-    DailyTaskDB::networkClock = [tomorrow] { return std::optional<std::tm>(tomorrow); };
+    // The device's clock passes midnight.
+    const std::tm tomorrow = *LocalDateTime::Parse("2024-03-10 00:00:05");
+    auto previous = LocalDateTime::SetSource([tomorrow] { return tomorrow; });
     g().StepSeconds(DailyTasksUIController::kRenewalCheckSeconds + 0.1);
+    LocalDateTime::SetSource(std::move(previous));
     ASSERT_EQ(Daily().size(), 3u);
     EXPECT_EQ(Row(2).TaskNameText->text, "task_exp_name") << "the rows follow the new list";
     EXPECT_EQ(progress().Tasks.DailyTasksProgress.lastTasksUpdate, "2024-03-10 00:00:05");
@@ -126,5 +130,16 @@ TEST_F(DailyTasksScreenTest, SpawnsPayoutsSalesAndExperienceCount)
     progress().Income.coinsPerSecond = 7;
     IncomePayout::PayOnce(user());
     EXPECT_DOUBLE_EQ(Daily()[1].ProgressCount(), sale + 7);
+
+    auto* offline = Component<OfflineRewardController>(OfflineRewardPanelTemplate::kName);
+    ASSERT_TRUE(offline);
+    offline->Collect(100, 2);
+    EXPECT_DOUBLE_EQ(Daily()[1].ProgressCount(), sale + 107) << "the offline coins, not the gems";
+    EXPECT_TRUE(SavedNow(Stored()));
+
+    // A task's reward is no income.
+    Daily()[1].UpdateProgress(1e6);
+    Row(1).ClaimReward(Daily()[1]);
+    EXPECT_DOUBLE_EQ(Daily()[1].ProgressCount(), sale + 107 + 1e6);
 }
 } // namespace

@@ -3,6 +3,8 @@
 #include "core/RuntimeDB.h"
 #include "core/UserJson.h"
 #include "core/records/User.h"
+#include "economy/NetworkTimeManager.h"
+#include "economy/OfflineClock.h"
 #include "goals/DailyTaskDB.h"
 #include "scenes/GameStatics.h"
 #include "support/TestAssets.h"
@@ -175,14 +177,10 @@ TEST_F(DailyTasksTest, TheTimeToRenewalRunsToTheNextMidnightAfterTheLastRenewal)
 
 TEST_F(DailyTasksTest, TheNetworkClockIsUsedOnceItHasAnswered)
 {
-    bool answered = false;
-    DailyTaskDB::networkClock = [&]() -> std::optional<std::tm> {
-        if (!answered) return std::nullopt;
-        return At("2030-06-01 12:00:00");
-    };
-    EXPECT_EQ(LocalDateTime::Format(DailyTaskDB::Now()), LocalDateTime::NowText());
-    answered = true;
-    EXPECT_EQ(LocalDateTime::Format(DailyTaskDB::Now()), "2030-06-01 12:00:00");
+    EXPECT_EQ(LocalDateTime::Format(DailyTaskDB::Now()), FixedLocalTime::kText);
+    constexpr long long kUtc = 1906459200; // 2030-06-01 12:00:00 UTC
+    NetworkTimeManager::TimeHandler(kUtc);
+    EXPECT_EQ(LocalDateTime::ToSeconds(DailyTaskDB::Now()), OfflineClock::LocalFromUtc(kUtc));
 }
 
 TEST(DailyTaskDBTest, BadTemplatesAreRefusedWithTheirPlace)
