@@ -1,0 +1,97 @@
+#include "board/MobsDatabase.h"
+#include "core/LocalDateTime.h"
+#include "core/RuntimeDB.h"
+#include "economy/UserProgressDatabase.h"
+#include "goals/AchivementsBadge.h"
+#include "goals/AchivementsController.h"
+#include "goals/DailyTaskDB.h"
+#include "goals/MapAchivementsDatabase.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/PreferenceStore.h"
+#include "platform/SceneManager.h"
+#include "platform/headless/HeadlessBackend.h"
+#include "scenes/GameStatics.h"
+#include "scenes/MainScene.h"
+#include "scenes/MainSceneContext.h"
+#include "scenes/MainSceneSettings.h"
+#include "scenes/templates/AchievementsPanelTemplate.h"
+#include "support/TestAssets.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+// A late player: half the map held, none of it rewarded.
+User HalfTheMap()
+{
+    User user;
+    user.userProgress.TutorialProgress.mainTutorialComplete = true;
+    user.userProgress.TutorialProgress.newTutorialComplete = true;
+    auto& held = user.userProgress.Achivements.unlockedAchivements;
+    for (int i = 1; i < 40; ++i) held.emplace_back(i, false);
+    return user;
+}
+
+// The refresh every new unlock runs over the 81 nodes of the map, and the badge's look-up that runs every
+// frame.
+void BM_AchievementsMapRefresh(benchmark::State& state)
+{
+    MemoryPreferenceStore prefs;
+    HeadlessBackend backend;
+    Engine engine(backend, EngineServices{&prefs, nullptr, nullptr});
+    const auto data = TestAssets();
+    RuntimeDB::localUser = std::make_unique<User>(HalfTheMap());
+    MobsDatabase::SetInstance(MobsDatabase::LoadFromFile((data / "mobs.json").string()));
+    UserProgressDatabase::SetInstance(UserProgressDatabase::LoadFromFile((data / "user_progress.json").string()));
+    auto map = MapAchivementsDatabase::LoadFromFile((data / "map_achivements.json").string())->Copy();
+    map->CacheAchivements();
+    MapAchivementsDatabase::SetInstance(map);
+    const MainSceneSettings settings = MainSceneSettings::Load(data);
+    engine.scenes().Register(1, "Main", [&settings, &data] {
+        auto& camera = GameObject::Create("Main Camera");
+        camera.transform.localPosition = {0, 0, -10};
+        camera.AddComponent<Camera>();
+        MainSceneContext scene;
+        scene.settings = settings;
+        scene.assets = data;
+        scene.camera = &camera;
+        MainScene::Compose(scene);
+    });
+    engine.scenes().LoadScene(1);
+    engine.RunFrames(10);
+    GameObject* panel = engine.FindObjectByName(AchievementsPanelTemplate::kName, true);
+    auto* controller = panel ? panel->GetComponent<AchivementsController>() : nullptr;
+    if (!controller || controller->mapElements.size() != 81) state.SkipWithError("no map");
+    for (auto _ : state) {
+        if (controller) controller->UnlockAllPlaceholders(39);
+        benchmark::DoNotOptimize(AchivementsBadge::RewardWaiting());
+    }
+    GameStatics::Reset();
+}
+BENCHMARK(BM_AchievementsMapRefresh)->Unit(benchmark::kMicrosecond);
+
+// The badge's look-up alone, as every frame runs it.
+void BM_AchievementsBadgeLookUp(benchmark::State& state)
+{
+    RuntimeDB::localUser = std::make_unique<User>(HalfTheMap());
+    for (Achivement& held : RuntimeDB::localUser->userProgress.Achivements.unlockedAchivements) held._isRewarded = true;
+    auto map = MapAchivementsDatabase::LoadFromFile((TestAssets() / "map_achivements.json").string())->Copy();
+    MapAchivementsDatabase::SetInstance(map);
+    for (auto _ : state) benchmark::DoNotOptimize(AchivementsBadge::RewardWaiting());
+    GameStatics::Reset();
+}
+BENCHMARK(BM_AchievementsBadgeLookUp)->Unit(benchmark::kNanosecond);
+
+// Drawing a day's tasks from the templates (once a day, on the renewal check).
+void BM_DailyRenewal(benchmark::State& state)
+{
+    const auto database = DailyTaskDB::LoadFromFile((TestAssets() / "daily_tasks.json").string());
+    User user;
+    const std::tm now = *LocalDateTime::Parse("2026-12-25 09:00:00");
+    for (auto _ : state) {
+        user.userProgress.Tasks.DailyTasksProgress.Tasks.clear();
+        benchmark::DoNotOptimize(database->GenerateTodayTasks(user, now));
+    }
+}
+BENCHMARK(BM_DailyRenewal)->Unit(benchmark::kMicrosecond);
+} // namespace
