@@ -8,14 +8,20 @@
 #include "core/records/Achivements.h"
 #include "core/records/Inventory.h"
 #include "core/records/Upgrade.h"
+#include "economy/InstantPotionEffects.h"
 #include "economy/OfflineEarningDatabase.h"
 #include "economy/UpgradesDatabase.h"
 #include "economy/UserProgressDatabase.h"
 #include "goals/MapAchivementsDatabase.h"
 #include "platform/MainSceneReady.h"
 #include "platform/RecordDump.h"
+#include "rooms/crafting/CraftingTableController.h"
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeDatabase.h"
+#include "rooms/crafting/ReceipesPoolController.h"
+#include "rooms/crafting/ResourcesPoolController.h"
+#include "rooms/mining/MiningCellController.h"
+#include "rooms/mining/OnScreenRoom.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "tutorial/TutorialManager.h"
 
@@ -34,6 +40,10 @@ void GameStatics::Reset()
     Achivements::onAchivementUnlock.Clear();
     Inventory::OnPotionsCountChanged.Clear();
     TutorialManager::ClearSlots();
+    MiningCellController::OnResourceAdd.Clear();
+    CraftingTableController::OnPotionCraftedSuccessfully.Clear();
+    InstantPotionEffects::damageBossInstant = nullptr;
+    OnScreenRoom::room = RoomType::Main;
 
     MobsDatabase::SetInstance(nullptr);
     UpgradesDatabase::SetInstance(nullptr);

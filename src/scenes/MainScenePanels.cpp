@@ -2,13 +2,21 @@
 
 #include "economy/UpgradesUIController.h"
 #include "platform/ui/Button.h"
+#include "rooms/crafting/PotionsController.h"
+#include "rooms/crafting/PotionsDatabase.h"
+#include "rooms/crafting/ReceipeBookController.h"
 #include "rooms/dungeon/ChapterPopupDialogController.h"
 #include "scenes/MainSceneContext.h"
+#include "scenes/rooms/CraftingRoomBuilder.h"
 #include "scenes/rooms/MainRoomBuilder.h"
+#include "scenes/rooms/PotionsButtons.h"
+#include "scenes/templates/BoostReadoutsTemplate.h"
 #include "scenes/templates/ChapterPopupTemplate.h"
 #include "scenes/templates/GameSettingsPanelTemplate.h"
 #include "scenes/templates/NewCellPopupTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
+#include "scenes/templates/PotionsPanelTemplate.h"
+#include "scenes/templates/RecipeBookPanelTemplate.h"
 #include "scenes/templates/UpgradesPanelTemplate.h"
 #include "ui/AudioController.h"
 #include "ui/GameSettings.h"
@@ -33,6 +41,28 @@ CanvasController* Settings(MainSceneContext& scene, InterfaceLayer layer, Button
     return &panel;
 }
 
+// The timers of the boosts stand on the main screen; the menu opens from a button in every room.
+CanvasController* Potions(MainSceneContext& scene, InterfaceLayer layer, Button* opener)
+{
+    PotionsController& panel =
+        PotionsPanelTemplate::Build(nullptr, opener, layer, BoostReadoutsTemplate::Build(*scene.hud));
+    Ref<PotionsController> self(&panel);
+    for (RoomType room : PotionsButtons::kRooms) {
+        Button* other = scene.FindButton(PotionsButtons::Name(room));
+        if (!other || other == opener) continue;
+        other->onClick.AddListener([self] {
+            if (self) self->Open();
+        });
+        scene.ui->AddMenuPanel(other, &panel);
+    }
+    return &panel;
+}
+
+CanvasController* RecipeBook(MainSceneContext&, InterfaceLayer layer, Button* opener)
+{
+    return &RecipeBookPanelTemplate::Build(nullptr, opener, layer);
+}
+
 CanvasController* ChapterPopup(MainSceneContext& scene, InterfaceLayer layer, Button*)
 {
     ChapterPopupDialogController& popup = ChapterPopupTemplate::Build(nullptr, layer);
@@ -50,7 +80,13 @@ CanvasController* NoCurrency(MainSceneContext&, InterfaceLayer layer, Button*)
 {
     // A scene part that built one first keeps its own.
     if (NoCurrencyController::Instance) return nullptr;
-    return &NoCurrencyPopupTemplate::Build(nullptr, layer);
+    NoCurrencyController& popup = NoCurrencyPopupTemplate::Build(nullptr, layer);
+    popup.potionPicture = [](PotionType type) -> std::optional<PotionPicture> {
+        const PotionSO* kind = PotionsDatabase::Find(type);
+        if (!kind) return std::nullopt;
+        return PotionPicture{kind->LiquidColor(), kind->BuffImage};
+    };
+    return &popup;
 }
 
 constexpr std::array kTable{
@@ -58,6 +94,9 @@ constexpr std::array kTable{
                            Upgrades},
     MainScenePanels::Entry{GameSettingsPanelTemplate::kName, InterfaceLayer::Menu, MainRoomBuilder::kSettingsButtonName,
                            Settings},
+    MainScenePanels::Entry{PotionsPanelTemplate::kName, InterfaceLayer::Menu, PotionsButtons::kName, Potions},
+    MainScenePanels::Entry{RecipeBookPanelTemplate::kName, InterfaceLayer::Menu,
+                           CraftingRoomBuilder::kRecipeBookButtonName, RecipeBook},
     MainScenePanels::Entry{ChapterPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, ChapterPopup},
     MainScenePanels::Entry{NewCellPopupTemplate::kName, InterfaceLayer::Banner, nullptr, AchievementBanner},
     MainScenePanels::Entry{NoCurrencyPopupTemplate::kName, InterfaceLayer::Alert, nullptr, NoCurrency},
