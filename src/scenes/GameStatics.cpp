@@ -24,6 +24,8 @@
 #include "rooms/mining/OnScreenRoom.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/MainCameraController.h"
+#include "ui/NewPopupCanvas.h"
 
 void GameStatics::Reset()
 {
@@ -44,6 +46,8 @@ void GameStatics::Reset()
     CraftingTableController::OnPotionCraftedSuccessfully.Clear();
     InstantPotionEffects::damageBossInstant = nullptr;
     OnScreenRoom::room = RoomType::Main;
+    MainCameraController::ResetStatics();
+    NewPopupCanvas::Instance = nullptr;
 
     MobsDatabase::SetInstance(nullptr);
     UpgradesDatabase::SetInstance(nullptr);

@@ -14,6 +14,7 @@
 #include "scenes/templates/ChapterPopupTemplate.h"
 #include "scenes/templates/GameSettingsPanelTemplate.h"
 #include "scenes/templates/NewCellPopupTemplate.h"
+#include "scenes/templates/NewPopupTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
 #include "scenes/templates/PotionsPanelTemplate.h"
 #include "scenes/templates/RecipeBookPanelTemplate.h"
@@ -21,6 +22,7 @@
 #include "ui/AudioController.h"
 #include "ui/GameSettings.h"
 #include "ui/MainUIController.h"
+#include "ui/NewPopupCanvas.h"
 #include "ui/NoCurrencyController.h"
 
 #include <array>
@@ -70,6 +72,11 @@ CanvasController* ChapterPopup(MainSceneContext& scene, InterfaceLayer layer, Bu
     return &popup;
 }
 
+CanvasController* NewMobPopup(MainSceneContext&, InterfaceLayer layer, Button*)
+{
+    return &NewPopupTemplate::Build(nullptr, layer);
+}
+
 CanvasController* AchievementBanner(MainSceneContext&, InterfaceLayer layer, Button*)
 {
     NewCellPopupTemplate::Build(nullptr, layer);
@@ -98,6 +105,7 @@ constexpr std::array kTable{
     MainScenePanels::Entry{RecipeBookPanelTemplate::kName, InterfaceLayer::Menu,
                            CraftingRoomBuilder::kRecipeBookButtonName, RecipeBook},
     MainScenePanels::Entry{ChapterPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, ChapterPopup},
+    MainScenePanels::Entry{NewPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, NewMobPopup},
     MainScenePanels::Entry{NewCellPopupTemplate::kName, InterfaceLayer::Banner, nullptr, AchievementBanner},
     MainScenePanels::Entry{NoCurrencyPopupTemplate::kName, InterfaceLayer::Alert, nullptr, NoCurrency},
 };

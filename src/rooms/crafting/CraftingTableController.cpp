@@ -19,7 +19,7 @@
 #include "rooms/crafting/ResourceBlock.h"
 #include "rooms/crafting/ResourceCraftButton.h"
 #include "rooms/crafting/ResourcesPoolController.h"
-#include "rooms/mining/OnScreenRoom.h"
+#include "ui/MainCameraController.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "ui/AudioController.h"
 
@@ -118,7 +118,7 @@ void CraftingTableController::Update()
                     return;
                 }
     }
-    if (OnScreenRoom::Is(RoomType::Crafting)) {
+    if (MainCameraController::ActiveRoom == RoomType::Crafting) {
         const auto hits = HitsUnderPointer(std::numeric_limits<float>::max());
         if (!hits.empty()) {
             Vec3 point = hits.front().point;
