@@ -43,7 +43,9 @@ CanvasController* Settings(MainSceneContext& scene, InterfaceLayer layer, Button
     return &panel;
 }
 
-// The timers of the boosts stand on the main screen; the menu opens from a button in every room.
+// The timers of the boosts stand on the main screen; the menu opens from a button in every room. Only the
+// main room's opener joins the group of menu panels: the group closes a panel opened through another of
+// its pairs, which would be this same panel. A menu open elsewhere covers the other rooms' openers anyway.
 CanvasController* Potions(MainSceneContext& scene, InterfaceLayer layer, Button* opener)
 {
     PotionsController& panel =
@@ -55,7 +57,6 @@ CanvasController* Potions(MainSceneContext& scene, InterfaceLayer layer, Button*
         other->onClick.AddListener([self] {
             if (self) self->Open();
         });
-        scene.ui->AddMenuPanel(other, &panel);
     }
     return &panel;
 }

@@ -19,9 +19,9 @@
 #include "rooms/crafting/ResourceBlock.h"
 #include "rooms/crafting/ResourceCraftButton.h"
 #include "rooms/crafting/ResourcesPoolController.h"
-#include "ui/MainCameraController.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "ui/AudioController.h"
+#include "ui/MainCameraController.h"
 
 #include <algorithm>
 #include <limits>
@@ -61,7 +61,8 @@ void CraftingTableController::Awake()
     Initialize();
     for (const auto& button : multiplayerButtons)
         if (button)
-            subscriptions.push_back(button->OnMultiplayerChange.Subscribe([this](int wanted) { ChangeMultiplayer(wanted); }));
+            subscriptions.push_back(
+                button->OnMultiplayerChange.Subscribe([this](int wanted) { ChangeMultiplayer(wanted); }));
     ShowMultiplier(false);
 }
 

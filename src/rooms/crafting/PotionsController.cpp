@@ -10,7 +10,8 @@ void PotionsController::Start()
 {
     if (!displayPotionsController) return;
     for (const auto& button : displayPotionsController->potionButtons)
-        if (button) clicks_.push_back(button->OnPotionClick.Subscribe([this](const PotionSO& kind) { ApplyPotion(kind); }));
+        if (button)
+            clicks_.push_back(button->OnPotionClick.Subscribe([this](const PotionSO& kind) { ApplyPotion(kind); }));
 }
 
 bool PotionsController::ApplyPotion(const PotionSO& kind)

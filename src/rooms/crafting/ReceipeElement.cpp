@@ -8,5 +8,6 @@
 void ReceipeElement::Initialize(ResourceType type, double count)
 {
     if (resourceCountText) resourceCountText->text = LargeNumber::ToString(count);
-    if (resourceImage && ResourcesDB::Instance()) resourceImage->sprite = ResourcesDB::Instance()->GetResourceSprite(type);
+    if (resourceImage && ResourcesDB::Instance())
+        resourceImage->sprite = ResourcesDB::Instance()->GetResourceSprite(type);
 }

@@ -24,7 +24,8 @@ bool RecipeController::InitializeRecipe(const PotionReceipe& recipe)
 bool RecipeController::AddElement(ResourceType type, int count)
 {
     auto* pool = ReceipesPoolController::Instance.get();
-    ReceipeElement* element = pool && RecipeElementsContainer ? pool->GetFreeRecipeElement(*RecipeElementsContainer) : nullptr;
+    ReceipeElement* element =
+        pool && RecipeElementsContainer ? pool->GetFreeRecipeElement(*RecipeElementsContainer) : nullptr;
     if (!element) return false;
     element->Initialize(type, count);
     ReceipeElements.emplace_back(element);

@@ -10,7 +10,7 @@
 
 namespace {
 constexpr Vec2 kSize{72, 72};
-constexpr float kTop = 150; // under the bar, clear of the world's first row
+constexpr float kTop = 206; // under the bar and the room menu's opener, clear of the world's first row
 } // namespace
 
 std::string PotionsButtons::Name(RoomType room)
@@ -22,8 +22,8 @@ std::string PotionsButtons::Name(RoomType room)
 Button& PotionsButtons::Build(MainSceneContext& scene, RoomType room)
 {
     using IL = InterfaceLayout;
-    GameObject& object = UiElements::Box(Name(room), scene.Controls(room), {1, 0}, kSize,
-                                         {-(IL::kEdgeMargin + kSize.x / 2), kTop});
+    GameObject& object =
+        UiElements::Box(Name(room), scene.Controls(room), {1, 0}, kSize, {-(IL::kEdgeMargin + kSize.x / 2), kTop});
     Button& button = UiElements::AddButton(object, SpriteIds::kButtonBlue, "", 0);
     UiElements::Icon("Icon", object, "potion/EarningDouble", {0.5f, 0.5f}, {48, 48});
     return button;

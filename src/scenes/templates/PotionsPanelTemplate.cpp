@@ -45,8 +45,8 @@ PotionButton& PotionsPanelTemplate::BuildButton(GameObject& container)
     Text& name = UiElements::Label("potionName", object, "potion_" + kind, 18, {0.5f, 0.32f}, {130, 52}, {38, 0},
                                    TextAnchor::MiddleLeft);
     name.bold = true;
-    Text& count = UiElements::Label("potionsCount", object, "", 26, {0.5f, 0.78f}, {130, 30}, {38, 0},
-                                    TextAnchor::MiddleLeft);
+    Text& count =
+        UiElements::Label("potionsCount", object, "", 26, {0.5f, 0.78f}, {130, 30}, {38, 0}, TextAnchor::MiddleLeft);
     count.bold = true;
 
     auto& potion = object.AddComponent<PotionButton>();
