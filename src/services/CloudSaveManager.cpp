@@ -102,6 +102,8 @@ bool CloudSaveManager::InstallLoadedRecord(User user)
         GameLogger::LogWarning("A cloud load answered after start-up had taken a record; the answer is dropped");
         return false;
     }
+    // Boosts end with the run that started them, whichever copy the record comes from.
+    user.userProgress.UserBuffs.SetDefault();
     RuntimeDB::localUser = std::make_unique<User>(std::move(user));
     return true;
 }

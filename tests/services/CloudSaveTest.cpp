@@ -33,6 +33,26 @@ TEST_F(CloudSaveFixture, SignInOnANewDeviceInstallsTheCloudRecordAsRead)
         EXPECT_EQ(game.log().Count(LogLevel::Error, line), 1) << line;
 }
 
+// Boosts never outlive the run that started them, also when the record that becomes the player's comes
+// from the cloud copy: all six factors start at 1, the durations stay as saved.
+TEST_F(CloudSaveFixture, ACloudRecordStartsWithEveryBoostFactorAtOne)
+{
+    User cloud = RecordWithCoins(50);
+    UserBuffs& saved = cloud.userProgress.UserBuffs;
+    saved.earningMultiplayer = saved.miningMultiplayer = saved.damageMultiplayer = 2;
+    saved.earningSpeedMultiplayer = saved.miningSpeedMultiplayer = saved.damageSpeedMultiplayer = 2;
+    saved.damageMultiplayerDuration = 90;
+    sdk->cloudBytes = FakeGamesServicesSdk::Bytes(UserJson::Write(cloud));
+    InitializeServices();
+
+    controller->Login();
+    ASSERT_TRUE(game.StepUntil([&] { return runtimeDB->isSaveLoaded; }, 10));
+
+    UserBuffs resting;
+    resting.damageMultiplayerDuration = 90;
+    EXPECT_EQ(RuntimeDB::localUser->userProgress.UserBuffs, resting);
+}
+
 TEST_F(CloudSaveFixture, ADeviceWithALocalRecordNeverReadsTheCloud)
 {
     sdk->cloudBytes = FakeGamesServicesSdk::Bytes(UserJson::Write(RecordWithCoins(99999)));
