@@ -133,7 +133,9 @@ Task MultiplayerControllerPanel::Countdown()
 void MultiplayerControllerPanel::ShowRemaining()
 {
     if (!remainTimeText) return;
-    // Whole seconds, counted up: the first change comes a full second after the use.
-    const double left = IsRunning() ? std::max(0.0, endTime - Time::time()) : 0.0;
-    remainTimeText->text = std::to_string(static_cast<long long>(std::ceil(left - 1e-6)));
+    // Whole seconds, counted up: the first change comes a full second after the use, and a running boost
+    // never reads 0.
+    long long shown = 0;
+    if (IsRunning()) shown = std::max(1LL, static_cast<long long>(std::ceil(endTime - Time::time() - 1e-6)));
+    remainTimeText->text = std::to_string(shown);
 }
