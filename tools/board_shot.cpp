@@ -3,10 +3,11 @@
 // and held over another cell when the frame is taken, so the lifted mob, the drop highlight and the sell
 // cell show.
 //
-// Usage: board_shot OUT.png [--record new|full] [--drag FROM TO] [--size WxH] [--safe-area L,T,R,B]
+// Usage: board_shot OUT.png [--record new|full|crafter] [--drag FROM TO] [--size WxH] [--safe-area L,T,R,B]
 //                   [--frames N] [--data-dir DIR] [--world-only] [--room Main|Mining|Dungeon|Crafting]
 //                   [--level N] [--lang en|ru]
 //   --record full: twelve board cells of mixed tiers and six working spawners (default: new, a fresh game)
+//   --record crafter: the full board with a mined wallet, every resource unlocked and four potions held
 //   --drag mob:3 sell: press on the first cell, move over the second, keep holding
 //   --data-dir: where the record is stored (default: a fresh folder under the system's temporary folder)
 //   --world-only: without the interface, to look at (and time) the world alone
@@ -106,7 +107,7 @@ bool Parse(int argc, char** argv, Options& o)
             return false;
         }
     }
-    return !o.out.empty() && (o.record == "new" || o.record == "full");
+    return !o.out.empty() && (o.record == "new" || o.record == "full" || o.record == "crafter");
 }
 
 // A player well into the game: every board and spawner cell bought and taken, tiers of two families mixed,
@@ -144,6 +145,24 @@ User FullBoard(int level)
     return user;
 }
 
+// The full board with a mined wallet (13 Bonemeal and 7 DrySlime pay for three x2-coins potions), every
+// resource unlocked and a few potions held: what the crafting room and the potions menu are shown with.
+User Crafter(int level)
+{
+    User user = FullBoard(level);
+    MiningCurrency& wallet = user.miningCurrency;
+    const std::pair<ResourceType, double> held[] = {{ResourceType::Bonemeal, 13},    {ResourceType::DrySlime, 7},
+                                                    {ResourceType::Coal, 24},        {ResourceType::LapisCrumbles, 9},
+                                                    {ResourceType::IronPowder, 6},   {ResourceType::GoldDust, 5},
+                                                    {ResourceType::EnderEssence, 4}, {ResourceType::DiamondDust, 2}};
+    for (const auto& [type, amount] : held) wallet.GetUserResource(type)->_value = amount;
+    for (Resource& resource : user.userProgress.MiningInfo.Resources) resource.isUnlocked = true;
+    for (PotionType type : {PotionType::MiningSpeed, PotionType::DivideBossHealth, PotionType::DivideBossHealth,
+                            PotionType::DamageDouble})
+        user.inventory.potions.emplace_back(type);
+    return user;
+}
+
 std::optional<Vec2> ScreenPointOf(const std::string& target)
 {
     GameObject* object = ScriptTargets::Resolve(target);
@@ -164,7 +183,7 @@ int main(int argc, char** argv)
 {
     Options o;
     if (!Parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: board_shot OUT.png [--record new|full] [--drag FROM TO] [--size WxH] "
+        std::fprintf(stderr, "usage: board_shot OUT.png [--record new|full|crafter] [--drag FROM TO] [--size WxH] "
                              "[--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only] [--room NAME] "
                              "[--level N] [--lang en|ru]\n");
         return 2;
@@ -181,6 +200,7 @@ int main(int argc, char** argv)
     try {
         SqlitePreferenceStore prefs(data);
         if (o.record == "full") prefs.SetString("USER", UserJson::Write(FullBoard(o.level)));
+        if (o.record == "crafter") prefs.SetString("USER", UserJson::Write(Crafter(o.level)));
 
         std::unique_ptr<SdlBackend> screen = SdlBackend::CreateOffscreen(o.width, o.height);
         screen->SetSafeAreaInsets(o.inset[0], o.inset[1], o.inset[2], o.inset[3]);

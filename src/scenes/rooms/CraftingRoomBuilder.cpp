@@ -35,10 +35,10 @@ constexpr float kButtonSize = 1.4f;
 constexpr float kSlotSize = 1.6f;
 constexpr float kBlockSize = 1.0f;
 constexpr int kTableOrder = RoomBackdropTemplate::kGroundSortingOrder + 2;
-constexpr Vec2 kFirstButton{-3.0f, 3.3f}; // two rows of four
+constexpr Vec2 kFirstButton{-3.0f, 2.6f}; // two rows of four
 constexpr Vec2 kButtonStep{2.0f, -2.1f};
-constexpr float kSlotsY = -0.9f;
-constexpr Vec2 kEndSpot{3.2f, -0.9f};
+constexpr float kSlotsY = -1.7f;
+constexpr Vec2 kEndSpot{3.2f, -1.7f};
 
 SpriteRenderer& Picture(GameObject& object, const std::string& sprite, float size, int order,
                         Color color = Color::White())
@@ -78,7 +78,7 @@ void Table(GameObject& room, CraftingTableController& table, GameObject& control
 {
     // The table top catches the dragged block's ray; it stands behind everything on it.
     GameObject& top = GameObject::Create("CraftingTableSurface", &room);
-    top.transform.localPosition = {0, 1.0f, 0.5f};
+    top.transform.localPosition = {0, 0.3f, 0.5f};
     top.AddComponent<BoxCollider>().size = {L::kRoomWidth, 12.0f};
     auto& wood = Picture(top, WorldSprites::kSolid, 1, kTableOrder, Color::Rgb(120, 80, 45, 90));
     wood.size = {L::kContentWidth - 0.4f, 9.2f};
@@ -108,7 +108,7 @@ void Table(GameObject& room, CraftingTableController& table, GameObject& control
     for (int i = 0; i < CraftingRoomBuilder::kSlots; ++i) {
         GameObject& slot =
             Pressable("InsertCraftSpot:" + std::to_string(i), slots, {-3.0f + i * 2.0f, kSlotsY}, kSlotSize);
-        Picture(slot, SpriteIds::kCellMining, kSlotSize, kTableOrder + 1);
+        Picture(slot, SpriteIds::kCellTransition, kSlotSize, kTableOrder + 1);
         slot.AddComponent<InsertCraftSpot>();
     }
     table.InsertCraftSpotsContainer = &slots;

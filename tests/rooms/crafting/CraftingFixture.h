@@ -66,7 +66,8 @@ protected:
     static int Potions(PotionType type)
     {
         const auto& list = RuntimeDB::localUser->inventory.potions;
-        return static_cast<int>(std::count_if(list.begin(), list.end(), [type](const Potion& p) { return p.PotionType == type; }));
+        return static_cast<int>(
+            std::count_if(list.begin(), list.end(), [type](const Potion& p) { return p.PotionType == type; }));
     }
     std::string Multiplier() { return table->ActiveCraftMultiplayerText->text; }
 

@@ -23,7 +23,10 @@ protected:
         user.miningCurrency.GetUserResource(R::DrySlime)->_value = drySlime;
         StartCrafting(std::move(user));
     }
-    void Choose(int multiplier) { Object("MultiplayerButton:" + std::to_string(multiplier)).GetComponent<::Button>()->Click(); }
+    void Choose(int multiplier)
+    {
+        Object("MultiplayerButton:" + std::to_string(multiplier)).GetComponent<::Button>()->Click();
+    }
     bool PotionShown() const { return table->canCraft && table->activePotion; }
 };
 
@@ -70,7 +73,8 @@ TEST_F(CraftingTableTest, TheMultiplierIsTheLesserOfTheChoiceAndWhatTheWalletPay
     EXPECT_EQ(Slot(1)._resourceType, R::None);
     EXPECT_TRUE(SavedNow(Stored()));
     // The blocks went back to the pool.
-    EXPECT_EQ(ResourcesPoolController::Instance->ResourcesPool.size(), static_cast<size_t>(CraftingRoomBuilder::kPooledBlocks));
+    EXPECT_EQ(ResourcesPoolController::Instance->ResourcesPool.size(),
+              static_cast<size_t>(CraftingRoomBuilder::kPooledBlocks));
     // Nothing left to brew: a second tap does nothing.
     Tap("EndCraftSpot");
     EXPECT_EQ(Potions(PotionType::EarningDouble), 3);

@@ -7,9 +7,9 @@
 #include "rooms/crafting/CraftingFixture.h"
 #include "rooms/crafting/DisplayPotionsController.h"
 #include "rooms/crafting/PotionButton.h"
-#include "rooms/crafting/ReceipeElement.h"
 #include "rooms/crafting/PotionsController.h"
 #include "rooms/crafting/ReceipeBookController.h"
+#include "rooms/crafting/ReceipeElement.h"
 #include "rooms/crafting/RecipeController.h"
 #include "scenes/rooms/CraftingRoomBuilder.h"
 #include "scenes/rooms/PotionsButtons.h"
@@ -93,7 +93,8 @@ TEST_F(PotionsMenuTest, WithoutThePotionAPressAsksForItAndChangesNothing)
     Press(PotionType::DamageSpeed);
     EXPECT_TRUE(NoCurrencyController::Instance->isEnabled);
     EXPECT_TRUE(NoCurrencyController::Instance->BuffImage->gameObject().activeSelf());
-    EXPECT_EQ(NoCurrencyController::Instance->BuffImage->sprite, PotionsDatabase::Find(PotionType::DamageSpeed)->BuffImage);
+    EXPECT_EQ(NoCurrencyController::Instance->BuffImage->sprite,
+              PotionsDatabase::Find(PotionType::DamageSpeed)->BuffImage);
     EXPECT_EQ(progress().UserBuffs.damageSpeedMultiplayer, factor);
 }
 
@@ -154,7 +155,8 @@ TEST_F(PotionsMenuTest, TheRecipeBookListsEveryRecipeAndScrolls)
     ASSERT_TRUE(book->isEnabled);
     const auto& recipes = ReceipeDatabase::Instance()->Receipes;
     std::vector<RecipeController*> rows;
-    for (GameObject* child : book->receiptsContainer->children()) rows.push_back(child->GetComponent<RecipeController>());
+    for (GameObject* child : book->receiptsContainer->children())
+        rows.push_back(child->GetComponent<RecipeController>());
     ASSERT_EQ(rows.size(), recipes.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i]->PotionName->text, PotionSO::PotionName(recipes[i].outPotion));
