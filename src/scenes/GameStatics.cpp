@@ -18,8 +18,6 @@
 #include "rooms/crafting/CraftingTableController.h"
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeDatabase.h"
-#include "rooms/crafting/ReceipesPoolController.h"
-#include "rooms/crafting/ResourcesPoolController.h"
 #include "rooms/mining/MiningCellController.h"
 #include "rooms/mining/OnScreenRoom.h"
 #include "rooms/mining/ResourcesDB.h"
