@@ -9,10 +9,10 @@ constexpr double kSlack = 0.1; // the waits end on whole frames of 1/60 s
 
 struct CycleCase {
     const char* name;
-    float speed;         // miningSpeedMultiplayer
-    double multiplier;   // miningMultiplayer
-    double upgrade;      // the Slime mining upgrade's value
-    double perDeposit;   // what each deposit adds
+    float speed;       // miningSpeedMultiplayer
+    double multiplier; // miningMultiplayer
+    double upgrade;    // the Slime mining upgrade's value
+    double perDeposit; // what each deposit adds
 };
 
 class MiningCycleTest : public MiningTest, public ::testing::WithParamInterface<CycleCase> {};
@@ -31,7 +31,8 @@ TEST_P(MiningCycleTest, DepositsFallOnTheirTimeWithTheBoostsAndTheUpgrade)
     EXPECT_EQ(progress().MiningCells[0].resourcePerTick, 2);
     EXPECT_FLOAT_EQ(progress().MiningCells[0].tick, 3);
     std::vector<ResourceType> added;
-    Subscription heard = MiningCellController::OnResourceAdd.Subscribe([&](ResourceType type) { added.push_back(type); });
+    Subscription heard =
+        MiningCellController::OnResourceAdd.Subscribe([&](ResourceType type) { added.push_back(type); });
 
     g().StepSeconds((kCoalDeposit - kSlack) / c.speed);
     EXPECT_EQ(Held(ResourceType::Coal), 0);

@@ -1,6 +1,6 @@
+#include "core/records/MiningCurrency.h"
 #include "core/GameLogger.h"
 #include "core/UserJson.h"
-#include "core/records/MiningCurrency.h"
 #include "core/records/User.h"
 #include "platform/Log.h"
 
@@ -20,8 +20,9 @@ TEST(MiningCurrency, BonemealAndDrySlimeAreStoredUnderEachOthersNames)
     EXPECT_EQ(user.miningCurrency.Bonemeal.Value(), 7);
     EXPECT_EQ(user.miningCurrency.Coal.Value(), 3);
     const std::string text = UserJson::Write(user);
-    EXPECT_NE(text.find(R"("miningCurrency":{"Bonemeal":{"_value":7.0},"DrySlime":{"_value":5.0},"Coal":{"_value":3.0})"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(R"("miningCurrency":{"Bonemeal":{"_value":7.0},"DrySlime":{"_value":5.0},"Coal":{"_value":3.0})"),
+        std::string::npos)
         << text;
 
     // Read back through the same mapping, each resource has its own amount again.
@@ -36,9 +37,12 @@ TEST(MiningCurrency, EveryOtherTypeHasTheFieldOfItsNameAndNoneHasNone)
     const struct {
         ResourceType type;
         SmartValue<double>* field;
-    } cases[] = {{ResourceType::Coal, &wallet.Coal},           {ResourceType::LapisCrumbles, &wallet.LapisCrumbles},
-                 {ResourceType::IronPowder, &wallet.IronPowder}, {ResourceType::GoldDust, &wallet.GoldDust},
-                 {ResourceType::EnderEssence, &wallet.EnderEssence}, {ResourceType::DiamondDust, &wallet.DiamondDust}};
+    } cases[] = {{ResourceType::Coal, &wallet.Coal},
+                 {ResourceType::LapisCrumbles, &wallet.LapisCrumbles},
+                 {ResourceType::IronPowder, &wallet.IronPowder},
+                 {ResourceType::GoldDust, &wallet.GoldDust},
+                 {ResourceType::EnderEssence, &wallet.EnderEssence},
+                 {ResourceType::DiamondDust, &wallet.DiamondDust}};
     for (const auto& c : cases) EXPECT_EQ(wallet.GetUserResource(c.type), c.field) << static_cast<int>(c.type);
     EXPECT_EQ(wallet.GetUserResource(ResourceType::None), nullptr);
     EXPECT_FALSE(wallet.WithdrawResource(ResourceType::None, 0));
@@ -80,8 +84,8 @@ TEST(MiningCurrency, CanBuyCountClampsAmountsOutsideTheIntRange)
         double held;
         int need;
         int expected;
-    } cases[] = {{1e12, 1, kMax},   {1e12, 10, kMax / 10}, {-1e12, 1, kMin},
-                 {-1e12, -1, kMax}, {std::nan(""), 1, 0},  {std::numeric_limits<double>::infinity(), 3, kMax / 3},
+    } cases[] = {{1e12, 1, kMax},        {1e12, 10, kMax / 10}, {-1e12, 1, kMin},
+                 {-1e12, -1, kMax},      {std::nan(""), 1, 0},  {std::numeric_limits<double>::infinity(), 3, kMax / 3},
                  {2147483648.0, 1, kMax}};
     for (const auto& c : cases) {
         MiningCurrency wallet;

@@ -168,12 +168,14 @@ private:
         miner.ResourceObj = &Part<SpriteRenderer>(object, "ResourceObj");
         miner.ResourceImage = &Part<Image>(object, "ResourceImage");
         miner.ResourcePerSecondText = &Part<Text>(object, "ResourcePerSecondText");
-        miner.ChangeResourceButton = &Part<Button>(object, "ChangeResourceButton:" + std::to_string(slot.SiblingIndex()));
+        miner.ChangeResourceButton =
+            &Part<Button>(object, "ChangeResourceButton:" + std::to_string(slot.SiblingIndex()));
         miner.CollectAnimator = &object.AddComponent<Animator>();
         auto& portal = Part<MinePortalController>(object, "PortalController");
         portal.Portal = &GameObject::Create("Portal", &portal.gameObject());
         portal.Mesh = &portal.Portal->AddComponent<SpriteRenderer>();
-        portal.Particles = {&Part<ParticleSystem>(*portal.Portal, "Sparks"), &Part<ParticleSystem>(*portal.Portal, "Dust")};
+        portal.Particles = {&Part<ParticleSystem>(*portal.Portal, "Sparks"),
+                            &Part<ParticleSystem>(*portal.Portal, "Dust")};
         miner.PortalController = &portal;
         object.SetActive(true);
         return miner;
@@ -206,7 +208,8 @@ private:
             counter.Image = &Part<Image>(counter.gameObject(), "Icon");
             counter.DisplayIncomesContainer = &GameObject::Create("Labels", &counter.gameObject());
             for (int i = 0; i < kLabelsPerCounter; ++i) {
-                GameObject& labelObject = GameObject::Create("Label:" + std::to_string(i), &*counter.DisplayIncomesContainer);
+                GameObject& labelObject =
+                    GameObject::Create("Label:" + std::to_string(i), &*counter.DisplayIncomesContainer);
                 labelObject.AddComponent<CanvasGroup>();
                 auto& label = labelObject.AddComponent<DisplayIncome>();
                 label.incomeText = &Part<Text>(labelObject, "Text");
@@ -253,7 +256,8 @@ private:
         boardObject.SetActive(false);
         boardCells = &boardObject.AddComponent<MobCellsController>();
         boardCells->CellsContainer = &GameObject::Create("Slots", &boardObject);
-        for (size_t i = 0; i < boardSlots; ++i) GameObject::Create("Slot:" + std::to_string(i), &*boardCells->CellsContainer);
+        for (size_t i = 0; i < boardSlots; ++i)
+            GameObject::Create("Slot:" + std::to_string(i), &*boardCells->CellsContainer);
         boardCells->Cell_pf = [](GameObject& slot) -> CellController& {
             CellTemplate::Look look;
             look.name = "MobCell";

@@ -1,5 +1,5 @@
-#include "board/CatalogueError.h"
 #include "rooms/mining/ResourcesDB.h"
+#include "board/CatalogueError.h"
 #include "scenes/GameSceneSettings.h"
 
 #include <gtest/gtest.h>
@@ -44,7 +44,8 @@ std::string Refusal(const Json& catalogue)
 
 TEST(ResourcesDB, TheCommittedCatalogueHoldsEveryKindWithRisingTicksAndPrices)
 {
-    const auto db = ResourcesDB::LoadFromFile((GameSceneSettings::DefaultCatalogueFolder() / "resources.json").string());
+    const auto db =
+        ResourcesDB::LoadFromFile((GameSceneSettings::DefaultCatalogueFolder() / "resources.json").string());
     ASSERT_EQ(db->ResourceElements.size(), 9u);
     double lastCoins = 0, lastGems = 0;
     float lastTick = 0;
@@ -93,10 +94,12 @@ TEST(ResourcesDB, RefusesWhatTheRoomCouldNotUse)
     };
     const Case cases[] = {
         {"both currencies", [](Json& c) { c["ResourceElements"][3]["unlockPrice"]["Gems"] = 2; }, "exactly one amount"},
-        {"no currency", [](Json& c) { c["ResourceElements"][3]["unlockPrice"] = Json::object(); }, "exactly one amount"},
+        {"no currency", [](Json& c) { c["ResourceElements"][3]["unlockPrice"] = Json::object(); },
+         "exactly one amount"},
         {"zero amounts", [](Json& c) { c["ResourceElements"][6]["unlockPrice"]["Gems"] = 0; }, "exactly one amount"},
         {"a price for None", [](Json& c) { c["ResourceElements"][0]["unlockPrice"]["Coins"] = 5; }, "has no price"},
-        {"negative price", [](Json& c) { c["ResourceElements"][2]["unlockPrice"]["Coins"] = -5; }, "must not be negative"},
+        {"negative price", [](Json& c) { c["ResourceElements"][2]["unlockPrice"]["Coins"] = -5; },
+         "must not be negative"},
         {"tick below one second", [](Json& c) { c["ResourceElements"][4]["resourceMineTick"] = 0.9; }, "at least 1"},
         {"zero tick", [](Json& c) { c["ResourceElements"][0]["resourceMineTick"] = 0; }, "at least 1"},
         {"kind missing", [](Json& c) { c["ResourceElements"].erase(8); }, "holds 8"},
