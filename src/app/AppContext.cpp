@@ -2,6 +2,11 @@
 
 #include <ostream>
 
+AppSession::Services AppContext::SessionServices(IAudioDevice* audio) const
+{
+    return {dataFolder, assets, &prefs, audio, nullptr, options.demo, options.clock};
+}
+
 void AppContext::ReportScriptFailure(int line, const std::string& message) const
 {
     err << "blockmerge: " << options.scriptPath.value_or("script") << ":" << line << ": " << message << std::endl;

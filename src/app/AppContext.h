@@ -1,4 +1,5 @@
 #pragma once
+#include "app/AppSession.h"
 #include "app/RunnerOptions.h"
 #include "app/ScriptCommand.h"
 
@@ -13,11 +14,14 @@ class IPreferenceStore;
 struct AppContext {
     const RunnerOptions& options;
     std::filesystem::path dataFolder;
+    std::filesystem::path assets; // the game's data folder
     IPreferenceStore& prefs;
     std::optional<std::vector<ScriptCommand>> script;
     std::ostream& out;
     std::ostream& err;
 
+    // What a session of this run needs; audio null: silence.
+    AppSession::Services SessionServices(IAudioDevice* audio) const;
     // "blockmerge: FILE:LINE: message" for a script that stopped.
     void ReportScriptFailure(int line, const std::string& message) const;
     // The --safe-area rectangle on a screen of this size; nullopt (and a message) when it leaves nothing.

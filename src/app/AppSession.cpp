@@ -6,6 +6,9 @@
 #include "platform/RecordDump.h"
 #include "platform/ScriptTargets.h"
 
+#include <chrono>
+#include <thread>
+
 namespace {
 void ResetRunnerHooks()
 {
@@ -17,14 +20,16 @@ void ResetRunnerHooks()
 
 AppSession::AppSession(IPlatformBackend& backend, Services services, std::optional<std::vector<ScriptCommand>> script,
                        std::ostream& out)
-    : input_(backend)
+    : input_(backend), clock_(services.clockStart.value_or(LocalDateTime::Now()),
+                              [this] { return engine_ ? engine_->time().realtime : 0; })
 {
     ResetRunnerHooks();
     engine_ = std::make_unique<Engine>(input_, EngineServices{services.prefs, services.audio, services.haptics});
     if (script)
         player_ = std::make_unique<ScriptPlayer>(
-            std::move(*script), [this](PointerEvent e) { input_.Queue(e); }, out);
-    RegisterScenes(*engine_, services.dataFolder, services.demo);
+            std::move(*script), [this](PointerEvent e) { input_.Queue(e); }, out,
+            [this](double seconds) { clock_.Move(seconds); });
+    RegisterScenes(*engine_, services.dataFolder, services.assets, services.demo);
 }
 
 AppSession::~AppSession()
@@ -36,9 +41,14 @@ AppSession::~AppSession()
 
 bool AppSession::RunUntilReady(std::optional<double> limitSeconds)
 {
+    const auto began = std::chrono::steady_clock::now();
     while (!MainSceneReady::IsSet()) {
         if (engine_->QuitRequested()) return false;
-        if (limitSeconds && engine_->time().realtime >= *limitSeconds) return false;
+        if (limitSeconds && engine_->time().realtime >= *limitSeconds) {
+            const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - began;
+            if (waited.count() >= kStartUpWallFloorSeconds) return false;
+            std::this_thread::yield(); // let the service's thread answer
+        }
         engine_->RunFrame();
     }
     return true;

@@ -1,8 +1,10 @@
 #pragma once
+#include "app/DeviceClock.h"
 #include "app/ScriptCommand.h"
 #include "app/ScriptPlayer.h"
 #include "app/ScriptedInputBackend.h"
 
+#include <ctime>
 #include <filesystem>
 #include <iosfwd>
 #include <memory>
@@ -14,21 +16,27 @@ class IAudioDevice;
 class IHaptics;
 class IPreferenceStore;
 
-// One run of the game on a backend: the engine with its services, the registered scenes and the
-// script, which starts once the main scene is ready. Clears the runner hooks (scene ready, script
-// targets, record dump) at both ends, so nothing of an earlier run leaks into this one.
+// One run of the game on a backend: the engine with its services, the registered scenes, the device
+// clock and the script, which starts once the main scene is ready. Clears the runner hooks (scene
+// ready, script targets, record dump) at both ends, so nothing of an earlier run leaks into this one.
 class AppSession {
 public:
     struct Services {
         std::filesystem::path dataFolder;
+        std::filesystem::path assets;
         IPreferenceStore* prefs = nullptr;
         IAudioDevice* audio = nullptr; // null: silence
         IHaptics* haptics = nullptr;   // null: recorded pulses
         bool demo = false;
+        // The device's local time when the run starts; unset: the local time as it reads now.
+        std::optional<std::tm> clockStart;
     };
 
     // Start-up waits for services a frame at a time; on a simulated clock anything slower is stuck.
     static constexpr double kStartUpLimitSeconds = 600;
+    // A service answers from a thread of its own, in the computer's time, while a simulated clock runs
+    // 600 s in a fraction of a second: start-up is given at least this long by the computer's clock.
+    static constexpr double kStartUpWallFloorSeconds = 30;
 
     AppSession(IPlatformBackend& backend, Services services, std::optional<std::vector<ScriptCommand>> script,
                std::ostream& out);
@@ -39,7 +47,7 @@ public:
     Engine& engine() { return *engine_; }
 
     // Runs frames until the main scene is ready; false when the app quit first or `limitSeconds` of
-    // real time went by (no limit when unset).
+    // the engine's real time went by, and kStartUpWallFloorSeconds of the computer's (no limit when unset).
     bool RunUntilReady(std::optional<double> limitSeconds);
     // Plays the script commands due before the next frame (none before the main scene is ready);
     // false once the script has failed.
@@ -48,10 +56,13 @@ public:
     bool Step();
 
     bool HasScript() const { return player_ != nullptr; }
+    // The script said "kill": end the run now, without the pause notification.
+    bool Killed() const { return player_ && player_->Killed(); }
     const ScriptPlayer* script() const { return player_.get(); }
 
 private:
     ScriptedInputBackend input_;
+    DeviceClock clock_; // declared before the engine, so that it outlives it
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScriptPlayer> player_;
 };

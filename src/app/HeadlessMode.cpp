@@ -20,8 +20,7 @@ int RunHeadless(const AppContext& context)
     if (!safeArea) return ExitCode::kUsage;
     backend.screen.safeArea = *safeArea;
 
-    AppSession session(backend, {context.dataFolder, &context.prefs, nullptr, nullptr, context.options.demo},
-                       context.script, context.out);
+    AppSession session(backend, context.SessionServices(nullptr), context.script, context.out);
     Engine& engine = session.engine();
     if (!session.RunUntilReady(AppSession::kStartUpLimitSeconds)) {
         if (engine.QuitRequested()) return ExitCode::kOk;
@@ -36,6 +35,8 @@ int RunHeadless(const AppContext& context)
             context.ReportScriptFailure(session.script()->ErrorLine(), session.script()->Error());
             return ExitCode::kUsage;
         }
+        // As a crash or a swipe-away: no pause notification, so no pause save.
+        if (session.Killed()) return ExitCode::kOk;
         bool done = options.seconds ? engine.time().realtime - start + kClockSlack >= *options.seconds
                                     : session.script()->Finished();
         if (done || engine.QuitRequested()) break;

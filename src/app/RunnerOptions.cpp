@@ -1,5 +1,7 @@
 #include "app/RunnerOptions.h"
 
+#include "core/LocalDateTime.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -83,6 +85,12 @@ private:
                 if (v->empty()) Fail("--data-dir needs a folder name");
                 options_.dataDir = *v;
             }
+        } else if (flag == "--assets") {
+            Once(assets_, flag);
+            if (auto v = Value(flag)) {
+                if (v->empty()) Fail("--assets needs a folder name");
+                options_.assetsDir = *v;
+            }
         } else if (flag == "--seconds") {
             Once(seconds_, flag);
             double s = 0;
@@ -141,6 +149,14 @@ private:
                 else
                     Fail("--safe-area takes four whole numbers of pixels >= 0 as L,T,R,B, not '" + *v + "'");
             }
+        } else if (flag == "--clock") {
+            Once(clock_, flag);
+            if (auto v = Value(flag)) {
+                if (auto time = LocalDateTime::Parse(*v))
+                    options_.clock = *time;
+                else
+                    Fail("--clock takes a local date and time \"YYYY-MM-DD HH:MM:SS\", not '" + *v + "'");
+            }
         } else {
             Fail("unknown option '" + flag + "'");
         }
@@ -161,8 +177,8 @@ private:
     size_t next_ = 0;
     RunnerOptions options_;
     std::string error_;
-    bool headless_ = false, dataDir_ = false, seconds_ = false, script_ = false, seed_ = false;
-    bool screenshot_ = false, frames_ = false, lang_ = false, safeArea_ = false;
+    bool headless_ = false, dataDir_ = false, assets_ = false, seconds_ = false, script_ = false, seed_ = false;
+    bool screenshot_ = false, frames_ = false, lang_ = false, safeArea_ = false, clock_ = false;
 };
 
 bool StartsWithRu(const char* value)
@@ -179,7 +195,8 @@ RunnerOptionsParse ParseRunnerOptions(const std::vector<std::string>& args)
 std::string RunnerUsage()
 {
     std::ostringstream s;
-    s << "usage: blockmerge [--data-dir DIR] [--lang ru|en] [--safe-area L,T,R,B] [--seed S] [--script FILE]\n"
+    s << "usage: blockmerge [--data-dir DIR] [--assets DIR] [--lang ru|en] [--safe-area L,T,R,B] [--seed S]\n"
+         "                  [--clock TIME] [--script FILE]\n"
          "       blockmerge --headless --seconds N [--script FILE] [--data-dir DIR] [--seed S] ...\n"
          "       blockmerge --screenshot FILE.png [--frames N] [--script FILE] [--data-dir DIR] ...\n"
          "       blockmerge --help\n"
@@ -195,10 +212,24 @@ std::string RunnerUsage()
       << RunnerOptions::kDefaultFrames
       << "; with --script: 1 after the script ends)\n"
          "  --script FILE        commands to play once the main scene is ready, one a line:\n"
-         "                         wait S | click NAME | drag CELL CELL | pause | resume | dump | # comment\n"
+         "                         wait S            let S seconds of unscaled time pass\n"
+         "                         click NAME        press and release over a button or object\n"
+         "                         drag CELL CELL    press on one cell, move to the other, release\n"
+         "                         pause | resume    the app leaves or returns to the foreground (saves)\n"
+         "                         dump              print the player record's JSON on one line\n"
+         "                         targets           print what can be clicked or dragged now, as JSON\n"
+         "                         text NAME         print the string a label shows\n"
+         "                         clock +S | -S     move the device clock S seconds on or back\n"
+         "                         kill              end the run at once, without the pause save\n"
+         "                         # comment\n"
+         "                       NAMEs hold ':' as they come: mob:0, RoomButton:Mining, HomeButton:Dungeon\n"
          "  --data-dir DIR       where the save lives (default $XDG_DATA_HOME/blockmerge, else\n"
          "                       ~/.local/share/blockmerge)\n"
+         "  --assets DIR         the game's data: catalogues, texts, art, sounds (default: data/ beside the\n"
+         "                       program, else ../share/blockmerge/data from it)\n"
          "  --seed S             fixes the random numbers (0..4294967295) so a run can be replayed\n"
+         "  --clock TIME         the device's local time at start, \"YYYY-MM-DD HH:MM:SS\"; it runs on with\n"
+         "                       the game's unscaled time (default: the computer's local time)\n"
          "  --demo               the engine demo scene (a click counter) instead of the game\n"
          "  --lang ru|en         the device language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
          "  --safe-area L,T,R,B  pixels of the screen edges to keep clear, as on a notched phone\n"

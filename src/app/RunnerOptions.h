@@ -2,6 +2,7 @@
 #include "app/SafeAreaInset.h"
 
 #include <cstdint>
+#include <ctime>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ struct RunnerOptions {
     Mode mode = Mode::Windowed;
     bool help = false;
     std::optional<std::string> dataDir;
+    std::optional<std::string> assetsDir; // unset: found beside the executable or in the installed share folder
     std::optional<double> seconds;
     std::optional<std::string> scriptPath;
     std::optional<std::uint32_t> seed;
@@ -21,7 +23,8 @@ struct RunnerOptions {
     std::optional<int> frames;           // unset: kDefaultFrames without a script, one frame after a script
     std::optional<std::string> language; // "Russian" or "English"; unset: the desktop's locale
     std::optional<SafeAreaInset> safeArea;
-    bool demo = false; // the engine demo scene instead of the game
+    std::optional<std::tm> clock; // the device's local time at start; unset: the computer's
+    bool demo = false;            // the engine demo scene instead of the game
 };
 
 struct RunnerOptionsParse {

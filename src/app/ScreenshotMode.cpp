@@ -23,10 +23,9 @@ int RunScreenshot(const AppContext& context)
     std::unique_ptr<SdlBackend> backend = SdlBackend::CreateOffscreen(kWidth, kHeight);
     if (const auto& inset = options.safeArea)
         backend->SetSafeAreaInsets(inset->left, inset->top, inset->right, inset->bottom);
-    RegisterSprites(*backend);
+    RegisterSprites(*backend, context.assets);
 
-    AppSession session(*backend, {context.dataFolder, &context.prefs, nullptr, nullptr, context.options.demo},
-                       context.script, context.out);
+    AppSession session(*backend, context.SessionServices(nullptr), context.script, context.out);
     if (!session.RunUntilReady(AppSession::kStartUpLimitSeconds)) {
         context.err << "blockmerge: the main scene was not ready after " << AppSession::kStartUpLimitSeconds
                     << " s of start-up; no screenshot" << std::endl;
@@ -37,7 +36,9 @@ int RunScreenshot(const AppContext& context)
             context.ReportScriptFailure(session.script()->ErrorLine(), session.script()->Error());
             return ExitCode::kUsage;
         }
-    const int frames = options.frames.value_or(session.HasScript() ? 1 : RunnerOptions::kDefaultFrames);
+    // After a kill the last frame drawn is the shot.
+    const int frames =
+        session.Killed() ? 0 : options.frames.value_or(session.HasScript() ? 1 : RunnerOptions::kDefaultFrames);
     for (int i = 0; i < frames; ++i) session.engine().RunFrame();
 
     if (!backend->SavePng(options.screenshotPath)) {

@@ -28,6 +28,15 @@ bool ParseSeconds(const std::string& text, double& out)
     return ec == std::errc() && ptr == end && std::isfinite(out) && out >= 0;
 }
 
+// "+S" or "-S": the sign is required, so that a moved clock always reads as a move.
+bool ParseSignedSeconds(const std::string& text, double& out)
+{
+    if (text.size() < 2 || (text[0] != '+' && text[0] != '-')) return false;
+    if (!ParseSeconds(text.substr(1), out)) return false;
+    if (text[0] == '-') out = -out;
+    return true;
+}
+
 struct Syntax {
     const char* name;
     ScriptCommand::Kind kind;
@@ -36,10 +45,24 @@ struct Syntax {
 };
 
 constexpr Syntax kSyntax[] = {
-    {"wait", ScriptCommand::Kind::Wait, 1, "wait SECONDS"},   {"click", ScriptCommand::Kind::Click, 1, "click NAME"},
-    {"drag", ScriptCommand::Kind::Drag, 2, "drag CELL CELL"}, {"pause", ScriptCommand::Kind::Pause, 0, "pause"},
-    {"resume", ScriptCommand::Kind::Resume, 0, "resume"},     {"dump", ScriptCommand::Kind::Dump, 0, "dump"},
+    {"wait", ScriptCommand::Kind::Wait, 1, "wait SECONDS"},
+    {"click", ScriptCommand::Kind::Click, 1, "click NAME"},
+    {"drag", ScriptCommand::Kind::Drag, 2, "drag CELL CELL"},
+    {"pause", ScriptCommand::Kind::Pause, 0, "pause"},
+    {"resume", ScriptCommand::Kind::Resume, 0, "resume"},
+    {"dump", ScriptCommand::Kind::Dump, 0, "dump"},
+    {"targets", ScriptCommand::Kind::Targets, 0, "targets"},
+    {"text", ScriptCommand::Kind::Text, 1, "text NAME"},
+    {"clock", ScriptCommand::Kind::Clock, 1, "clock +S or clock -S"},
+    {"kill", ScriptCommand::Kind::Kill, 0, "kill"},
 };
+
+std::string CommandList()
+{
+    std::string list;
+    for (const Syntax& s : kSyntax) list += (list.empty() ? "" : ", ") + std::string(s.name);
+    return list;
+}
 
 // Empty when the words make a command; the fault otherwise.
 std::string ParseLine(const std::vector<std::string>& words, ScriptCommand& command)
@@ -47,12 +70,15 @@ std::string ParseLine(const std::vector<std::string>& words, ScriptCommand& comm
     const Syntax* syntax = nullptr;
     for (const Syntax& s : kSyntax)
         if (words[0] == s.name) syntax = &s;
-    if (!syntax) return "unknown command '" + words[0] + "' (commands: wait, click, drag, pause, resume, dump)";
+    if (!syntax) return "unknown command '" + words[0] + "' (commands: " + CommandList() + ")";
     if (words.size() - 1 != syntax->arguments) return "'" + words[0] + "' is written '" + syntax->form + "'";
     command.kind = syntax->kind;
     if (command.kind == ScriptCommand::Kind::Wait && !ParseSeconds(words[1], command.seconds))
         return "wait needs a number of seconds >= 0, not '" + words[1] + "'";
-    if (command.kind == ScriptCommand::Kind::Click || command.kind == ScriptCommand::Kind::Drag)
+    if (command.kind == ScriptCommand::Kind::Clock && !ParseSignedSeconds(words[1], command.seconds))
+        return "clock needs a signed number of seconds such as +3600 or -90.5, not '" + words[1] + "'";
+    if (command.kind == ScriptCommand::Kind::Click || command.kind == ScriptCommand::Kind::Drag ||
+        command.kind == ScriptCommand::Kind::Text)
         command.target = words[1];
     if (command.kind == ScriptCommand::Kind::Drag) command.target2 = words[2];
     return {};

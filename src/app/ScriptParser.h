@@ -15,7 +15,8 @@ struct ScriptParse {
     std::string Describe(const std::string& fileName) const;
 };
 
-// Pure: one command a line ("wait S", "click NAME", "drag CELL CELL", "pause", "resume", "dump");
+// Pure: one command a line ("wait S", "click NAME", "drag CELL CELL", "pause", "resume", "dump",
+// "targets", "text NAME", "clock +S" / "clock -S", "kill");
 // blank lines and everything from a "#" that starts a word are ignored. Stops at the first fault.
 ScriptParse ParseScript(std::string_view text);
 

@@ -1,7 +1,10 @@
 #include "app/ScriptPlayer.h"
 
+#include "app/ShownText.h"
+#include "app/TargetList.h"
 #include "app/TargetLocator.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/RecordDump.h"
 
 #include <ostream>
@@ -11,8 +14,9 @@ namespace {
 constexpr double kClockSlack = 1e-9;
 } // namespace
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, PointerSink pointer, std::ostream& out)
-    : commands_(std::move(commands)), pointer_(std::move(pointer)), out_(out)
+ScriptPlayer::ScriptPlayer(std::vector<ScriptCommand> commands, PointerSink pointer, std::ostream& out,
+                           ClockMover moveClock)
+    : commands_(std::move(commands)), pointer_(std::move(pointer)), out_(out), moveClock_(std::move(moveClock))
 {
 }
 
@@ -33,13 +37,13 @@ bool ScriptPlayer::Fail(const ScriptCommand& command, std::string message)
 void ScriptPlayer::BeforeFrame(Engine& engine)
 {
     eventInFlight_ = false;
-    if (failed_) return;
+    if (failed_ || killed_) return;
     if (!gestures_.empty()) return SendNextGestureEvent();
     if (waiting_) {
         if (engine.time().realtime + kClockSlack < waitUntil_) return;
         waiting_ = false;
     }
-    while (!failed_ && next_ < commands_.size()) {
+    while (!failed_ && !killed_ && next_ < commands_.size()) {
         const ScriptCommand& command = commands_[next_++];
         runningLine_ = command.line;
         if (!Run(command, engine)) return;
@@ -79,6 +83,21 @@ bool ScriptPlayer::Run(const ScriptCommand& command, Engine& engine)
         out_ << *text << '\n' << std::flush;
         return true;
     }
+    case Kind::Targets: out_ << TargetList::ToJson(TargetList::Current(engine)) << '\n' << std::flush; return true;
+    case Kind::Text: {
+        ShownText::Result shown = ShownText::Of(engine, command.target);
+        if (!shown.ok()) return Fail(command, "text: " + shown.error);
+        out_ << shown.text << '\n' << std::flush;
+        return true;
+    }
+    case Kind::Clock:
+        if (!moveClock_) return Fail(command, "clock: this run has no device clock to move");
+        moveClock_(command.seconds);
+        return true;
+    case Kind::Kill:
+        EngineLog::Info("Script line " + std::to_string(command.line) + ": kill, the run ends without the pause save");
+        killed_ = true;
+        return false;
     }
     // The first step of a gesture goes with the coming frame.
     SendNextGestureEvent();

@@ -4,6 +4,7 @@
 #include "platform/Engine.h"
 #include "platform/Physics.h"
 #include "platform/ScriptTargets.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 
 #include <cstdio>
@@ -26,9 +27,17 @@ Vec3 AimInWorld(GameObject& object)
 }
 } // namespace
 
+bool TargetLocator::IsShown(const GameObject& object)
+{
+    if (!object.activeInHierarchy()) return false;
+    for (const GameObject* o = &object; o; o = o->parent())
+        if (auto* canvas = o->GetComponent<Canvas>(); canvas && !canvas->enabled()) return false;
+    return true;
+}
+
 TargetLocator::Result TargetLocator::PointOf(const Engine& engine, GameObject& object)
 {
-    if (!object.activeInHierarchy()) return {{}, "'" + object.name + "' is hidden"};
+    if (!IsShown(object)) return {{}, "'" + object.name + "' is hidden"};
     Vec2 point;
     if (auto* rect = object.GetComponent<RectTransform>()) {
         point = rect->ScreenRect().Center();
@@ -44,11 +53,26 @@ TargetLocator::Result TargetLocator::PointOf(const Engine& engine, GameObject& o
     return {point, {}};
 }
 
-TargetLocator::Result TargetLocator::Locate(const Engine& engine, const std::string& name)
+GameObject* TargetLocator::Find(const Engine& engine, const std::string& name, std::string& error)
 {
     GameObject* object = ScriptTargets::Resolve(name);
     if (!object) object = engine.FindObjectByName(name);
     if (!object) object = engine.FindObjectByName(name, true); // only to say that it is hidden
-    if (!object) return {{}, "unknown name '" + name + "'"};
+    if (!object) {
+        error = "unknown name '" + name + "'";
+        return nullptr;
+    }
+    if (!IsShown(*object)) {
+        error = "'" + name + "' is hidden";
+        return nullptr;
+    }
+    return object;
+}
+
+TargetLocator::Result TargetLocator::Locate(const Engine& engine, const std::string& name)
+{
+    std::string error;
+    GameObject* object = Find(engine, name, error);
+    if (!object) return {{}, error};
     return PointOf(engine, *object);
 }

@@ -19,4 +19,8 @@ public:
 
     static Result Locate(const Engine& engine, const std::string& name);
     static Result PointOf(const Engine& engine, GameObject& object);
+    // The object a name stands for, as Locate finds it; null with the reason when there is none that is shown.
+    static GameObject* Find(const Engine& engine, const std::string& name, std::string& error);
+    // Active, and no enclosing canvas switched off: a closed panel keeps its objects active.
+    static bool IsShown(const GameObject& object);
 };

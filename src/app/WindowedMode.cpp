@@ -21,17 +21,18 @@ int RunWindowed(const AppContext& context)
         const SafeAreaInset& inset = *context.options.safeArea;
         backend->SetSafeAreaInsets(inset.left, inset.top, inset.right, inset.bottom);
     }
-    RegisterSprites(*backend);
+    RegisterSprites(*backend, context.assets);
 
     SdlAudioDevice audio;
-    AppSession session(*backend, {context.dataFolder, &context.prefs, &audio, nullptr, context.options.demo},
-                       context.script, context.out);
+    AppSession session(*backend, context.SessionServices(&audio), context.script, context.out);
     Engine& engine = session.engine();
-    while (!engine.QuitRequested())
+    while (!engine.QuitRequested()) {
         if (!session.Step()) {
             context.ReportScriptFailure(session.script()->ErrorLine(), session.script()->Error());
             return ExitCode::kUsage;
         }
+        if (session.Killed()) return ExitCode::kOk; // no pause save, as after a crash
+    }
     // Closing the window is the desktop's way of leaving the app: save as on a pause.
     engine.SetApplicationPaused(true);
     const FrameTimings t = backend->AverageFrameTimings();

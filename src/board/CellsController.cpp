@@ -16,10 +16,19 @@ void CellsController::Awake()
         for (GameObject* slot : CellsContainer->children()) CellsPositions.emplace_back(slot);
     if (!scriptPrefix_.empty()) {
         Ref<CellsController> self(this);
-        scriptTargets_ = ScriptTargets::RegisterIndexed(scriptPrefix_, [self](int index) -> GameObject* {
-            CellController* cell = self ? self->CellByIndex(index) : nullptr;
-            return cell ? &cell->gameObject() : nullptr;
-        });
+        scriptTargets_ = ScriptTargets::RegisterIndexed(
+            scriptPrefix_,
+            [self](int index) -> GameObject* {
+                CellController* cell = self ? self->CellByIndex(index) : nullptr;
+                return cell ? &cell->gameObject() : nullptr;
+            },
+            [self] {
+                std::vector<int> indices;
+                if (self)
+                    for (const auto& cell : self->Cells)
+                        if (cell) indices.push_back(cell->index);
+                return indices;
+            });
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ScriptTargets.h"
 
+#include <algorithm>
 #include <charconv>
 #include <utility>
 #include <vector>
@@ -10,6 +11,7 @@ struct Entry {
     std::string key; // exact name, or the prefix of an indexed entry
     ScriptTargets::Lookup exact;
     ScriptTargets::IndexedLookup indexed;
+    ScriptTargets::IndexList indices;
 };
 
 std::vector<Entry>& Entries()
@@ -61,15 +63,15 @@ ScriptTargets::Registration ScriptTargets::Register(std::string name, Lookup loo
 {
     RemoveKey(name, false);
     uint64_t id = ++g_nextId;
-    Entries().push_back({id, std::move(name), std::move(lookup), nullptr});
+    Entries().push_back({id, std::move(name), std::move(lookup), nullptr, nullptr});
     return Registration(id);
 }
 
-ScriptTargets::Registration ScriptTargets::RegisterIndexed(std::string prefix, IndexedLookup lookup)
+ScriptTargets::Registration ScriptTargets::RegisterIndexed(std::string prefix, IndexedLookup lookup, IndexList indices)
 {
     RemoveKey(prefix, true);
     uint64_t id = ++g_nextId;
-    Entries().push_back({id, std::move(prefix), nullptr, std::move(lookup)});
+    Entries().push_back({id, std::move(prefix), nullptr, std::move(lookup), std::move(indices)});
     return Registration(id);
 }
 
@@ -89,6 +91,23 @@ GameObject* ScriptTargets::Resolve(const std::string& name)
             return lookup(index);
         }
     return nullptr;
+}
+
+std::vector<std::string> ScriptTargets::Names()
+{
+    std::vector<std::string> candidates;
+    for (const Entry& e : Entries())
+        if (e.exact) candidates.push_back(e.key);
+    for (const Entry& e : Entries())
+        if (e.indexed && e.indices)
+            for (int index : e.indices())
+                if (index >= 0) candidates.push_back(e.key + ":" + std::to_string(index));
+    std::vector<std::string> names;
+    for (std::string& name : candidates)
+        // Resolving again keeps the rules in one place: an exact name hides an indexed one of the same spelling.
+        if (std::find(names.begin(), names.end(), name) == names.end() && Resolve(name))
+            names.push_back(std::move(name));
+    return names;
 }
 
 void ScriptTargets::Clear()

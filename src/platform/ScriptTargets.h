@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class GameObject;
 
@@ -15,6 +16,8 @@ class ScriptTargets {
 public:
     using Lookup = std::function<GameObject*()>;
     using IndexedLookup = std::function<GameObject*(int index)>;
+    // The indices an indexed registration may answer now, so that the names can be listed.
+    using IndexList = std::function<std::vector<int>()>;
 
     class Registration {
     public:
@@ -35,10 +38,13 @@ public:
     // An exact name, e.g. "sell". A later registration of the same name takes its place.
     [[nodiscard]] static Registration Register(std::string name, Lookup lookup);
     // Every "prefix:N" with N a whole number >= 0, e.g. prefix "mob" answers "mob:0", "mob:1", ...
-    [[nodiscard]] static Registration RegisterIndexed(std::string prefix, IndexedLookup lookup);
+    [[nodiscard]] static Registration RegisterIndexed(std::string prefix, IndexedLookup lookup, IndexList indices);
 
     // The object a registered name stands for now; null when no registration knows the name or its
     // lookup answers null. Exact names are tried before prefixes.
     static GameObject* Resolve(const std::string& name);
+    // Every name that resolves to an object now, each once: exact names, then "prefix:N" for the
+    // indices an indexed registration lists; in registration order.
+    static std::vector<std::string> Names();
     static void Clear();
 };

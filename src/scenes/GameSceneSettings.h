@@ -9,7 +9,7 @@ class IGamesServicesSdk;
 // What the game's scenes are built with: where the catalogues are, the platform services, and the
 // loading scene's settings.
 struct GameSceneSettings {
-    std::filesystem::path catalogueFolder = DefaultCatalogueFolder();
+    std::filesystem::path catalogueFolder; // the game's data folder
     std::shared_ptr<IGamesServicesSdk> gamesServices;
     std::shared_ptr<IAppBackendSdk> appBackend;
     // Checked by the games services: an unsafe name (path separators, "..") is refused there.
@@ -20,6 +20,4 @@ struct GameSceneSettings {
     // The desktop: games services on the local profile with saved games in <dataFolder>/cloud, the
     // analytics backend in the data folder.
     static GameSceneSettings ForDataFolder(const std::filesystem::path& dataFolder);
-    // The data/ folder of the source tree.
-    static std::filesystem::path DefaultCatalogueFolder();
 };

@@ -3,6 +3,7 @@
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "platform/GameObject.h"
+#include "platform/SceneSingleton.h"
 
 AdsController::~AdsController()
 {
@@ -11,11 +12,7 @@ AdsController::~AdsController()
 
 void AdsController::Awake()
 {
-    if (Instance != nullptr && Instance != this) {
-        GameObject::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
+    if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Object)) return;
 }
 
 void AdsController::OnDestroy()

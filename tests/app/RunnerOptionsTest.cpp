@@ -1,6 +1,8 @@
 #include "app/RunnerOptions.h"
 #include "app/App.h"
 #include "app/ExitCode.h"
+#include "core/LocalDateTime.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -19,15 +21,19 @@ RunnerOptions Parsed(const std::vector<std::string>& args)
 
 TEST(RunnerOptions, ReadsEveryFlag)
 {
-    RunnerOptions h = Parsed({"--headless", "--data-dir", "/tmp/x", "--seconds", "2.5", "--script", "s.txt", "--seed",
-                              "4294967295", "--lang", "ru", "--safe-area", "0,44,0,34"});
+    RunnerOptions h =
+        Parsed({"--headless", "--data-dir", "/tmp/x", "--assets", "/opt/bm", "--seconds", "2.5", "--script", "s.txt",
+                "--seed", "4294967295", "--lang", "ru", "--safe-area", "0,44,0,34", "--clock", "2024-02-29 23:59:59"});
     EXPECT_EQ(h.mode, Mode::Headless);
     EXPECT_EQ(h.dataDir, "/tmp/x");
+    EXPECT_EQ(h.assetsDir, "/opt/bm");
     EXPECT_EQ(h.seconds, 2.5);
     EXPECT_EQ(h.scriptPath, "s.txt");
     EXPECT_EQ(h.seed, 4294967295u);
     EXPECT_EQ(h.language, "Russian");
     EXPECT_EQ(h.safeArea, (SafeAreaInset{0, 44, 0, 34}));
+    ASSERT_TRUE(h.clock.has_value());
+    EXPECT_EQ(LocalDateTime::Format(*h.clock), "2024-02-29 23:59:59");
 
     RunnerOptions s = Parsed({"--screenshot", "out.png", "--frames", "12", "--lang", "en"});
     EXPECT_EQ(s.mode, Mode::Screenshot);
@@ -37,7 +43,8 @@ TEST(RunnerOptions, ReadsEveryFlag)
 
     RunnerOptions w = Parsed({});
     EXPECT_EQ(w.mode, Mode::Windowed);
-    EXPECT_FALSE(w.dataDir || w.seconds || w.scriptPath || w.seed || w.frames || w.language || w.safeArea);
+    EXPECT_FALSE(w.dataDir || w.assetsDir || w.seconds || w.scriptPath || w.seed || w.frames || w.language ||
+                 w.safeArea || w.clock);
 
     EXPECT_EQ(Parsed({"--headless", "--script", "s.txt"}).seconds, std::nullopt); // runs until the script ends
     EXPECT_EQ(Parsed({"--headless", "--seconds", "0"}).seconds, 0.0);
@@ -56,6 +63,8 @@ TEST(RunnerOptions, RefusesBadCommandLinesWithTheReason)
         {{"headless"}, "unknown option 'headless'"},
         {{"--headless"}, "--headless needs --seconds N or --script FILE"},
         {{"--headless", "--seconds"}, "--seconds needs a value"},
+        {{"--assets", ""}, "--assets needs a folder name"},
+        {{"--assets", "a", "--assets", "b"}, "--assets"},
         {{"--headless", "--seconds", "-1"}, "--seconds needs a number"},
         {{"--headless", "--seconds", "2s"}, "not '2s'"},
         {{"--headless", "--seconds", "nan"}, "not 'nan'"},
@@ -76,6 +85,12 @@ TEST(RunnerOptions, RefusesBadCommandLinesWithTheReason)
         {{"--safe-area", "1,2,3,4,5"}, "not '1,2,3,4,5'"},
         {{"--safe-area", "1,-2,3,4"}, "not '1,-2,3,4'"},
         {{"--safe-area", "1,,3,4"}, "not '1,,3,4'"},
+        {{"--clock"}, "--clock needs a value"},
+        {{"--clock", "2026-12-25"}, "--clock takes a local date and time \"YYYY-MM-DD HH:MM:SS\", not '2026-12-25'"},
+        {{"--clock", "2026-12-25T10:00:00"}, "not '2026-12-25T10:00:00'"},
+        {{"--clock", "2025-02-29 10:00:00"}, "not '2025-02-29 10:00:00'"}, // no such day
+        {{"--clock", "2026-12-25 24:00:00"}, "not '2026-12-25 24:00:00'"},
+        {{"--clock", "2026-12-25 10:00:00", "--clock", "2026-12-25 11:00:00"}, "--clock given twice"},
     };
     for (const Case& c : cases) {
         RunnerOptionsParse p = ParseRunnerOptions(c.args);
@@ -98,9 +113,24 @@ TEST(RunnerOptions, BadFlagPrintsUsageToStderrAndExitsTwo)
     EXPECT_EQ(RunApp({"--help"}, helpOut, helpErr), ExitCode::kOk);
     EXPECT_EQ(helpOut.str(), RunnerUsage());
     EXPECT_EQ(helpErr.str(), "");
-    for (const char* flag : {"--headless", "--data-dir DIR", "--seconds N", "--script FILE", "--seed S",
-                             "--screenshot FILE", "--frames N", "--lang ru|en", "--safe-area L,T,R,B", "--help"})
+    for (const char* flag : {"--headless", "--data-dir DIR", "--assets DIR", "--seconds N", "--script FILE", "--seed S",
+                             "--screenshot FILE", "--frames N", "--lang ru|en", "--safe-area L,T,R,B", "--clock TIME",
+                             "--help", "targets", "text NAME", "clock +S | -S", "kill", "RoomButton:Mining"})
         EXPECT_NE(RunnerUsage().find(flag), std::string::npos) << flag;
+}
+
+TEST(RunnerOptions, AssetsFolderWithoutTheGamesDataStopsTheRunBeforeAnythingStarts)
+{
+    TempFolder folder;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunApp({"--headless", "--seconds", "0", "--data-dir", (folder.Path() / "save").string(), "--assets",
+                      folder.Path().string()},
+                     out, err),
+              ExitCode::kFailure);
+    EXPECT_NE(err.str().find("blockmerge: --assets " + folder.Path().string() + " is not the game's data folder"),
+              std::string::npos)
+        << err.str();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save")) << "no save store for a run that cannot start";
 }
 
 TEST(RunnerOptions, DesktopLocalePicksTheDeviceLanguage)

@@ -25,7 +25,14 @@ TEST(ScriptParser, ReadsEachCommandWithItsLine)
                                 "\t resume\n"
                                 "dump\n"
                                 "wait 0\n"
-                                "click UpgradeElement:BuyNewMobCell:None");
+                                "click UpgradeElement:BuyNewMobCell:None\n"
+                                "targets\n"
+                                "text RoomButton:Mining # a label inside\n"
+                                "clock +3600\n"
+                                "clock -90.5\n"
+                                "clock +0\n"
+                                "click HomeButton:Dungeon\n"
+                                "kill\n");
     ASSERT_TRUE(p.ok()) << p.error;
     const std::vector<ScriptCommand> expected = {
         Command(Kind::Wait, 2, 1.5),
@@ -36,6 +43,13 @@ TEST(ScriptParser, ReadsEachCommandWithItsLine)
         Command(Kind::Dump, 8),
         Command(Kind::Wait, 9, 0),
         Command(Kind::Click, 10, 0, "UpgradeElement:BuyNewMobCell:None"),
+        Command(Kind::Targets, 11),
+        Command(Kind::Text, 12, 0, "RoomButton:Mining"),
+        Command(Kind::Clock, 13, 3600),
+        Command(Kind::Clock, 14, -90.5),
+        Command(Kind::Clock, 15, 0),
+        Command(Kind::Click, 16, 0, "HomeButton:Dungeon"),
+        Command(Kind::Kill, 17),
     };
     EXPECT_EQ(p.commands, expected);
 }
@@ -77,6 +91,21 @@ TEST(ScriptParser, StopsAtTheFirstFaultWithItsLine)
         {"dump all\n", 1, "'dump' is written 'dump'"},
         {"wait 1\r\nwait x\r\n", 2, "not 'x'"},
         {"wait 1\nclick a\nwait 2\nbogus\nwait y\n", 4, "unknown command 'bogus'"},
+        {"targets all\n", 1, "'targets' is written 'targets'"},
+        {"text\n", 1, "'text' is written 'text NAME'"},
+        {"text a b\n", 1, "'text' is written 'text NAME'"},
+        {"clock\n", 1, "'clock' is written 'clock +S or clock -S'"},
+        {"clock +1 +2\n", 1, "'clock' is written 'clock +S or clock -S'"},
+        {"clock 60\n", 1, "clock needs a signed number of seconds such as +3600 or -90.5, not '60'"},
+        {"clock +\n", 1, "not '+'"},
+        {"clock -\n", 1, "not '-'"},
+        {"clock +-5\n", 1, "not '+-5'"},
+        {"clock ++5\n", 1, "not '++5'"},
+        {"clock +1h\n", 1, "not '+1h'"},
+        {"clock +inf\n", 1, "not '+inf'"},
+        {"clock -1e3\n", 1, "not '-1e3'"},
+        {"kill now\n", 1, "'kill' is written 'kill'"},
+        {"Kill\n", 1, "unknown command 'Kill'"},
     };
     for (const Case& c : cases) {
         ScriptParse p = ParseScript(c.text);
@@ -93,7 +122,8 @@ TEST(ScriptParser, LoadsAFileAndNamesAMissingOne)
     std::ofstream(dir / "s.txt") << "wait 2\nbad\n";
     ScriptParse p = LoadScript(dir / "s.txt");
     EXPECT_EQ(p.errorLine, 2);
-    EXPECT_EQ(p.Describe("s.txt"), "s.txt:2: unknown command 'bad' (commands: wait, click, drag, pause, resume, dump)");
+    EXPECT_EQ(p.Describe("s.txt"), "s.txt:2: unknown command 'bad' (commands: wait, click, drag, pause, resume, dump, "
+                                   "targets, text, clock, kill)");
 
     ScriptParse missing = LoadScript(dir / "none.txt");
     EXPECT_FALSE(missing.ok());

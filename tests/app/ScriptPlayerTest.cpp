@@ -1,5 +1,7 @@
 #include "app/ScriptPlayer.h"
 #include "app/ScriptParser.h"
+#include "app/TargetList.h"
+#include "board/RaycastController.h"
 #include "platform/Camera.h"
 #include "platform/Physics.h"
 #include "platform/RecordDump.h"
@@ -7,10 +9,12 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -54,6 +58,20 @@ protected:
         ScriptTargets::Clear();
         RecordDump::Clear();
     }
+
+    // An interface object with a box at (x, y) from the top left, in reference pixels.
+    GameObject& Box(const std::string& name, GameObject& parent, Vec2 at, Vec2 size = {100, 50})
+    {
+        auto& object = GameObject::Create(name, &parent);
+        object.AddComponent<RectTransform>().SetBox({0, 0}, size, at, {0, 0});
+        object.AddComponent<Image>();
+        return object;
+    }
+    Button& ButtonBox(const std::string& name, GameObject& parent, Vec2 at)
+    {
+        return Box(name, parent, at).AddComponent<Button>();
+    }
+    GameObject& canvas() { return *button->parent(); }
 
     GameObject& WorldCell(const std::string& name, Vec3 at)
     {
@@ -113,9 +131,13 @@ TEST_F(ScriptPlayerTest, ClickPressesAndReleasesOverTheButtonOnSuccessiveFrames)
 
 TEST_F(ScriptPlayerTest, DragPressesOnOneRegisteredCellAndReleasesOnTheOther)
 {
-    auto cells = ScriptTargets::RegisterIndexed("mob", [this](int i) {
-        return i == 0 ? cellA : i == 1 ? cellB : nullptr;
-    });
+    auto cells = ScriptTargets::RegisterIndexed(
+        "mob", [this](int i) { return i == 0   ? cellA
+                                      : i == 1 ? cellB
+                                               : nullptr; },
+        [] {
+            return std::vector<int>{0, 1};
+        });
     auto sell = ScriptTargets::Register("sell", [this] { return cellB; });
     Play("drag mob:0 mob:1\ndrag mob:1 sell\n");
     EXPECT_EQ(RunToEnd(), 6);
@@ -138,7 +160,7 @@ TEST_F(ScriptPlayerTest, DragPressesOnOneRegisteredCellAndReleasesOnTheOther)
 TEST_F(ScriptPlayerTest, ReleasedRegistrationsAndMissingObjectsAreUnknownNames)
 {
     {
-        auto cells = ScriptTargets::RegisterIndexed("mob", [this](int) { return cellA; });
+        auto cells = ScriptTargets::RegisterIndexed("mob", [this](int) { return cellA; }, {});
         EXPECT_EQ(ScriptTargets::Resolve("mob:7"), cellA);
         EXPECT_EQ(ScriptTargets::Resolve("mob:-1"), nullptr);
         EXPECT_EQ(ScriptTargets::Resolve("mob:x"), nullptr);
@@ -187,4 +209,169 @@ TEST_F(ScriptPlayerTest, PauseResumeAndDumpTakeNoFrames)
     EXPECT_EQ(RunToEnd(), 0);
     EXPECT_EQ(probe->pauses, (std::vector<bool>{true, false}));
     EXPECT_EQ(out.str(), "{\"a\": 1}\n"); // always one line
+}
+
+TEST_F(ScriptPlayerTest, TargetsListWhatAPressWouldReachInAStableOrder)
+{
+    GameObject& cellC = WorldCell("CellC", {0, 2});
+    GameObject& farAway = WorldCell("FarAway", {100, 0});
+    auto cells = ScriptTargets::RegisterIndexed(
+        "mob",
+        [&](int i) {
+            return i == 0 ? cellA : i == 1 ? cellB : i == 10 ? &cellC : i == 3 ? &farAway : nullptr;
+        },
+        [] {
+            return std::vector<int>{10, 3, 1, 0, 7};
+        }); // 7 answers nothing
+    auto sell = ScriptTargets::Register("sell", [this] { return cellB; });
+
+    int roomPresses = 0;
+    ButtonBox("RoomButton:Mining", canvas(), {200, 30}).onClick.AddListener([&] { ++roomPresses; });
+    ButtonBox("Disabled", canvas(), {200, 100}).interactable = false;
+    ButtonBox("OffScreen", canvas(), {600, 30});
+    ButtonBox("Hidden", canvas(), {200, 170}).gameObject().SetActive(false);
+    ButtonBox("Covered", canvas(), {200, 240});
+    Box("Cover", canvas(), {200, 240}); // drawn later, so on top
+    // A closed panel switches its canvas off and keeps its objects active.
+    GameObject& panel = GameObject::Create("ClosedPanel", &canvas());
+    panel.AddComponent<RectTransform>().SetBox({0, 0}, {540, 960}, {0, 0}, {0, 0});
+    panel.AddComponent<Canvas>().SetEnabled(false);
+    ButtonBox("closeButton:ClosedPanel", panel, {200, 310});
+    // Click finds the first of two equal names, which does not answer: the name is no target.
+    ButtonBox("Twin", canvas(), {320, 30}).interactable = false;
+    ButtonBox("Twin", canvas(), {320, 100});
+    // Nameless controls cannot be named in a script.
+    ButtonBox("", canvas(), {320, 170});
+    g.Step();
+
+    Play("targets\n");
+    EXPECT_EQ(RunToEnd(), 0);
+    const std::string all = "{\"targets\":[{\"name\":\"RoomButton:Mining\",\"kind\":\"button\"},"
+                            "{\"name\":\"SpawnButton\",\"kind\":\"button\"},"
+                            "{\"name\":\"mob:0\",\"kind\":\"cell\"},{\"name\":\"mob:1\",\"kind\":\"cell\"},"
+                            "{\"name\":\"mob:10\",\"kind\":\"cell\"},{\"name\":\"sell\",\"kind\":\"cell\"}]}\n";
+    EXPECT_EQ(out.str(), all);
+    // A listed name is one a click reaches, ':' and all.
+    Play("click RoomButton:Mining\n");
+    RunToEnd();
+    EXPECT_EQ(roomPresses, 1);
+
+    // Board input off: no cell can be dragged, the buttons still answer.
+    out.str("");
+    RaycastController::DisableRaycast();
+    Play("targets\n");
+    RunToEnd();
+    RaycastController::EnableRaycast();
+    EXPECT_EQ(out.str(), "{\"targets\":[{\"name\":\"RoomButton:Mining\",\"kind\":\"button\"},"
+                         "{\"name\":\"SpawnButton\",\"kind\":\"button\"}]}\n");
+
+    // An interface object over a cell takes the press; the open panel's button answers now.
+    const Vec2 a = ScreenOf(*cellA);
+    Box("Shade", canvas(), {a.x - 20, a.y - 20}, {40, 40});
+    panel.GetComponent<Canvas>()->SetEnabled(true);
+    g.Step();
+    out.str("");
+    Play("targets\n");
+    RunToEnd();
+    EXPECT_NE(out.str().find("{\"name\":\"closeButton:ClosedPanel\",\"kind\":\"button\"}"), std::string::npos)
+        << out.str();
+    EXPECT_EQ(out.str().find("\"mob:0\""), std::string::npos) << out.str();
+    EXPECT_NE(out.str().find("\"mob:1\""), std::string::npos) << out.str();
+}
+
+TEST_F(ScriptPlayerTest, NamesOrderWithTheirNumbersComparedAsNumbers)
+{
+    std::vector<std::string> names = {"mob:10", "mob:2", "Mob", "mob:02", "mob:1", "mob", "a10b", "a9c", "a9b"};
+    std::sort(names.begin(), names.end(), TargetList::NameLess);
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"Mob", "a9b", "a9c", "a10b", "mob", "mob:1", "mob:2", "mob:02", "mob:10"}));
+}
+
+TEST_F(ScriptPlayerTest, ClickOnAButtonOfAClosedPanelStopsAsHidden)
+{
+    GameObject& panel = GameObject::Create("UpgradesPanel", &canvas());
+    panel.AddComponent<RectTransform>().SetBox({0, 0}, {540, 960}, {0, 0}, {0, 0});
+    panel.AddComponent<Canvas>().SetEnabled(false);
+    // Right over the spawn button: a press on it would reach the spawn button instead.
+    ButtonBox("closeButton:UpgradesPanel", panel, {20, 30}).onClick.AddListener([this] { clicks += 100; });
+    g.Step();
+    Play("click closeButton:UpgradesPanel\n");
+    RunToEnd();
+    EXPECT_TRUE(player->Failed());
+    EXPECT_EQ(player->Error(), "click: 'closeButton:UpgradesPanel' is hidden");
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(ScriptPlayerTest, TextPrintsTheShownStringOfALabel)
+{
+    auto label = [&](const std::string& name, GameObject& parent, const std::string& text) -> Text& {
+        auto& object = GameObject::Create(name, &parent);
+        object.AddComponent<RectTransform>().SetBox({0, 0}, {100, 50}, {0, 0}, {0, 0});
+        Text& t = object.AddComponent<Text>();
+        t.text = text;
+        return t;
+    };
+    label("LockText", canvas(), "<size=180>5</size>\nlevel needed");
+    label("SpawnLabel", *button, "Spawn");
+    label("Price", *button, "15").gameObject().SetActive(false); // a hidden caption does not count
+    GameObject& two = GameObject::Create("TwoLabels", &canvas());
+    label("First", two, "1");
+    label("Second", two, "2");
+    label("Off", canvas(), "x").SetEnabled(false);
+    GameObject& panel = GameObject::Create("ClosedPanel", &canvas());
+    panel.AddComponent<Canvas>().SetEnabled(false);
+    label("PanelTitle", panel, "Upgrades");
+    g.Step();
+
+    Play("text LockText\ntext SpawnButton\ntext First\n");
+    EXPECT_EQ(RunToEnd(), 0);
+    EXPECT_FALSE(player->Failed()) << player->Error();
+    EXPECT_EQ(out.str(), "5\\nlevel needed\nSpawn\n1\n");
+
+    struct Case {
+        std::string name, error;
+    };
+    const std::vector<Case> cases = {
+        {"Nope", "text: unknown name 'Nope'"},
+        {"Price", "text: 'Price' is hidden"},
+        {"Off", "text: 'Off' is hidden"},
+        {"PanelTitle", "text: 'PanelTitle' is hidden"},
+        {"CellA", "text: 'CellA' shows no text"},
+        {"TwoLabels", "text: 'TwoLabels' holds 2 shown texts (First, Second); name one of them"},
+    };
+    for (const Case& c : cases) {
+        out.str("");
+        Play("wait 0\ntext " + c.name + "\ndump\n");
+        RunToEnd();
+        EXPECT_TRUE(player->Failed()) << c.name;
+        EXPECT_EQ(player->ErrorLine(), 2) << c.name;
+        EXPECT_EQ(player->Error(), c.error);
+        EXPECT_EQ(out.str(), "") << c.name;
+    }
+}
+
+TEST_F(ScriptPlayerTest, ClockMovesTheDeviceClockAndKillStopsAtOnce)
+{
+    std::vector<double> moves;
+    RecordDump::SetProvider([] { return std::string("{}"); });
+    ScriptParse p = ParseScript("clock +3600\nclock -0.5\nkill\ndump\nclick SpawnButton\n");
+    ASSERT_TRUE(p.ok()) << p.error;
+    player = std::make_unique<ScriptPlayer>(
+        p.commands, [this](PointerEvent e) { g.backend().QueuePointer(e.kind, e.position); }, out,
+        [&moves](double seconds) { moves.push_back(seconds); });
+    EXPECT_EQ(RunToEnd(), 0);
+    EXPECT_EQ(moves, (std::vector<double>{3600, -0.5}));
+    EXPECT_TRUE(player->Killed());
+    EXPECT_FALSE(player->Failed());
+    EXPECT_EQ(player->CurrentLine(), 4); // what never ran
+    g.Step(3);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(clicks, 0);
+    EXPECT_TRUE(probe->pauses.empty());
+
+    // Without a clock to move the command is a fault, not a silent no-op.
+    Play("clock +1\n");
+    RunToEnd();
+    EXPECT_TRUE(player->Failed());
+    EXPECT_EQ(player->Error(), "clock: this run has no device clock to move");
 }

@@ -1,6 +1,6 @@
 #include "rooms/mining/ResourcesDB.h"
 
-#include "board/CatalogueReader.h"
+#include "core/CatalogueReader.h"
 
 namespace {
 using Json = CatalogueReader::Json;
@@ -64,27 +64,6 @@ ResourceElement ReadElement(const CatalogueReader& reader, const Json& item, int
 }
 } // namespace
 
-std::shared_ptr<ResourcesDB>& ResourcesDB::Published()
-{
-    static std::shared_ptr<ResourcesDB> instance;
-    return instance;
-}
-
-const std::shared_ptr<ResourcesDB>& ResourcesDB::Instance()
-{
-    return Published();
-}
-
-void ResourcesDB::SetInstance(std::shared_ptr<ResourcesDB> database)
-{
-    Published() = std::move(database);
-}
-
-std::shared_ptr<ResourcesDB> ResourcesDB::LoadFromFile(const std::string& path)
-{
-    return FromJsonText(CatalogueReader::ReadFile(path), path);
-}
-
 std::shared_ptr<ResourcesDB> ResourcesDB::FromJsonText(const std::string& text, const std::string& source)
 {
     CatalogueReader reader(source);
@@ -96,11 +75,6 @@ std::shared_ptr<ResourcesDB> ResourcesDB::FromJsonText(const std::string& text, 
     auto database = std::make_shared<ResourcesDB>();
     for (int i = 0; i < kKinds; ++i) database->ResourceElements.push_back(ReadElement(reader, items[i], i));
     return database;
-}
-
-std::shared_ptr<ResourcesDB> ResourcesDB::Copy() const
-{
-    return std::make_shared<ResourcesDB>(*this);
 }
 
 const ResourceElement* ResourcesDB::GetResource(ResourceType type) const

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Catalogue.h"
 #include "rooms/mining/ResourceElement.h"
 
 #include <memory>
@@ -7,18 +8,13 @@
 
 // The resource catalogue: one element per ResourceType, None first, in enumeration order (the crafting
 // table pairs its buttons with the elements by position). Published at start-up.
-class ResourcesDB {
+class ResourcesDB : public Catalogue<ResourcesDB> {
 public:
     std::vector<ResourceElement> ResourceElements;
 
-    static const std::shared_ptr<ResourcesDB>& Instance();
-    static void SetInstance(std::shared_ptr<ResourcesDB> database);
-
     // Throws CatalogueError naming the file and the element: a kind missing, repeated or out of order, a
     // tick below one second, a resource price in both or neither currency, a price for None.
-    static std::shared_ptr<ResourcesDB> LoadFromFile(const std::string& path);
     static std::shared_ptr<ResourcesDB> FromJsonText(const std::string& text, const std::string& source);
-    std::shared_ptr<ResourcesDB> Copy() const;
 
     // The first element of the type; null when there is none.
     const ResourceElement* GetResource(ResourceType type) const;
@@ -29,7 +25,4 @@ public:
 
     // The published catalogue's element, or null before start-up or without one.
     static const ResourceElement* Find(ResourceType type);
-
-private:
-    static std::shared_ptr<ResourcesDB>& Published();
 };

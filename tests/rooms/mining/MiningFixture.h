@@ -28,9 +28,10 @@
 #include "rooms/mining/ResourceButton.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "rooms/mining/ResourcesDisplayInfo.h"
-#include "scenes/GameSceneSettings.h"
+#include "scenes/GameStatics.h"
 #include "scenes/templates/CellTemplate.h"
 #include "scenes/templates/MobModelTemplate.h"
+#include "support/TestAssets.h"
 #include "support/TestGame.h"
 #include "ui/AudioController.h"
 #include "ui/NoCurrencyController.h"
@@ -71,7 +72,7 @@ protected:
     {
         ResetStatics();
         GameLogger::enableLogging = true;
-        const auto data = GameSceneSettings::DefaultCatalogueFolder();
+        const auto data = TestAssets();
         mobs = MobsDatabase::LoadFromFile((data / "mobs.json").string());
         resources = ResourcesDB::LoadFromFile((data / "resources.json").string());
         levels = UserProgressDatabase::LoadFromFile((data / "user_progress.json").string());
@@ -82,22 +83,7 @@ protected:
         ResetStatics();
     }
 
-    static void ResetStatics()
-    {
-        RuntimeDB::localUser.reset();
-        RuntimeDB::canDebug = false;
-        RaycastController::RaycastEnabled = true;
-        OnScreenRoom::room = RoomType::Main;
-        MiningCellController::OnResourceAdd.Clear();
-        ResourceButton::OnResourceUnlocked.Clear();
-        Upgrade::onLevelUp.Clear();
-        GameManager::onLevelUp.Clear();
-        GameManager::OnUserLevelChange.Clear();
-        MobsDatabase::SetInstance(nullptr);
-        ResourcesDB::SetInstance(nullptr);
-        UserProgressDatabase::SetInstance(nullptr);
-        GameLogger::enableLogging = false;
-    }
+    static void ResetStatics() { GameStatics::Reset(); }
 
     // Installs the record and the catalogues, builds the room and its cells, and runs one frame.
     void Start(User user, std::vector<std::string> board = {})

@@ -1,6 +1,6 @@
 #include "rooms/mining/ResourcesDB.h"
-#include "board/CatalogueError.h"
-#include "scenes/GameSceneSettings.h"
+#include "core/CatalogueError.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -14,7 +14,7 @@ const std::string kNames[] = {"None",       "Bonemeal", "DrySlime",     "Coal", 
                               "IronPowder", "GoldDust", "EnderEssence", "DiamondDust"};
 
 // A well-formed catalogue: one element per kind, coins for the first half, gems for the rest.
-Json Catalogue()
+Json GoodCatalogue()
 {
     Json elements = Json::array();
     for (int i = 0; i < 9; ++i) {
@@ -44,8 +44,7 @@ std::string Refusal(const Json& catalogue)
 
 TEST(ResourcesDB, TheCommittedCatalogueHoldsEveryKindWithRisingTicksAndPrices)
 {
-    const auto db =
-        ResourcesDB::LoadFromFile((GameSceneSettings::DefaultCatalogueFolder() / "resources.json").string());
+    const auto db = ResourcesDB::LoadFromFile((TestAssets() / "resources.json").string());
     ASSERT_EQ(db->ResourceElements.size(), 9u);
     double lastCoins = 0, lastGems = 0;
     float lastTick = 0;
@@ -74,7 +73,7 @@ TEST(ResourcesDB, TheCommittedCatalogueHoldsEveryKindWithRisingTicksAndPrices)
 
 TEST(ResourcesDB, AMissingPriceAmountIsNoneOfThatCurrency)
 {
-    const auto db = ResourcesDB::FromJsonText(Catalogue().dump(), "resources.json");
+    const auto db = ResourcesDB::FromJsonText(GoodCatalogue().dump(), "resources.json");
     const Currency& coal = db->GetResource(ResourceType::Coal)->unlockPrice;
     EXPECT_EQ(coal.Coins.Value(), 300);
     EXPECT_EQ(coal.Gems.Value(), 0) << "not the 1 gem of a fresh wallet";
@@ -110,11 +109,11 @@ TEST(ResourcesDB, RefusesWhatTheRoomCouldNotUse)
         {"no colour", [](Json& c) { c["ResourceElements"][5].erase("ResourceGlowColor"); }, "ResourceGlowColor"},
     };
     for (const Case& c : cases) {
-        Json catalogue = Catalogue();
+        Json catalogue = GoodCatalogue();
         c.spoil(catalogue);
         const std::string refusal = Refusal(catalogue);
         EXPECT_NE(refusal.find(c.reason), std::string::npos) << c.name << ": " << refusal;
         EXPECT_EQ(refusal.rfind("resources.json: ", 0), 0u) << c.name << ": " << refusal;
     }
-    EXPECT_EQ(Refusal(Catalogue()), "accepted");
+    EXPECT_EQ(Refusal(GoodCatalogue()), "accepted");
 }

@@ -1,0 +1,216 @@
+#include "app/App.h"
+#include "app/DeviceClock.h"
+#include "app/ExitCode.h"
+#include "app/ShownText.h"
+#include "app/TargetList.h"
+#include "board/GameManager.h"
+#include "core/StartupHarness.h"
+#include "core/UserJson.h"
+#include "platform/SqlitePreferenceStore.h"
+#include "platform/ui/Button.h"
+#include "support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace {
+using Target = TargetList::Target;
+
+bool Lists(const std::vector<Target>& targets, const std::string& name, const std::string& kind)
+{
+    return std::find(targets.begin(), targets.end(), Target{name, kind}) != targets.end();
+}
+
+size_t CountOf(const std::vector<Target>& targets, const std::string& kind)
+{
+    return std::count_if(targets.begin(), targets.end(), [&](const Target& t) { return t.kind == kind; });
+}
+
+std::string Shown(const std::vector<Target>& targets)
+{
+    std::string text;
+    for (const Target& t : targets) text += t.name + " ";
+    return text;
+}
+
+// The real main scene through the game's own start-up.
+class MainSceneTargetsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        h.Start();
+        ASSERT_TRUE(h.StepUntil([] { return MainSceneReady::IsSet(); }));
+        h.Step(120); // the transition strip arrives
+    }
+    void Press(const std::string& name)
+    {
+        GameObject* object = h.engine->FindObjectByName(name);
+        ASSERT_NE(object, nullptr) << name;
+        ASSERT_TRUE(object->GetComponent<Button>()->Click()) << name;
+        h.Step(30); // the panels' show and hide animations
+    }
+    std::vector<Target> Targets() { return TargetList::Current(*h.engine); }
+
+    StartupHarness h;
+};
+} // namespace
+
+TEST_F(MainSceneTargetsTest, ListsTheSpawnButtonAndTheBoardCellsAndNothingAPanelHides)
+{
+    std::vector<Target> start = Targets();
+    EXPECT_TRUE(Lists(start, "SpawnButton", "button")) << Shown(start);
+    EXPECT_TRUE(Lists(start, "UpgradesButton", "button")) << Shown(start);
+    EXPECT_TRUE(Lists(start, "sell", "cell")) << Shown(start);
+    EXPECT_TRUE(Lists(start, "transition:0", "cell")) << Shown(start);
+    EXPECT_FALSE(Lists(start, "mob:0", "cell")) << Shown(start); // no board cell bought yet
+    EXPECT_FALSE(Lists(start, "closeButton:UpgradesPanel", "button")) << Shown(start);
+    EXPECT_EQ(start, Targets()); // the same scene, the same list
+
+    // The open panel covers the board: its own buttons only, and no cell while board input is off.
+    Press("UpgradesButton");
+    const int limit = RuntimeDB::localUser->userProgress.CanUnlockedMobsCells;
+    ASSERT_GE(limit, 2);
+    for (int i = 0; i < limit; ++i) Press("UpgradeElement:BuyNewMobCell:None");
+    std::vector<Target> panel = Targets();
+    EXPECT_TRUE(Lists(panel, "closeButton:UpgradesPanel", "button")) << Shown(panel);
+    EXPECT_TRUE(Lists(panel, "UpgradeElement:BuyNewSpawnerCell:None", "button")) << Shown(panel);
+    // Bought up to the level's limit: the row no longer answers.
+    EXPECT_FALSE(Lists(panel, "UpgradeElement:BuyNewMobCell:None", "button")) << Shown(panel);
+    EXPECT_FALSE(Lists(panel, "SpawnButton", "button")) << Shown(panel);
+    EXPECT_EQ(CountOf(panel, "cell"), 0u) << Shown(panel);
+
+    Press("closeButton:UpgradesPanel");
+    std::vector<Target> board = Targets();
+    EXPECT_TRUE(Lists(board, "SpawnButton", "button")) << Shown(board);
+    for (int i = 0; i < limit; ++i) EXPECT_TRUE(Lists(board, "mob:" + std::to_string(i), "cell")) << Shown(board);
+    EXPECT_FALSE(Lists(board, "closeButton:UpgradesPanel", "button")) << Shown(board);
+    // The other rooms' cells are off screen.
+    for (const Target& t : board) EXPECT_NE(t.name.rfind("fighting:", 0), 0u) << t.name;
+
+    // The spawn button shows its caption and the price of the spawn kind.
+    EXPECT_EQ(ShownText::Of(*h.engine, "SpawnLabel").text, "Spawn");
+    EXPECT_EQ(ShownText::Of(*h.engine, "SpawnButton").error,
+              "'SpawnButton' holds 2 shown texts (SpawnLabel, MobPriceText); name one of them");
+}
+
+TEST_F(MainSceneTargetsTest, GameReadsLocalTimeFromTheDeviceClock)
+{
+    auto start = LocalDateTime::Parse("2026-12-25 10:00:00");
+    ASSERT_TRUE(start);
+    DeviceClock clock(*start, [this] { return h.engine->time().realtime; });
+    // Two hours on from the start, whatever the start-up took.
+    clock.Move(7200 - h.engine->time().realtime);
+    EXPECT_EQ(LocalDateTime::NowText(), "2026-12-25 12:00:00");
+    // The time-forward potion dates the last exit one hour before the device's now.
+    GameManager::Instance->FastForwardTime();
+    EXPECT_EQ(RuntimeDB::localUser->userProgress.OfflineEarning.lastGameExit, "2026-12-25 11:00:00");
+    h.Step(60);
+    EXPECT_EQ(LocalDateTime::NowText(), "2026-12-25 12:00:01");
+}
+
+namespace {
+// The app in-process on the game's scenes, everything on disk in a temporary folder.
+class GameRunTest : public ::testing::Test {
+protected:
+    int Run(const std::string& script, std::vector<std::string> extra = {})
+    {
+        std::ofstream(dir / "script.txt") << script;
+        out.str("");
+        err.str("");
+        std::vector<std::string> args{
+            "--headless", "--data-dir", data, "--script", (dir / "script.txt").string(), "--seed",
+            "7",          "--lang",     "en", "--clock",  "2026-12-25 10:00:00"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return RunApp(args, out, err);
+    }
+    std::vector<std::string> OutLines() const
+    {
+        std::vector<std::string> lines;
+        std::istringstream in(out.str());
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+    std::string Saved()
+    {
+        SqlitePreferenceStore store(data);
+        return store.GetString("USER").value_or("");
+    }
+    std::string CloudDescription()
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(data) / "cloud"))
+            if (entry.path().extension() == ".description") {
+                std::ifstream in(entry.path());
+                return std::string(std::istreambuf_iterator<char>(in), {});
+            }
+        return {};
+    }
+    static double Coins(const std::string& recordText)
+    {
+        JsonReadReport report;
+        return UserJson::Read(recordText, report).currency.Coins._value;
+    }
+    // Seconds from one "YYYY-MM-DD HH:MM:SS" to another on the same day.
+    static long SecondsBetween(const std::string& from, const std::string& to)
+    {
+        auto seconds = [](const std::tm& t) {
+            return t.tm_mday * 86400L + t.tm_hour * 3600L + t.tm_min * 60L + t.tm_sec;
+        };
+        return seconds(*LocalDateTime::Parse(to)) - seconds(*LocalDateTime::Parse(from));
+    }
+
+    TempFolder dir;
+    std::string data = (dir / "data").string();
+    LogCapture log;
+    std::ostringstream out, err;
+};
+
+constexpr const char* kSavePrefix = "Last save : ";
+} // namespace
+
+TEST_F(GameRunTest, DeviceClockStartsAtTheGivenTimeAndTheClockCommandMovesIt)
+{
+    // The cloud copy is written a few frames after the pause; the kill keeps the end of the run from
+    // writing another one.
+    ASSERT_EQ(Run("dump\nclock -7200\npause\nwait 1\nkill\n"), ExitCode::kOk) << err.str();
+    // The fresh record was made during start-up, after the given time and within its hour.
+    const std::string record = out.str();
+    const std::string key = "\"lastGameExit\":\"";
+    const size_t at = record.find(key);
+    ASSERT_NE(at, std::string::npos) << record;
+    const std::string made = record.substr(at + key.size(), 19);
+    EXPECT_EQ(made.substr(0, 14), "2026-12-25 10:") << made;
+    // The pause wrote the moved local time into the cloud copy's description: two hours back.
+    const std::string saved = CloudDescription();
+    ASSERT_EQ(saved.rfind(kSavePrefix, 0), 0u) << saved;
+    const long moved = SecondsBetween(made, saved.substr(12));
+    EXPECT_LE(moved, -7200 + 60) << made << " / " << saved;
+    EXPECT_GE(moved, -7200) << made << " / " << saved;
+}
+
+TEST_F(GameRunTest, KillLeavesTheRecordAsOfTheLastSave)
+{
+    const std::string earn = "click UpgradesButton\nwait 0.5\n"
+                             "click UpgradeElement:BuyNewMobCell:None\nclick UpgradeElement:BuyNewSpawnerCell:None\n"
+                             "click closeButton:UpgradesPanel\nwait 0.5\n"
+                             "click SpawnButton\ndrag mob:0 spawner:0\n"
+                             "wait 20\n"
+                             "dump\n";
+    // The spawner's coins since the drag are paid in memory; only the autosave or a pause would write them.
+    ASSERT_EQ(Run(earn + "kill\ndump\n"), ExitCode::kOk) << err.str();
+    ASSERT_EQ(OutLines().size(), 1u) << out.str(); // nothing after the kill ran
+    const std::string inMemory = OutLines()[0];
+    const std::string killed = Saved();
+    EXPECT_NE(killed.find("\"SpawnerCells\":[{\"index\":0,\"Mob\":{\"_id\":\"SlimeFirst\"}"), std::string::npos)
+        << killed.substr(0, 400);
+    EXPECT_GT(Coins(inMemory), Coins(killed));
+    EXPECT_EQ(err.str(), "");
+
+    // The same play ended by the runner's normal end keeps everything: that is the pause save.
+    std::filesystem::remove_all(data);
+    ASSERT_EQ(Run(earn), ExitCode::kOk) << err.str();
+    EXPECT_EQ(Coins(Saved()), Coins(OutLines()[0]));
+    EXPECT_EQ(Coins(OutLines()[0]), Coins(inMemory)); // a replay with the same seed earns the same
+}
