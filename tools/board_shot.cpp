@@ -3,19 +3,25 @@
 // and held over another cell when the frame is taken, so the lifted mob, the drop highlight and the sell
 // cell show.
 //
-// Usage: board_shot OUT.png [--record new|full] [--drag FROM TO] [--size WxH] [--safe-area L,T,R,B]
+// Usage: board_shot OUT.png [--record new|full|mining] [--drag FROM TO] [--size WxH] [--safe-area L,T,R,B]
 //                   [--frames N] [--data-dir DIR] [--world-only] [--room Main|Mining|Dungeon|Crafting]
+//                   [--lang en|ru] [--click NAME]...
 //   --record full: twelve board cells of mixed tiers and six working spawners (default: new, a fresh game)
+//   --record mining: four mining cells at work, some resources still locked, a wallet of resources
 //   --drag mob:3 sell: press on the first cell, move over the second, keep holding
 //   --data-dir: where the record is stored (default: a fresh folder under the system's temporary folder)
 //   --world-only: without the interface, to look at (and time) the world alone
-//   --room: the room the camera shows (the main room's interface stays, as no camera controller hides it)
+//   --room: the room the camera shows, with that room's interface layer (there is no camera controller
+//           yet to switch it)
+//   --lang: the device language; --click: presses a named object once the room is on screen (repeatable)
 #include "app/AppSession.h"
 #include "app/AppSprites.h"
 #include "app/ScriptedInputBackend.h"
+#include "board/GameManager.h"
 #include "board/MobsDatabase.h"
 #include "core/UserJson.h"
 #include "core/records/User.h"
+#include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -24,9 +30,12 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "rooms/mining/OnScreenRoom.h"
 #include "scenes/GameSceneSettings.h"
 #include "scenes/MainSceneSettings.h"
 #include "scenes/rooms/MainRoomBuilder.h"
+#include "ui/MainUIController.h"
 
 #include <chrono>
 #include <cstdio>
@@ -35,6 +44,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 struct Options {
@@ -47,6 +57,8 @@ struct Options {
     std::string dataDir;
     bool world = false; // without the interface
     int room = 0;       // RoomType the camera looks at
+    std::string language = "English";
+    std::vector<std::string> clicks;
 };
 
 bool Parse(int argc, char** argv, Options& o)
@@ -85,6 +97,14 @@ bool Parse(int argc, char** argv, Options& o)
             for (int r = 0; v && r < 4; ++r)
                 if (std::strcmp(v, names[r]) == 0) o.room = r;
             if (o.room < 0) return false;
+        } else if (a == "--lang") {
+            const char* v = next();
+            if (!v || (std::strcmp(v, "en") != 0 && std::strcmp(v, "ru") != 0)) return false;
+            o.language = std::strcmp(v, "ru") == 0 ? "Russian" : "English";
+        } else if (a == "--click") {
+            const char* v = next();
+            if (!v) return false;
+            o.clicks.emplace_back(v);
         } else if (a == "--world-only") {
             o.world = true;
         } else if (o.out.empty() && a[0] != '-') {
@@ -93,7 +113,7 @@ bool Parse(int argc, char** argv, Options& o)
             return false;
         }
     }
-    return !o.out.empty() && (o.record == "new" || o.record == "full");
+    return !o.out.empty() && (o.record == "new" || o.record == "full" || o.record == "mining");
 }
 
 // A player well into the game: every board and spawner cell bought and taken, tiers of two families mixed,
@@ -131,6 +151,37 @@ User FullBoard()
     return user;
 }
 
+// A player at level 10 whose four mining cells are at work on four resources, with two resources still
+// locked and a wallet of what was mined so far.
+User MiningRoom()
+{
+    User user;
+    UserProgress& p = user.userProgress;
+    p.TutorialProgress.mainTutorialComplete = true;
+    p.TutorialProgress.newTutorialComplete = true;
+    p.Level.userLevel = 10;
+    p.Level.userExperience = 1040;
+    p.CurrentMob = MobReference("ZombieFirst");
+    user.currency.Coins._value = 18400;
+    user.currency.Gems._value = 12;
+    const char* mobs[] = {"SlimeLast", "ZombieThird", "ZombieFirst", "SlimeFifth"};
+    const ResourceType mined[] = {ResourceType::Coal, ResourceType::GoldDust, ResourceType::LapisCrumbles,
+                                  ResourceType::DiamondDust};
+    for (int i = 0; i < 4; ++i) {
+        MiningCell& cell = p.MiningCells.emplace_back(i);
+        cell.Mob = MobReference(mobs[i]);
+        cell.resourceType = mined[i];
+    }
+    if (Upgrade* cells = p.Upgrades.Find(UpgradeType::IncreaseMaxMiningCellsCount, MobType::None, PotionType::None,
+                                         UpgradeRoomType::Mining))
+        cells->level = 3;
+    for (Resource& resource : p.MiningInfo.Resources)
+        resource.isUnlocked = resource.type != ResourceType::IronPowder && resource.type != ResourceType::EnderEssence;
+    const double held[] = {0, 35, 12, 1480, 220, 0, 64, 0, 9};
+    for (int r = 1; r <= 8; ++r) user.miningCurrency.GetUserResource(static_cast<ResourceType>(r))->_value = held[r];
+    return user;
+}
+
 std::optional<Vec2> ScreenPointOf(const std::string& target)
 {
     GameObject* object = ScriptTargets::Resolve(target);
@@ -151,8 +202,9 @@ int main(int argc, char** argv)
 {
     Options o;
     if (!Parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: board_shot OUT.png [--record new|full] [--drag FROM TO] [--size WxH] "
-                             "[--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only] [--room NAME]\n");
+        std::fprintf(stderr, "usage: board_shot OUT.png [--record new|full|mining] [--drag FROM TO] [--size WxH] "
+                             "[--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only] [--room NAME] "
+                             "[--lang en|ru] [--click NAME]...\n");
         return 2;
     }
     namespace fs = std::filesystem;
@@ -166,6 +218,8 @@ int main(int argc, char** argv)
     try {
         SqlitePreferenceStore prefs(data);
         if (o.record == "full") prefs.SetString("USER", UserJson::Write(FullBoard()));
+        if (o.record == "mining") prefs.SetString("USER", UserJson::Write(MiningRoom()));
+        Application::SetSystemLanguage(o.language);
 
         std::unique_ptr<SdlBackend> screen = SdlBackend::CreateOffscreen(o.width, o.height);
         screen->SetSafeAreaInsets(o.inset[0], o.inset[1], o.inset[2], o.inset[3]);
@@ -181,10 +235,29 @@ int main(int argc, char** argv)
         Engine& engine = session.engine();
         if (o.world)
             for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) canvas->SetEnabled(false);
-        // No glide: the camera stands at the room at once.
-        if (Camera* camera = Camera::main())
-            camera->transform().localPosition.x = MainSceneSettings{}.RoomX(static_cast<RoomType>(o.room));
+        // No glide: the camera stands at the room at once, and the room's layer is the one shown.
+        const auto room = static_cast<RoomType>(o.room);
+        if (Camera* camera = Camera::main()) camera->transform().localPosition.x = MainSceneSettings{}.RoomX(room);
+        OnScreenRoom::room = room;
+        if (MainUIController* ui = GameManager::Instance ? GameManager::Instance->GetUIController() : nullptr) {
+            ui->DisableCanvases();
+            ui->EnableCanvas(room);
+        }
         engine.RunFrames(90); // the spawner mobs arrive within a second
+        for (const std::string& name : o.clicks) {
+            GameObject* object = engine.FindObjectByName(name);
+            auto* rect = object ? object->GetComponent<RectTransform>() : nullptr;
+            if (!rect) {
+                std::fprintf(stderr, "board_shot: nothing to press named '%s'\n", name.c_str());
+                return 2;
+            }
+            const Vec2 at = rect->ScreenRect().Center();
+            pointer.Queue({PointerEvent::Kind::Move, at});
+            pointer.Queue({PointerEvent::Kind::Down, at});
+            engine.RunFrame();
+            pointer.Queue({PointerEvent::Kind::Up, at});
+            engine.RunFrames(30);
+        }
         Print("resting", screen->AverageFrameTimings());
 
         if (!o.dragFrom.empty()) {

@@ -1,14 +1,19 @@
 #include "scenes/MainScenePanels.h"
 
 #include "economy/UpgradesUIController.h"
+#include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "rooms/dungeon/ChapterPopupDialogController.h"
+#include "rooms/mining/ChangeResourceController.h"
+#include "rooms/mining/ResourcesDisplayInfo.h"
 #include "scenes/MainSceneContext.h"
 #include "scenes/rooms/MainRoomBuilder.h"
+#include "scenes/rooms/MiningRoomBuilder.h"
 #include "scenes/templates/ChapterPopupTemplate.h"
 #include "scenes/templates/GameSettingsPanelTemplate.h"
 #include "scenes/templates/NewCellPopupTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
+#include "scenes/templates/ResourcePanelTemplate.h"
 #include "scenes/templates/UpgradesPanelTemplate.h"
 #include "ui/AudioController.h"
 #include "ui/GameSettings.h"
@@ -46,6 +51,13 @@ CanvasController* AchievementBanner(MainSceneContext&, InterfaceLayer layer, But
     return nullptr; // a banner of its own, not a panel
 }
 
+CanvasController* ResourcePanel(MainSceneContext& scene, InterfaceLayer layer, Button*)
+{
+    // Opened by each mining cell's button; deposits are labelled on the room's small strip.
+    GameObject* small = scene.Controls(RoomType::Mining).Find(MiningRoomBuilder::kSmallStripName);
+    return &ResourcePanelTemplate::Build(nullptr, layer, small ? small->GetComponent<ResourcesDisplayInfo>() : nullptr);
+}
+
 CanvasController* NoCurrency(MainSceneContext&, InterfaceLayer layer, Button*)
 {
     // A scene part that built one first keeps its own.
@@ -58,6 +70,7 @@ constexpr std::array kTable{
                            Upgrades},
     MainScenePanels::Entry{GameSettingsPanelTemplate::kName, InterfaceLayer::Menu, MainRoomBuilder::kSettingsButtonName,
                            Settings},
+    MainScenePanels::Entry{ResourcePanelTemplate::kName, InterfaceLayer::Menu, nullptr, ResourcePanel},
     MainScenePanels::Entry{ChapterPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, ChapterPopup},
     MainScenePanels::Entry{NewCellPopupTemplate::kName, InterfaceLayer::Banner, nullptr, AchievementBanner},
     MainScenePanels::Entry{NoCurrencyPopupTemplate::kName, InterfaceLayer::Alert, nullptr, NoCurrency},

@@ -22,6 +22,7 @@
 namespace {
 // Both hand slots hidden: the mob is back to bare hands.
 constexpr int kNoHand = 6;
+constexpr int kRightHand = 0;
 
 // Out of line: GCC 12 warns falsely about a short literal assigned straight into the text.
 [[gnu::noinline]] void SetText(Text& label, const std::string& text)
@@ -187,6 +188,6 @@ void MiningCellController::Arm(MobController* mob)
         if (!armedElsewhere) previous->SetWeapon(MobController::MobWeaponType::pickaxe, kNoHand);
     }
     armed_ = mob;
-    // One hand, alternating along the row.
-    if (mob && cell_) mob->SetWeapon(MobController::MobWeaponType::pickaxe, cell_->index % 2);
+    // The right hand, so that neighbours' pickaxes do not cross.
+    if (mob) mob->SetWeapon(MobController::MobWeaponType::pickaxe, kRightHand);
 }

@@ -140,7 +140,7 @@ TEST_F(MiningTest, RemovingTheMobStopsTheCycleAndKeepsTheChoiceAndItsLastRate)
 {
     Start(MiningPlayer({"SlimeThird"}), {""});
     MobController* mob = MiningCell(0).Mob();
-    ASSERT_TRUE(mob->rightHandWeapon->activeSelf()) << "cell 0 holds the pickaxe in the right hand";
+    ASSERT_TRUE(mob->rightHandWeapon->activeSelf()) << "the pickaxe is in the right hand";
     EXPECT_TRUE(mob->pickaxes[0]->activeSelf());
 
     MiningCell(0).CheckInteractions(&BoardCell(0));
@@ -187,14 +187,16 @@ TEST_F(MiningTest, PickingNoneIdlesTheCell)
     EXPECT_EQ(Held(ResourceType::Coal), 0);
 }
 
-TEST_F(MiningTest, MobsHoldThePickaxeInTheHandTheirCellPicks)
+TEST_F(MiningTest, MobsHoldAPickaxeInTheRightHand)
 {
     Start(MiningPlayer({"SlimeThird", "SlimeThird"}));
-    EXPECT_TRUE(MiningCell(0).Mob()->rightHandWeapon->activeSelf());
-    EXPECT_FALSE(MiningCell(0).Mob()->leftHandWeapon->activeSelf());
-    EXPECT_TRUE(MiningCell(1).Mob()->leftHandWeapon->activeSelf());
-    EXPECT_FALSE(MiningCell(1).Mob()->rightHandWeapon->activeSelf());
-    EXPECT_FALSE(MiningCell(1).Mob()->swords[0]->activeSelf());
+    for (int cell : {0, 1}) {
+        MobController& mob = *MiningCell(cell).Mob();
+        EXPECT_TRUE(mob.rightHandWeapon->activeSelf()) << cell;
+        EXPECT_FALSE(mob.leftHandWeapon->activeSelf()) << cell;
+        EXPECT_TRUE(mob.pickaxes[1]->activeSelf()) << cell;
+        EXPECT_FALSE(mob.swords[1]->activeSelf()) << cell;
+    }
 }
 
 TEST_F(MiningTest, AnimationAndLabelsPlayOnlyWhileTheRoomIsOnScreenButDepositsAlwaysHappen)
