@@ -160,3 +160,15 @@ TEST_F(MiningTest, CountersShowTheWalletThroughTheCrossedFields)
         panel->resourcesDisplayInfoSmall->ResourceInfo(ResourceType::Coal)->DisplayIncomes[0]->resourceImage->sprite,
         "resource/Coal");
 }
+
+TEST_F(MiningTest, ASecondPanelRemovesItselfAndMakesNoEntries)
+{
+    Start(MiningPlayer({}));
+    GameObject& second = GameObject::Create("SecondPanel");
+    Ref<GameObject> secondRef(&second);
+    auto& duplicate = second.AddComponent<ChangeResourceController>(); // awake at once: the object is active
+    EXPECT_TRUE(duplicate.resourceButtons.empty());
+    g().Step();
+    EXPECT_FALSE(secondRef) << "the whole object went";
+    EXPECT_EQ(ChangeResourceController::Instance.get(), panel);
+}
