@@ -80,7 +80,6 @@ MiningCell* MiningCellController::cell() const
 void MiningCellController::Init(const MiningCell& record)
 {
     initialised_ = true;
-    if (cell_) cell_->index = record.index;
     if (cell_) Arm(cell_->Mob());
     SetResourceToCell(record.resourceType);
 }
