@@ -4,11 +4,13 @@
 #include "app/AppSession.h"
 #include "app/AppSprites.h"
 #include "app/ExitCode.h"
+#include "app/ExitSave.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 
+#include <chrono>
 #include <ostream>
 #include <sstream>
 
@@ -41,5 +43,7 @@ int RunWindowed(const AppContext& context)
          << " ms, present " << t.presentMs << " ms, " << t.sprites << " sprites, " << t.interfaceItems
          << " interface items";
     EngineLog::Info(line.str());
-    return ExitCode::kOk;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    return FinishExitSave(
+        engine, [&] { return std::chrono::steady_clock::now() >= deadline; }, context.err);
 }

@@ -20,6 +20,8 @@
 #include "rooms/mining/OnScreenRoom.h"
 #include "rooms/mining/ResourceButton.h"
 #include "rooms/mining/ResourcesDB.h"
+#include "services/CloudCopyChoice.h"
+#include "services/CloudSaveManager.h"
 #include "tutorial/TutorialManager.h"
 
 void GameStatics::Reset()
@@ -28,6 +30,10 @@ void GameStatics::Reset()
     RuntimeDB::canDebug = false;
     RuntimeDB::isSignedIn = false;
     RuntimeDB::saveToCloud.Clear();
+    RuntimeDB::loadedSaveTime.clear();
+    RuntimeDB::lastSaveError.clear();
+    CloudCopyChoice::Reset();
+    CloudSaveManager::pendingCommits = 0;
     GameLogger::enableLogging = false;
     RaycastController::RaycastEnabled = true;
 

@@ -10,6 +10,7 @@
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/rooms/MiningRoomBuilder.h"
 #include "scenes/templates/ChapterPopupTemplate.h"
+#include "scenes/templates/CloudChoicePopupTemplate.h"
 #include "scenes/templates/GameSettingsPanelTemplate.h"
 #include "scenes/templates/NewCellPopupTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
@@ -65,6 +66,12 @@ CanvasController* NoCurrency(MainSceneContext&, InterfaceLayer layer, Button*)
     return &NoCurrencyPopupTemplate::Build(nullptr, layer);
 }
 
+CanvasController* CloudChoice(MainSceneContext&, InterfaceLayer layer, Button*)
+{
+    CloudChoicePopupTemplate::Build(nullptr, layer);
+    return nullptr; // opens itself when the cloud holds a different copy
+}
+
 constexpr std::array kTable{
     MainScenePanels::Entry{UpgradesPanelTemplate::kName, InterfaceLayer::Menu, MainRoomBuilder::kUpgradesButtonName,
                            Upgrades},
@@ -74,6 +81,7 @@ constexpr std::array kTable{
     MainScenePanels::Entry{ChapterPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, ChapterPopup},
     MainScenePanels::Entry{NewCellPopupTemplate::kName, InterfaceLayer::Banner, nullptr, AchievementBanner},
     MainScenePanels::Entry{NoCurrencyPopupTemplate::kName, InterfaceLayer::Alert, nullptr, NoCurrency},
+    MainScenePanels::Entry{CloudChoicePopupTemplate::kName, InterfaceLayer::Alert, nullptr, CloudChoice},
 };
 } // namespace
 
