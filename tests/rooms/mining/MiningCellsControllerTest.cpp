@@ -47,8 +47,9 @@ TEST_F(MiningTest, ASkippedIndexPutsTheMobOnTheCellWithThatIndex)
     EXPECT_EQ(MiningCell(2).gameObject().parent(), room->CellsPositions[2].get());
     EXPECT_EQ(MiningCell(2).Mob()->material->sprite, "mob/SlimeThird");
     EXPECT_EQ(MiningCell(1).Mob()->material->sprite, "mob/SlimeFifth");
-    EXPECT_FALSE(placeholders[0]->IsDestroyed()) << "slot 0 still waits for its cell";
-    EXPECT_TRUE(placeholders[1]->IsDestroyed() || !room->CellsPositions[1]->Find("Placeholder"));
+    EXPECT_TRUE(placeholders[0]) << "slot 0 still waits for its cell";
+    EXPECT_FALSE(placeholders[1]);
+    EXPECT_FALSE(placeholders[2]);
     g().StepSeconds(2.6);
     EXPECT_EQ(Held(ResourceType::Coal), 2 + 4);
 }
@@ -82,7 +83,8 @@ TEST_F(MiningTest, TheFirstCellComesWithTheLevelThatOpensTheRoom)
     EXPECT_TRUE(MiningCell(0).IsFree());
     EXPECT_EQ(Miner(0).ResourcePerSecondText->text, "-");
     g().Step();
-    EXPECT_TRUE(placeholders[0]->IsDestroyed() || room->CellsPositions[0]->children().size() == 1);
+    EXPECT_FALSE(placeholders[0]);
+    EXPECT_TRUE(placeholders[1]);
 
     // A higher level alone adds nothing: further cells are bought.
     progress().Level.userLevel = 5;

@@ -135,7 +135,7 @@ protected:
     CellController* sell = nullptr;
     ChangeResourceController* panel = nullptr;
     NoCurrencyController* popup = nullptr;
-    std::vector<GameObject*> placeholders;
+    std::vector<Ref<GameObject>> placeholders; // empty once destroyed
 
 private:
     template <class T> static T& Part(GameObject& parent, const std::string& name)
@@ -231,7 +231,7 @@ private:
         for (int i = 0; i < kSlots; ++i) {
             GameObject& slot = GameObject::Create("Slot:" + std::to_string(i), &*room->CellsContainer);
             slot.transform.localPosition = {2.f * i, 0, 0};
-            placeholders.push_back(&GameObject::Create("Placeholder", &slot));
+            placeholders.emplace_back(&GameObject::Create("Placeholder", &slot));
         }
         room->Cell_pf = [](GameObject& slot) -> CellController& {
             return *MiningCellTemplate(slot).GetComponent<CellController>();
