@@ -10,7 +10,6 @@
 #include "platform/headless/HeadlessBackend.h"
 #include "rooms/mining/MiningCellController.h"
 #include "rooms/mining/MiningCellsController.h"
-#include "rooms/mining/OnScreenRoom.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "scenes/GameStatics.h"
 #include "scenes/MainScene.h"
@@ -18,6 +17,7 @@
 #include "scenes/MainSceneSettings.h"
 #include "scenes/rooms/MiningRoomBuilder.h"
 #include "support/TestAssets.h"
+#include "ui/MainCameraController.h"
 #include "ui/MainUIController.h"
 
 #include <benchmark/benchmark.h>
@@ -73,7 +73,7 @@ void BM_MiningRoomFrameEveryCellWorking(benchmark::State& state)
     });
     engine.scenes().LoadScene(1);
     engine.RunFrames(10);
-    OnScreenRoom::room = RoomType::Mining;
+    MainCameraController::ActiveRoom = RoomType::Mining;
     if (MainUIController* ui = GameManager::Instance ? GameManager::Instance->GetUIController() : nullptr) {
         ui->DisableCanvases();
         ui->EnableCanvas(RoomType::Mining);

@@ -3,22 +3,25 @@
 // and held over another cell when the frame is taken, so the lifted mob, the drop highlight and the sell
 // cell show.
 //
-// Usage: board_shot OUT.png [--record new|full|mining] [--drag FROM TO] [--size WxH] [--safe-area L,T,R,B]
-//                   [--frames N] [--data-dir DIR] [--world-only] [--room Main|Mining|Dungeon|Crafting]
-//                   [--lang en|ru] [--click NAME]...
+// Usage: board_shot OUT.png [--record new|full|dungeon|mining] [--drag FROM TO] [--size WxH]
+//                   [--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only]
+//                   [--room Main|Mining|Dungeon|Crafting] [--level N] [--lang en|ru] [--click NAME]...
 //   --record full: twelve board cells of mixed tiers and six working spawners (default: new, a fresh game)
-//   --record mining: four mining cells at work, some resources still locked, a wallet of resources
+//   --record dungeon: the full board in the Zombie chapter, four mobs fighting a Zombie boss
+//   --record mining: four mining cells at work, two resources still locked, a wallet of resources
 //   --drag mob:3 sell: press on the first cell, move over the second, keep holding
 //   --data-dir: where the record is stored (default: a fresh folder under the system's temporary folder)
 //   --world-only: without the interface, to look at (and time) the world alone
-//   --room: the room the camera shows, with that room's interface layer (there is no camera controller
-//           yet to switch it)
-//   --lang: the device language; --click: presses a named object once the room is on screen (repeatable)
+//   --room: the room the camera goes to, as the room menu sends it; the frame is taken once it is there
+//   --level N: the full record's player level (9 opens every room; 1 leaves the mining and crafting rooms locked)
+//   --lang: the device language (default English)
+//   --click: presses a named interface object once the room is on screen (repeatable)
 #include "app/AppSession.h"
 #include "app/AppSprites.h"
 #include "app/ScriptedInputBackend.h"
 #include "board/GameManager.h"
 #include "board/MobsDatabase.h"
+#include "board/TransactionsManager.h"
 #include "core/UserJson.h"
 #include "core/records/User.h"
 #include "platform/Application.h"
@@ -31,11 +34,11 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
-#include "rooms/mining/OnScreenRoom.h"
 #include "scenes/GameSceneSettings.h"
-#include "scenes/MainSceneSettings.h"
+#include "scenes/rooms/DungeonRoomBuilder.h"
 #include "scenes/rooms/MainRoomBuilder.h"
-#include "ui/MainUIController.h"
+#include "scenes/rooms/MiningRoomBuilder.h"
+#include "ui/MainCameraController.h"
 
 #include <chrono>
 #include <cstdio>
@@ -57,6 +60,7 @@ struct Options {
     std::string dataDir;
     bool world = false; // without the interface
     int room = 0;       // RoomType the camera looks at
+    int level = 9;
     std::string language = "English";
     std::vector<std::string> clicks;
 };
@@ -97,14 +101,17 @@ bool Parse(int argc, char** argv, Options& o)
             for (int r = 0; v && r < 4; ++r)
                 if (std::strcmp(v, names[r]) == 0) o.room = r;
             if (o.room < 0) return false;
-        } else if (a == "--lang") {
-            const char* v = next();
-            if (!v || (std::strcmp(v, "en") != 0 && std::strcmp(v, "ru") != 0)) return false;
-            o.language = std::strcmp(v, "ru") == 0 ? "Russian" : "English";
         } else if (a == "--click") {
             const char* v = next();
             if (!v) return false;
             o.clicks.emplace_back(v);
+        } else if (a == "--level") {
+            const char* v = next();
+            if (!v || (o.level = std::atoi(v)) < 0) return false;
+        } else if (a == "--lang") {
+            const char* v = next();
+            if (!v || (std::strcmp(v, "en") != 0 && std::strcmp(v, "ru") != 0)) return false;
+            o.language = std::strcmp(v, "ru") == 0 ? "Russian" : "English";
         } else if (a == "--world-only") {
             o.world = true;
         } else if (o.out.empty() && a[0] != '-') {
@@ -113,18 +120,18 @@ bool Parse(int argc, char** argv, Options& o)
             return false;
         }
     }
-    return !o.out.empty() && (o.record == "new" || o.record == "full" || o.record == "mining");
+    return !o.out.empty() && (o.record == "new" || o.record == "full" || o.record == "dungeon" || o.record == "mining");
 }
 
 // A player well into the game: every board and spawner cell bought and taken, tiers of two families mixed,
 // a few pairs ready to merge.
-User FullBoard()
+User FullBoard(int level)
 {
     User user;
     UserProgress& p = user.userProgress;
     p.TutorialProgress.mainTutorialComplete = true;
     p.TutorialProgress.newTutorialComplete = true;
-    p.Level.userLevel = 9;
+    p.Level.userLevel = level;
     p.CurrentMob = MobReference("ZombieFirst");
     user.currency.Coins._value = 48250;
     user.currency.Gems._value = 37;
@@ -151,6 +158,28 @@ User FullBoard()
     return user;
 }
 
+// The full board a chapter on: the Zombie chapter's third boss half beaten by four fighting mobs, two
+// halving potions at hand.
+User DungeonFight()
+{
+    User user = FullBoard(9);
+    UserProgress& p = user.userProgress;
+    p.CurrentMob = MobReference("ZombieSecond");
+    p.DungeonProgress.Mob = MobReference("ZombieThird");
+    p.CanUnlockedFightingCells = DungeonRoomBuilder::kFightingSlots;
+    const char* fighters[] = {"ZombieSecond", "SlimeLast", "ZombieFirst", "ZombieSecond"};
+    for (int i = 0; i < DungeonRoomBuilder::kFightingSlots; ++i) {
+        p.FightCells.emplace_back(i);
+        p.FightCells.back().Mob = MobReference(fighters[i]);
+    }
+    MobsDatabase::SetInstance(
+        MobsDatabase::LoadFromFile((std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data" / "mobs.json").string()));
+    p.DungeonProgress.mobHealth = MobsDatabase::Instance()->GetMobByID("ZombieThird")->mobHealth * 0.55;
+    MobsDatabase::SetInstance(nullptr);
+    user.inventory.potions = {Potion(PotionType::DivideBossHealth), Potion(PotionType::DivideBossHealth)};
+    return user;
+}
+
 // A player at level 10 whose four mining cells are at work on four resources, with two resources still
 // locked and a wallet of what was mined so far.
 User MiningRoom()
@@ -167,14 +196,14 @@ User MiningRoom()
     const char* mobs[] = {"SlimeLast", "ZombieThird", "ZombieFirst", "SlimeFifth"};
     const ResourceType mined[] = {ResourceType::Coal, ResourceType::GoldDust, ResourceType::LapisCrumbles,
                                   ResourceType::DiamondDust};
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < MiningRoomBuilder::kMiningSlots; ++i) {
         MiningCell& cell = p.MiningCells.emplace_back(i);
         cell.Mob = MobReference(mobs[i]);
         cell.resourceType = mined[i];
     }
     if (Upgrade* cells = p.Upgrades.Find(UpgradeType::IncreaseMaxMiningCellsCount, MobType::None, PotionType::None,
                                          UpgradeRoomType::Mining))
-        cells->level = 3;
+        cells->level = MiningRoomBuilder::kMiningSlots - 1;
     for (Resource& resource : p.MiningInfo.Resources)
         resource.isUnlocked = resource.type != ResourceType::IronPowder && resource.type != ResourceType::EnderEssence;
     const double held[] = {0, 35, 12, 1480, 220, 0, 64, 0, 9};
@@ -202,9 +231,9 @@ int main(int argc, char** argv)
 {
     Options o;
     if (!Parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: board_shot OUT.png [--record new|full|mining] [--drag FROM TO] [--size WxH] "
-                             "[--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only] [--room NAME] "
-                             "[--lang en|ru] [--click NAME]...\n");
+        std::fprintf(stderr, "usage: board_shot OUT.png [--record new|full|dungeon|mining] [--drag FROM TO] "
+                             "[--size WxH] [--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only] "
+                             "[--room NAME] [--level N] [--lang en|ru] [--click NAME]...\n");
         return 2;
     }
     namespace fs = std::filesystem;
@@ -215,11 +244,12 @@ int main(int argc, char** argv)
             : fs::path(o.dataDir);
     fs::create_directories(data);
     EngineLog::SetEchoToStderr(false);
+    Application::SetSystemLanguage(o.language);
     try {
         SqlitePreferenceStore prefs(data);
-        if (o.record == "full") prefs.SetString("USER", UserJson::Write(FullBoard()));
+        if (o.record == "full") prefs.SetString("USER", UserJson::Write(FullBoard(o.level)));
+        if (o.record == "dungeon") prefs.SetString("USER", UserJson::Write(DungeonFight()));
         if (o.record == "mining") prefs.SetString("USER", UserJson::Write(MiningRoom()));
-        Application::SetSystemLanguage(o.language);
 
         std::unique_ptr<SdlBackend> screen = SdlBackend::CreateOffscreen(o.width, o.height);
         screen->SetSafeAreaInsets(o.inset[0], o.inset[1], o.inset[2], o.inset[3]);
@@ -235,15 +265,10 @@ int main(int argc, char** argv)
         Engine& engine = session.engine();
         if (o.world)
             for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) canvas->SetEnabled(false);
-        // No glide: the camera stands at the room at once, and the room's layer is the one shown.
-        const auto room = static_cast<RoomType>(o.room);
-        if (Camera* camera = Camera::main()) camera->transform().localPosition.x = MainSceneSettings{}.RoomX(room);
-        OnScreenRoom::room = room;
-        if (MainUIController* ui = GameManager::Instance ? GameManager::Instance->GetUIController() : nullptr) {
-            ui->DisableCanvases();
-            ui->EnableCanvas(room);
-        }
+        if (o.room != 0 && MainCameraController::Instance)
+            MainCameraController::Instance->MoveTo(static_cast<RoomType>(o.room));
         engine.RunFrames(90); // the spawner mobs arrive within a second
+        Print("resting", screen->AverageFrameTimings());
         for (const std::string& name : o.clicks) {
             GameObject* object = engine.FindObjectByName(name);
             auto* rect = object ? object->GetComponent<RectTransform>() : nullptr;
@@ -256,9 +281,8 @@ int main(int argc, char** argv)
             pointer.Queue({PointerEvent::Kind::Down, at});
             engine.RunFrame();
             pointer.Queue({PointerEvent::Kind::Up, at});
-            engine.RunFrames(30);
+            engine.RunFrames(30); // the panel's show animation
         }
-        Print("resting", screen->AverageFrameTimings());
 
         if (!o.dragFrom.empty()) {
             const auto from = ScreenPointOf(o.dragFrom), to = ScreenPointOf(o.dragTo);

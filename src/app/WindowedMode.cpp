@@ -7,6 +7,7 @@
 #include "app/ExitSave.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Services.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 
@@ -26,7 +27,8 @@ int RunWindowed(const AppContext& context)
     RegisterSprites(*backend, context.assets);
 
     SdlAudioDevice audio;
-    AppSession session(*backend, context.SessionServices(&audio), context.script, context.out);
+    NoHaptics haptics; // a recording stand-in would keep every pulse of a long session
+    AppSession session(*backend, context.SessionServices(&audio, &haptics), context.script, context.out);
     Engine& engine = session.engine();
     while (!engine.QuitRequested()) {
         if (!session.Step()) {

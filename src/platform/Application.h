@@ -10,5 +10,6 @@ public:
     static void OpenURL(const std::string& url);
     static const std::string& LastOpenedURL();
     static void Quit();
+    // Frames per second the game asks of the window; -1 leaves the backend's own rate.
     static int targetFrameRate;
 };

@@ -16,13 +16,15 @@
 #include "platform/RecordDump.h"
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeDatabase.h"
+#include "rooms/dungeon/DungeonRoomController.h"
 #include "rooms/mining/MiningCellController.h"
-#include "rooms/mining/OnScreenRoom.h"
 #include "rooms/mining/ResourceButton.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "services/CloudCopyChoice.h"
 #include "services/CloudSaveManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/MainCameraController.h"
+#include "ui/NewPopupCanvas.h"
 
 void GameStatics::Reset()
 {
@@ -45,7 +47,8 @@ void GameStatics::Reset()
     TutorialManager::ClearSlots();
     MiningCellController::OnResourceAdd.Clear();
     ResourceButton::OnResourceUnlocked.Clear();
-    OnScreenRoom::room = RoomType::Main;
+    MainCameraController::ResetStatics();
+    NewPopupCanvas::Instance = nullptr;
 
     MobsDatabase::SetInstance(nullptr);
     UpgradesDatabase::SetInstance(nullptr);
@@ -58,4 +61,11 @@ void GameStatics::Reset()
 
     RecordDump::Clear();
     MainSceneReady::Reset();
+
+    DungeonRoomController::updateDungeonUI.Clear();
+    DungeonRoomController::checkMobHealth.Clear();
+    DungeonRoomController::onMobDefeat.Clear();
+    DungeonRoomController::onMobTypeDefeat.Clear();
+    DungeonRoomController::onChapterOpened.Clear();
+    MainCameraController::ActiveRoom = RoomType::Main;
 }

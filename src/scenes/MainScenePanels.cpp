@@ -13,12 +13,14 @@
 #include "scenes/templates/CloudChoicePopupTemplate.h"
 #include "scenes/templates/GameSettingsPanelTemplate.h"
 #include "scenes/templates/NewCellPopupTemplate.h"
+#include "scenes/templates/NewPopupTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
 #include "scenes/templates/ResourcePanelTemplate.h"
 #include "scenes/templates/UpgradesPanelTemplate.h"
 #include "ui/AudioController.h"
 #include "ui/GameSettings.h"
 #include "ui/MainUIController.h"
+#include "ui/NewPopupCanvas.h"
 #include "ui/NoCurrencyController.h"
 
 #include <array>
@@ -44,6 +46,11 @@ CanvasController* ChapterPopup(MainSceneContext& scene, InterfaceLayer layer, Bu
     ChapterPopupDialogController& popup = ChapterPopupTemplate::Build(nullptr, layer);
     scene.ui->chapterPopupDialogController = &popup;
     return &popup;
+}
+
+CanvasController* NewMobPopup(MainSceneContext&, InterfaceLayer layer, Button*)
+{
+    return &NewPopupTemplate::Build(nullptr, layer);
 }
 
 CanvasController* AchievementBanner(MainSceneContext&, InterfaceLayer layer, Button*)
@@ -79,6 +86,7 @@ constexpr std::array kTable{
                            Settings},
     MainScenePanels::Entry{ResourcePanelTemplate::kName, InterfaceLayer::Menu, nullptr, ResourcePanel},
     MainScenePanels::Entry{ChapterPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, ChapterPopup},
+    MainScenePanels::Entry{NewPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, NewMobPopup},
     MainScenePanels::Entry{NewCellPopupTemplate::kName, InterfaceLayer::Banner, nullptr, AchievementBanner},
     MainScenePanels::Entry{NoCurrencyPopupTemplate::kName, InterfaceLayer::Alert, nullptr, NoCurrency},
     MainScenePanels::Entry{CloudChoicePopupTemplate::kName, InterfaceLayer::Alert, nullptr, CloudChoice},

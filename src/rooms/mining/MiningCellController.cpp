@@ -15,9 +15,9 @@
 #include "rooms/mining/DisplayResourcesCount.h"
 #include "rooms/mining/MinePortalController.h"
 #include "rooms/mining/MiningYield.h"
-#include "rooms/mining/OnScreenRoom.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "rooms/mining/ResourcesDisplayInfo.h"
+#include "ui/MainCameraController.h"
 
 namespace {
 // Both hand slots hidden: the mob is back to bare hands.
@@ -32,7 +32,7 @@ constexpr int kRightHand = 0;
 
 bool MiningOnScreen()
 {
-    return OnScreenRoom::Is(RoomType::Mining);
+    return MainCameraController::ActiveRoom == RoomType::Mining;
 }
 
 void ShowYieldLabel(ResourceType type, double yield)

@@ -82,9 +82,12 @@ void Card(GameObject& controls, GameObject& cell, int slot, MiningCellController
     plate.slicePixelSize = 1.5f;
     Button& button = card.AddComponent<Button>();
     button.targetGraphic = &plate;
+    // The card stands over a point above the cell, so it keeps its place on the wall on any screen.
+    GameObject& point = GameObject::Create("CardPoint", &cell);
+    point.transform.localPosition = {0, T::kCardLift, 0};
     auto& anchor = card.AddComponent<WorldAnchor>();
-    anchor.target = &cell;
-    anchor.worldOffset = {0, T::kCardLift, 0};
+    anchor.target = &point;
+    anchor.size = {T::kCardWidth, T::kCardHeight};
     const float icon = T::kCardHeight - 10;
     miner.ResourceImage = &UiElements::Icon("ResourceImage", card, "", {0, 0.5f}, {icon, icon}, {6 + icon / 2, 0});
     miner.ResourcePerSecondText = &UiElements::Label(

@@ -5,12 +5,14 @@
 
 class GameObject;
 
-// Keeps an interface box over a point of the world: the box's centre stands where the main camera shows
-// `target`'s position plus `worldOffset`, however the view is fitted to the screen.
+// Keeps an interface box over a point of the world: each frame the box of `size` is centred where the
+// camera shows `target`, moved by `offset` reference pixels. Its parent must be a box of the interface
+// (the room's controls), so labels and bars stay on the boss and the cells on any screen.
 class WorldAnchor : public Component {
 public:
     Ref<GameObject> target;
-    Vec3 worldOffset;
+    Vec2 size{100, 40};
+    Vec2 offset{0, 0};
 
     void Place();
 

@@ -209,7 +209,7 @@ TEST_F(MiningTest, AnimationAndLabelsPlayOnlyWhileTheRoomIsOnScreenButDepositsAl
     const auto& triggers = Miner(0).CollectAnimator->TriggerHistory();
     EXPECT_EQ(std::count(triggers.begin(), triggers.end(), "In"), 0);
 
-    OnScreenRoom::room = RoomType::Mining;
+    MainCameraController::ActiveRoom = RoomType::Mining;
     g().StepSeconds(kCoalCycle);
     EXPECT_EQ(std::count(triggers.begin(), triggers.end(), "In"), 1);
     EXPECT_EQ(std::count(triggers.begin(), triggers.end(), "Out"), 1);
@@ -222,7 +222,7 @@ TEST_F(MiningTest, AnimationAndLabelsPlayOnlyWhileTheRoomIsOnScreenButDepositsAl
 TEST_F(MiningTest, TheLabelRisesAMomentBeforeTheDepositAndTheCounterFollowsWithinAFrame)
 {
     Start(MiningPlayer({"SlimeThird"}));
-    OnScreenRoom::room = RoomType::Mining;
+    MainCameraController::ActiveRoom = RoomType::Mining;
     DisplayResourcesCount& counter = *panel->resourcesDisplayInfoSmall->ResourceInfo(ResourceType::Coal);
     ASSERT_TRUE(g().StepUntil([&] { return !counter.DisplayIncomes[0]->isFree; }, 600));
     EXPECT_EQ(Held(ResourceType::Coal), 0);
@@ -235,7 +235,7 @@ TEST_F(MiningTest, TheLabelRisesAMomentBeforeTheDepositAndTheCounterFollowsWithi
 TEST_F(MiningTest, WhenEveryLabelIsBusyTheDepositStillCounts)
 {
     Start(MiningPlayer({"SlimeThird", "SlimeThird", "SlimeThird"}));
-    OnScreenRoom::room = RoomType::Mining;
+    MainCameraController::ActiveRoom = RoomType::Mining;
     DisplayResourcesCount& counter = *panel->resourcesDisplayInfoSmall->ResourceInfo(ResourceType::Coal);
     const int before = Played(SoundType::collectResource);
     g().StepSeconds(kCoalDeposit + kSlack);

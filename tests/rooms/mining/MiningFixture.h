@@ -24,7 +24,6 @@
 #include "rooms/mining/MinePortalController.h"
 #include "rooms/mining/MiningCellController.h"
 #include "rooms/mining/MiningCellsController.h"
-#include "rooms/mining/OnScreenRoom.h"
 #include "rooms/mining/ResourceButton.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "rooms/mining/ResourcesDisplayInfo.h"
@@ -34,6 +33,7 @@
 #include "support/TestAssets.h"
 #include "support/TestGame.h"
 #include "ui/AudioController.h"
+#include "ui/MainCameraController.h"
 #include "ui/NoCurrencyController.h"
 
 #include <gtest/gtest.h>

@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
-// The card of a mining cell stands where the camera shows its cell, also on a screen of another size, on a
-// parent box that is not at the canvas's corner, and after the camera moved.
+#include <algorithm>
+
+// A box anchored to a world object (a mining cell's card, a boss label) stands where the camera shows it,
+// also on a screen of another size, inside a parent box away from the canvas's corner, after the camera
+// moved.
 TEST(WorldAnchor, KeepsTheBoxCentredOverTheWorldPointOnScreen)
 {
     for (Vec2 size : {Vec2{540, 960}, Vec2{1080, 2340}, Vec2{800, 600}}) {
@@ -17,24 +20,24 @@ TEST(WorldAnchor, KeepsTheBoxCentredOverTheWorldPointOnScreen)
         game.backend().screen.width = static_cast<int>(size.x);
         game.backend().screen.height = static_cast<int>(size.y);
         game.backend().screen.safeArea = {0, 0, size.x, size.y};
-        GameObject *cell = nullptr, *cardObject = nullptr, *cameraObject = nullptr;
+        GameObject *cardObject = nullptr, *cameraObject = nullptr;
         game.LoadScene(1, [&] {
             cameraObject = &GameObject::Create("Main Camera");
             cameraObject->transform.localPosition = {0, 0, -10};
             cameraObject->AddComponent<Camera>();
-            cell = &GameObject::Create("Cell");
-            cell->transform.localPosition = {2, -1.5f, 0};
+            GameObject& point = GameObject::Create("CardPoint");
+            point.transform.localPosition = {2, 2.25f, 0};
             GameObject& canvas = GameObject::Create("Canvas");
             canvas.AddComponent<Canvas>();
             GameObject& controls = UiElements::Box("Controls", canvas, {0.5f, 0.5f}, {300, 400}, {20, -30});
             cardObject = &UiElements::Box("Card", controls, {0, 0}, {92, 40});
             auto& anchor = cardObject->AddComponent<WorldAnchor>();
-            anchor.target = cell;
-            anchor.worldOffset = {0, 3.75f, 0};
+            anchor.target = &point;
+            anchor.size = {92, 40};
         });
         game.Step(3);
         const auto expected = [&] {
-            const Vec3 p = Camera::main()->WorldToScreenPoint({2, -1.5f + 3.75f, 0});
+            const Vec3 p = Camera::main()->WorldToScreenPoint({2, 2.25f, 0});
             return Vec2{p.x, p.y};
         };
         const Rect shown = cardObject->GetComponent<RectTransform>()->ScreenRect();
