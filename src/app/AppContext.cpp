@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-AppSession::Services AppContext::SessionServices(IAudioDevice* audio) const
+AppSession::Services AppContext::SessionServices(IAudioDevice* audio, IHaptics* haptics) const
 {
-    return {dataFolder, assets, &prefs, audio, nullptr, options.demo, options.clock};
+    return {dataFolder, assets, &prefs, audio, haptics, options.demo, options.clock};
 }
 
 void AppContext::ReportScriptFailure(int line, const std::string& message) const

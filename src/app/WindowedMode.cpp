@@ -4,11 +4,14 @@
 #include "app/AppSession.h"
 #include "app/AppSprites.h"
 #include "app/ExitCode.h"
+#include "app/ExitSave.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Services.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 
+#include <chrono>
 #include <ostream>
 #include <sstream>
 
@@ -24,7 +27,8 @@ int RunWindowed(const AppContext& context)
     RegisterSprites(*backend, context.assets);
 
     SdlAudioDevice audio;
-    AppSession session(*backend, context.SessionServices(&audio), context.script, context.out);
+    NoHaptics haptics; // a recording stand-in would keep every pulse of a long session
+    AppSession session(*backend, context.SessionServices(&audio, &haptics), context.script, context.out);
     Engine& engine = session.engine();
     while (!engine.QuitRequested()) {
         if (!session.Step()) {
@@ -41,5 +45,7 @@ int RunWindowed(const AppContext& context)
          << " ms, present " << t.presentMs << " ms, " << t.sprites << " sprites, " << t.interfaceItems
          << " interface items";
     EngineLog::Info(line.str());
-    return ExitCode::kOk;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    return FinishExitSave(
+        engine, [&] { return std::chrono::steady_clock::now() >= deadline; }, context.err);
 }

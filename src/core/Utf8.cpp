@@ -49,3 +49,46 @@ void Utf8::Append(std::string& out, uint32_t code)
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
+
+std::string Utf8::ReplaceInvalid(std::string_view text, size_t* replaced)
+{
+    std::string out;
+    out.reserve(text.size());
+    size_t count = 0;
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = static_cast<unsigned char>(text[at]) < 0x80 ? 1 : Decode(text, at).length;
+        if (length == 0) {
+            Append(out, 0xFFFD);
+            ++count;
+            ++at;
+        } else {
+            out.append(text.substr(at, length));
+            at += length;
+        }
+    }
+    if (replaced) *replaced = count;
+    return out;
+}
+
+std::string Utf8::ToUpper(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const Decoded decoded = Decode(text, at);
+        if (decoded.length == 0) {
+            out += text[at++];
+            continue;
+        }
+        uint32_t code = decoded.code;
+        if (code >= 'a' && code <= 'z')
+            code -= 0x20;
+        else if (code >= 0x430 && code <= 0x44F)
+            code -= 0x20; // а..я
+        else if (code >= 0x450 && code <= 0x45F)
+            code -= 0x50; // ѐ..џ, ё among them
+        Append(out, code);
+        at += decoded.length;
+    }
+    return out;
+}

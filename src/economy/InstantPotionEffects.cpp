@@ -1,11 +1,12 @@
 #include "economy/InstantPotionEffects.h"
 
 #include "board/GameManager.h"
+#include "rooms/dungeon/DungeonRoomController.h"
 
 bool InstantPotionEffects::DivideBossHealth()
 {
-    if (!damageBossInstant) return false;
-    damageBossInstant();
+    if (!DungeonRoomController::Instance) return false;
+    DungeonRoomController::Instance->DamageBossInstant();
     return true;
 }
 

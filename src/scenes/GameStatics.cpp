@@ -8,7 +8,6 @@
 #include "core/records/Achivements.h"
 #include "core/records/Inventory.h"
 #include "core/records/Upgrade.h"
-#include "economy/InstantPotionEffects.h"
 #include "economy/OfflineEarningDatabase.h"
 #include "economy/UpgradesDatabase.h"
 #include "economy/UserProgressDatabase.h"
@@ -18,9 +17,12 @@
 #include "rooms/crafting/CraftingTableController.h"
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeDatabase.h"
+#include "rooms/dungeon/DungeonRoomController.h"
 #include "rooms/mining/MiningCellController.h"
-#include "rooms/mining/OnScreenRoom.h"
+#include "rooms/mining/ResourceButton.h"
 #include "rooms/mining/ResourcesDB.h"
+#include "services/CloudCopyChoice.h"
+#include "services/CloudSaveManager.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/MainCameraController.h"
 #include "ui/NewPopupCanvas.h"
@@ -31,6 +33,10 @@ void GameStatics::Reset()
     RuntimeDB::canDebug = false;
     RuntimeDB::isSignedIn = false;
     RuntimeDB::saveToCloud.Clear();
+    RuntimeDB::loadedSaveTime.clear();
+    RuntimeDB::lastSaveError.clear();
+    CloudCopyChoice::Reset();
+    CloudSaveManager::pendingCommits = 0;
     GameLogger::enableLogging = false;
     RaycastController::RaycastEnabled = true;
 
@@ -41,9 +47,8 @@ void GameStatics::Reset()
     Inventory::OnPotionsCountChanged.Clear();
     TutorialManager::ClearSlots();
     MiningCellController::OnResourceAdd.Clear();
+    ResourceButton::OnResourceUnlocked.Clear();
     CraftingTableController::OnPotionCraftedSuccessfully.Clear();
-    InstantPotionEffects::damageBossInstant = nullptr;
-    OnScreenRoom::room = RoomType::Main;
     MainCameraController::ResetStatics();
     NewPopupCanvas::Instance = nullptr;
 
@@ -58,4 +63,11 @@ void GameStatics::Reset()
 
     RecordDump::Clear();
     MainSceneReady::Reset();
+
+    DungeonRoomController::updateDungeonUI.Clear();
+    DungeonRoomController::checkMobHealth.Clear();
+    DungeonRoomController::onMobDefeat.Clear();
+    DungeonRoomController::onMobTypeDefeat.Clear();
+    DungeonRoomController::onChapterOpened.Clear();
+    MainCameraController::ActiveRoom = RoomType::Main;
 }

@@ -1,23 +1,29 @@
 #include "scenes/MainScenePanels.h"
 
 #include "economy/UpgradesUIController.h"
+#include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "rooms/crafting/PotionsController.h"
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeBookController.h"
 #include "rooms/dungeon/ChapterPopupDialogController.h"
+#include "rooms/mining/ChangeResourceController.h"
+#include "rooms/mining/ResourcesDisplayInfo.h"
 #include "scenes/MainSceneContext.h"
 #include "scenes/rooms/CraftingRoomBuilder.h"
 #include "scenes/rooms/MainRoomBuilder.h"
+#include "scenes/rooms/MiningRoomBuilder.h"
 #include "scenes/rooms/PotionsButtons.h"
 #include "scenes/templates/BoostReadoutsTemplate.h"
 #include "scenes/templates/ChapterPopupTemplate.h"
+#include "scenes/templates/CloudChoicePopupTemplate.h"
 #include "scenes/templates/GameSettingsPanelTemplate.h"
 #include "scenes/templates/NewCellPopupTemplate.h"
 #include "scenes/templates/NewPopupTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
 #include "scenes/templates/PotionsPanelTemplate.h"
 #include "scenes/templates/RecipeBookPanelTemplate.h"
+#include "scenes/templates/ResourcePanelTemplate.h"
 #include "scenes/templates/UpgradesPanelTemplate.h"
 #include "ui/AudioController.h"
 #include "ui/GameSettings.h"
@@ -84,6 +90,13 @@ CanvasController* AchievementBanner(MainSceneContext&, InterfaceLayer layer, But
     return nullptr; // a banner of its own, not a panel
 }
 
+CanvasController* ResourcePanel(MainSceneContext& scene, InterfaceLayer layer, Button*)
+{
+    // Opened by each mining cell's button; deposits are labelled on the room's small strip.
+    GameObject* small = scene.Controls(RoomType::Mining).Find(MiningRoomBuilder::kSmallStripName);
+    return &ResourcePanelTemplate::Build(nullptr, layer, small ? small->GetComponent<ResourcesDisplayInfo>() : nullptr);
+}
+
 CanvasController* NoCurrency(MainSceneContext&, InterfaceLayer layer, Button*)
 {
     // A scene part that built one first keeps its own.
@@ -97,6 +110,12 @@ CanvasController* NoCurrency(MainSceneContext&, InterfaceLayer layer, Button*)
     return &popup;
 }
 
+CanvasController* CloudChoice(MainSceneContext&, InterfaceLayer layer, Button*)
+{
+    CloudChoicePopupTemplate::Build(nullptr, layer);
+    return nullptr; // opens itself when the cloud holds a different copy
+}
+
 constexpr std::array kTable{
     MainScenePanels::Entry{UpgradesPanelTemplate::kName, InterfaceLayer::Menu, MainRoomBuilder::kUpgradesButtonName,
                            Upgrades},
@@ -105,10 +124,12 @@ constexpr std::array kTable{
     MainScenePanels::Entry{PotionsPanelTemplate::kName, InterfaceLayer::Menu, PotionsButtons::kName, Potions},
     MainScenePanels::Entry{RecipeBookPanelTemplate::kName, InterfaceLayer::Menu,
                            CraftingRoomBuilder::kRecipeBookButtonName, RecipeBook},
+    MainScenePanels::Entry{ResourcePanelTemplate::kName, InterfaceLayer::Menu, nullptr, ResourcePanel},
     MainScenePanels::Entry{ChapterPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, ChapterPopup},
     MainScenePanels::Entry{NewPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, NewMobPopup},
     MainScenePanels::Entry{NewCellPopupTemplate::kName, InterfaceLayer::Banner, nullptr, AchievementBanner},
     MainScenePanels::Entry{NoCurrencyPopupTemplate::kName, InterfaceLayer::Alert, nullptr, NoCurrency},
+    MainScenePanels::Entry{CloudChoicePopupTemplate::kName, InterfaceLayer::Alert, nullptr, CloudChoice},
 };
 } // namespace
 

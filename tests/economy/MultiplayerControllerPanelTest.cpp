@@ -1,7 +1,6 @@
 #include "economy/MultiplayerControllerPanel.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
-#include "economy/InstantPotionEffects.h"
 #include "economy/MultiplayerButton.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -134,16 +133,12 @@ TEST_F(BoostTimers, KindsRunSideBySideAndEndOnTheirOwn)
     EXPECT_EQ(buffs().damageMultiplayer, 1);
 }
 
-// The instant kinds run their effect at once and start no timer; without the effect's owner there is
-// nothing to run, and the use is refused.
-TEST_F(BoostTimers, InstantKindsActAtOnceOrRefuseWhenTheirEffectCannotRun)
+// The instant kinds act on the dungeon and the game manager; without them there is nothing to run, the
+// use is refused and no timer starts. (With the real scene: PotionsMenuTest.)
+TEST_F(BoostTimers, InstantKindsRefuseWhenTheirEffectCannotRun)
 {
     EXPECT_FALSE(Panel(PotionType::DivideBossHealth).AcivateBoost(PotionType::DivideBossHealth));
-    EXPECT_FALSE(Panel(PotionType::FastTimeForward).AcivateBoost(PotionType::FastTimeForward)); // no game manager
-    int halved = 0;
-    InstantPotionEffects::damageBossInstant = [&halved] { ++halved; };
-    Use(PotionType::DivideBossHealth);
-    EXPECT_EQ(halved, 1);
+    EXPECT_FALSE(Panel(PotionType::FastTimeForward).AcivateBoost(PotionType::FastTimeForward));
     EXPECT_FALSE(Panel(PotionType::DivideBossHealth).IsRunning());
     EXPECT_EQ(Shown(PotionType::DivideBossHealth), "0");
 }

@@ -1,5 +1,8 @@
 #include "economy/UpgradeElement.h"
+
+#include "core/UserJson.h"
 #include "economy/UpgradesFixture.h"
+#include "platform/JsonValue.h"
 #include "scenes/templates/UpgradeElementTemplate.h"
 
 class UpgradeElementTest : public UpgradesTest {
@@ -187,6 +190,23 @@ TEST_F(UpgradeElementTest, LevelPastTheTableReadsAsTheMaximumInsteadOfFailing)
     EXPECT_DOUBLE_EQ(Coins(), 10000);
 }
 
+TEST_F(UpgradeElementTest, ALevelAtTheIntegerLimitReadFromARecordShowsWithoutOverflowing)
+{
+    const UpgradeSO item =
+        Item(UpgradeType::IncreaseMaxOfflineGems, UpgradeRoomType::Additional, MobType::None, {0, 1, 2}, {10, 20, 0});
+    JsonValue text = JsonValue::parse(UserJson::Write(user()));
+    for (JsonValue& entry : text["userProgress"]["Upgrades"]["Upgrades"])
+        if (entry["UpgradeType"] == static_cast<int>(UpgradeType::IncreaseMaxOfflineGems)) entry["level"] = 2147483647;
+    user() = UserJson::Read(text.dump());
+    ASSERT_EQ(EntryOf(item).level, 2147483647);
+
+    UpgradeElement& row = Row(item);
+    EXPECT_EQ(Texts(row), (RowTexts{"Lvl. MAX", "max.", "2147483647 / 3", false}));
+    EXPECT_FLOAT_EQ(row._progressSlider->value(), 3) << "a full bar";
+    EntryOf(item).LevelUp();
+    EXPECT_EQ(EntryOf(item).level, 2147483647);
+}
+
 TEST_F(UpgradeElementTest, PicturesAndTextsFollowTheKind)
 {
     UpgradeSO family = Item(UpgradeType::IncreaseMaxSpawnerCellsIncome, UpgradeRoomType::Main, MobType::Zombie);
@@ -241,4 +261,27 @@ TEST_F(UpgradeElementTest, TitlesByKind)
         Row(Item(UpgradeType::IncreaseMaxMiningCellsIncome, UpgradeRoomType::Mining, MobType::Slime));
     EXPECT_EQ(fallback._titleName->text, "fallback name");
     EXPECT_EQ(fallback._description->text, "fallback description");
+}
+
+// The mining room keeps no limit in the record: the level table's miningCells row is the allowance.
+TEST_F(UpgradeElementTest, MiningCellUpgradeIsLimitedByTheLevelTablesMiningColumn)
+{
+    auto table = std::make_shared<UserProgressDatabase>();
+    for (int cells : {0, 1, 2}) table->progressByLevels.push_back({0, 1, 1, 1, cells});
+    UserProgressDatabase::SetInstance(table);
+    const UpgradeSO item = Item(UpgradeType::IncreaseMaxMiningCellsCount, UpgradeRoomType::Mining);
+    progress().MiningCells.emplace_back(0);
+    progress().Level.userLevel = 1;
+    UpgradeElement& row = Row(item);
+    EXPECT_EQ(Texts(row), (RowTexts{"Your lvl too low", "100", "1 / 4", false}));
+
+    progress().Level.userLevel = 2;
+    row.ReInit();
+    EXPECT_EQ(Texts(row), (RowTexts{"Lvl.1", "100", "1 / 4", true}));
+    bool canUpgrade = false;
+    UpgradeType cellType = UpgradeType::None;
+    row.CheckIfCanUpgrade(canUpgrade, cellType);
+    EXPECT_TRUE(canUpgrade);
+    EXPECT_EQ(cellType, UpgradeType::IncreaseMaxMiningCellsCount);
+    UserProgressDatabase::SetInstance(nullptr);
 }

@@ -1,18 +1,14 @@
 #include "rooms/mining/ChangeResourceController.h"
 
 #include "core/EnumExtensions.h"
-#include "platform/GameObject.h"
+#include "platform/SceneSingleton.h"
 #include "rooms/mining/ResourceButton.h"
 #include "rooms/mining/ResourcesDB.h"
 
 void ChangeResourceController::Awake()
 {
     CanvasController::Awake();
-    if (Instance && Instance.get() != this) {
-        GameObject::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
+    if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Object)) return;
     const auto& catalogue = ResourcesDB::Instance();
     if (!catalogue || !ResourceButton_pf || !ButtonsContainer) return;
     for (const ResourceElement& element : catalogue->ResourceElements) {

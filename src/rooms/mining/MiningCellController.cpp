@@ -15,13 +15,14 @@
 #include "rooms/mining/DisplayResourcesCount.h"
 #include "rooms/mining/MinePortalController.h"
 #include "rooms/mining/MiningYield.h"
-#include "rooms/mining/OnScreenRoom.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "rooms/mining/ResourcesDisplayInfo.h"
+#include "ui/MainCameraController.h"
 
 namespace {
 // Both hand slots hidden: the mob is back to bare hands.
 constexpr int kNoHand = 6;
+constexpr int kRightHand = 0;
 
 // Out of line: GCC 12 warns falsely about a short literal assigned straight into the text.
 [[gnu::noinline]] void SetText(Text& label, const std::string& text)
@@ -31,7 +32,7 @@ constexpr int kNoHand = 6;
 
 bool MiningOnScreen()
 {
-    return OnScreenRoom::Is(RoomType::Mining);
+    return MainCameraController::ActiveRoom == RoomType::Mining;
 }
 
 void ShowYieldLabel(ResourceType type, double yield)
@@ -79,7 +80,6 @@ MiningCell* MiningCellController::cell() const
 void MiningCellController::Init(const MiningCell& record)
 {
     initialised_ = true;
-    if (cell_) cell_->index = record.index;
     if (cell_) Arm(cell_->Mob());
     SetResourceToCell(record.resourceType);
 }
@@ -187,6 +187,6 @@ void MiningCellController::Arm(MobController* mob)
         if (!armedElsewhere) previous->SetWeapon(MobController::MobWeaponType::pickaxe, kNoHand);
     }
     armed_ = mob;
-    // One hand, alternating along the row.
-    if (mob && cell_) mob->SetWeapon(MobController::MobWeaponType::pickaxe, cell_->index % 2);
+    // The right hand, so that neighbours' pickaxes do not cross.
+    if (mob) mob->SetWeapon(MobController::MobWeaponType::pickaxe, kRightHand);
 }

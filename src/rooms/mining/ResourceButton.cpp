@@ -12,6 +12,7 @@
 #include "rooms/mining/MiningCellController.h"
 #include "rooms/mining/ResourceElement.h"
 #include "ui/AudioController.h"
+#include "ui/LocalizationService.h"
 #include "ui/NoCurrencyController.h"
 
 namespace {
@@ -30,9 +31,15 @@ std::string ResourceButton::EntryName(ResourceType type)
     return "ResourceButton:" + std::string(EnumExtensions::GetName(type));
 }
 
+std::string ResourceButton::NameKey(ResourceType type)
+{
+    return "resource_" + std::string(EnumExtensions::GetName(type));
+}
+
 void ResourceButton::SetType(ResourceType resourceType)
 {
     type = resourceType;
+    if (resourceName) resourceName->text = LocalizationService::GetTranslate(NameKey(type));
     const std::string name = EntryName(type);
     gameObject().name = name;
     if (selectButton) selectButton->gameObject().name = name + ":select";

@@ -25,6 +25,7 @@ public:
 
     ResourceType type = ResourceType::None;
     Ref<Image> resourceImage;
+    Ref<Text> resourceName; // optional: the translated name of the resource
     Ref<Button> selectButton;
     Ref<Button> unlockButton;
     Ref<Text> UnlockPriceText;
@@ -39,4 +40,6 @@ public:
     void UnlockResource(CellController& cell, const Currency& price);
 
     static std::string EntryName(ResourceType type);
+    // The text-table key of a resource's name: "resource_Coal".
+    static std::string NameKey(ResourceType type);
 };

@@ -21,7 +21,7 @@
 #include "scenes/templates/PotionModelTemplate.h"
 #include "scenes/templates/RoomBackdropTemplate.h"
 #include "scenes/templates/UiElements.h"
-#include "scenes/world/FollowWorldObject.h"
+#include "scenes/world/WorldAnchor.h"
 #include "scenes/world/WorldLayout.h"
 #include "scenes/world/WorldSprites.h"
 #include "ui/MainUIController.h"
@@ -65,9 +65,10 @@ Text& FollowingLabel(GameObject& controls, const std::string& name, GameObject& 
                      int font)
 {
     GameObject& box = UiElements::Box(name, controls, {0, 0}, size);
-    auto& follow = box.AddComponent<FollowWorldObject>();
-    follow.target = &target;
-    follow.offset = offset;
+    auto& anchor = box.AddComponent<WorldAnchor>();
+    anchor.target = &target;
+    anchor.size = size;
+    anchor.offset = offset;
     Text& text = UiElements::AddLabel(box, "", font);
     text.bold = true;
     text.outline = true;

@@ -1,4 +1,3 @@
-#include "economy/InstantPotionEffects.h"
 #include "economy/MultiplayerControllerPanel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -11,6 +10,7 @@
 #include "rooms/crafting/ReceipeBookController.h"
 #include "rooms/crafting/ReceipeElement.h"
 #include "rooms/crafting/RecipeController.h"
+#include "rooms/dungeon/DungeonRoomController.h"
 #include "scenes/rooms/CraftingRoomBuilder.h"
 #include "scenes/rooms/PotionsButtons.h"
 #include "scenes/templates/PanelTemplate.h"
@@ -109,23 +109,26 @@ TEST_F(PotionsMenuTest, CountsFollowEveryChangeOfTheInventory)
     EXPECT_EQ(CountOf(PotionType::FastTimeForward), "1");
 }
 
-// A potion whose effect has nothing to act on stays in the inventory.
+// The halving potion halves the boss's health through the dungeon, the hour forward goes through the
+// game manager; a potion whose effect has nothing to act on (no dungeon) stays in the inventory.
 TEST_F(PotionsMenuTest, APotionIsUsedOnlyWhenItsEffectRan)
 {
-    StartHolding({PotionType::DivideBossHealth, PotionType::FastTimeForward});
+    StartHolding({PotionType::DivideBossHealth, PotionType::DivideBossHealth, PotionType::FastTimeForward});
     OpenMenu(PotionsButtons::kName);
+    const double health = progress().DungeonProgress.mobHealth;
     Press(PotionType::DivideBossHealth);
+    EXPECT_DOUBLE_EQ(progress().DungeonProgress.mobHealth, health / 2);
     EXPECT_EQ(CountOf(PotionType::DivideBossHealth), "1");
-    int halved = 0;
-    InstantPotionEffects::damageBossInstant = [&halved] { ++halved; };
-    Press(PotionType::DivideBossHealth);
-    EXPECT_EQ(halved, 1);
-    EXPECT_EQ(CountOf(PotionType::DivideBossHealth), "0");
-    // The game manager runs the hour forward.
     const std::string before = progress().OfflineEarning.lastGameExit;
     Press(PotionType::FastTimeForward);
     EXPECT_EQ(CountOf(PotionType::FastTimeForward), "0");
     EXPECT_NE(progress().OfflineEarning.lastGameExit, before);
+
+    GameObject::Destroy(&DungeonRoomController::Instance->gameObject());
+    g().Step();
+    Press(PotionType::DivideBossHealth);
+    EXPECT_EQ(CountOf(PotionType::DivideBossHealth), "1");
+    EXPECT_DOUBLE_EQ(progress().DungeonProgress.mobHealth, health / 2);
 }
 
 TEST_F(PotionsMenuTest, ACraftRaisesTheCountOnItsButtonWithoutReopeningTheMenu)

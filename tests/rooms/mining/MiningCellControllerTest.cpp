@@ -140,7 +140,7 @@ TEST_F(MiningTest, RemovingTheMobStopsTheCycleAndKeepsTheChoiceAndItsLastRate)
 {
     Start(MiningPlayer({"SlimeThird"}), {""});
     MobController* mob = MiningCell(0).Mob();
-    ASSERT_TRUE(mob->rightHandWeapon->activeSelf()) << "cell 0 holds the pickaxe in the right hand";
+    ASSERT_TRUE(mob->rightHandWeapon->activeSelf()) << "the pickaxe is in the right hand";
     EXPECT_TRUE(mob->pickaxes[0]->activeSelf());
 
     MiningCell(0).CheckInteractions(&BoardCell(0));
@@ -187,14 +187,16 @@ TEST_F(MiningTest, PickingNoneIdlesTheCell)
     EXPECT_EQ(Held(ResourceType::Coal), 0);
 }
 
-TEST_F(MiningTest, MobsHoldThePickaxeInTheHandTheirCellPicks)
+TEST_F(MiningTest, MobsHoldAPickaxeInTheRightHand)
 {
     Start(MiningPlayer({"SlimeThird", "SlimeThird"}));
-    EXPECT_TRUE(MiningCell(0).Mob()->rightHandWeapon->activeSelf());
-    EXPECT_FALSE(MiningCell(0).Mob()->leftHandWeapon->activeSelf());
-    EXPECT_TRUE(MiningCell(1).Mob()->leftHandWeapon->activeSelf());
-    EXPECT_FALSE(MiningCell(1).Mob()->rightHandWeapon->activeSelf());
-    EXPECT_FALSE(MiningCell(1).Mob()->swords[0]->activeSelf());
+    for (int cell : {0, 1}) {
+        MobController& mob = *MiningCell(cell).Mob();
+        EXPECT_TRUE(mob.rightHandWeapon->activeSelf()) << cell;
+        EXPECT_FALSE(mob.leftHandWeapon->activeSelf()) << cell;
+        EXPECT_TRUE(mob.pickaxes[1]->activeSelf()) << cell;
+        EXPECT_FALSE(mob.swords[1]->activeSelf()) << cell;
+    }
 }
 
 TEST_F(MiningTest, AnimationAndLabelsPlayOnlyWhileTheRoomIsOnScreenButDepositsAlwaysHappen)
@@ -207,7 +209,7 @@ TEST_F(MiningTest, AnimationAndLabelsPlayOnlyWhileTheRoomIsOnScreenButDepositsAl
     const auto& triggers = Miner(0).CollectAnimator->TriggerHistory();
     EXPECT_EQ(std::count(triggers.begin(), triggers.end(), "In"), 0);
 
-    OnScreenRoom::room = RoomType::Mining;
+    MainCameraController::ActiveRoom = RoomType::Mining;
     g().StepSeconds(kCoalCycle);
     EXPECT_EQ(std::count(triggers.begin(), triggers.end(), "In"), 1);
     EXPECT_EQ(std::count(triggers.begin(), triggers.end(), "Out"), 1);
@@ -220,7 +222,7 @@ TEST_F(MiningTest, AnimationAndLabelsPlayOnlyWhileTheRoomIsOnScreenButDepositsAl
 TEST_F(MiningTest, TheLabelRisesAMomentBeforeTheDepositAndTheCounterFollowsWithinAFrame)
 {
     Start(MiningPlayer({"SlimeThird"}));
-    OnScreenRoom::room = RoomType::Mining;
+    MainCameraController::ActiveRoom = RoomType::Mining;
     DisplayResourcesCount& counter = *panel->resourcesDisplayInfoSmall->ResourceInfo(ResourceType::Coal);
     ASSERT_TRUE(g().StepUntil([&] { return !counter.DisplayIncomes[0]->isFree; }, 600));
     EXPECT_EQ(Held(ResourceType::Coal), 0);
@@ -233,7 +235,7 @@ TEST_F(MiningTest, TheLabelRisesAMomentBeforeTheDepositAndTheCounterFollowsWithi
 TEST_F(MiningTest, WhenEveryLabelIsBusyTheDepositStillCounts)
 {
     Start(MiningPlayer({"SlimeThird", "SlimeThird", "SlimeThird"}));
-    OnScreenRoom::room = RoomType::Mining;
+    MainCameraController::ActiveRoom = RoomType::Mining;
     DisplayResourcesCount& counter = *panel->resourcesDisplayInfoSmall->ResourceInfo(ResourceType::Coal);
     const int before = Played(SoundType::collectResource);
     g().StepSeconds(kCoalDeposit + kSlack);

@@ -24,15 +24,16 @@
 #include "rooms/mining/MinePortalController.h"
 #include "rooms/mining/MiningCellController.h"
 #include "rooms/mining/MiningCellsController.h"
-#include "rooms/mining/OnScreenRoom.h"
 #include "rooms/mining/ResourceButton.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "rooms/mining/ResourcesDisplayInfo.h"
+#include "scenes/GameStatics.h"
 #include "scenes/templates/CellTemplate.h"
 #include "scenes/templates/MobModelTemplate.h"
 #include "support/TestAssets.h"
 #include "support/TestGame.h"
 #include "ui/AudioController.h"
+#include "ui/MainCameraController.h"
 #include "ui/NoCurrencyController.h"
 
 #include <gtest/gtest.h>
@@ -82,22 +83,7 @@ protected:
         ResetStatics();
     }
 
-    static void ResetStatics()
-    {
-        RuntimeDB::localUser.reset();
-        RuntimeDB::canDebug = false;
-        RaycastController::RaycastEnabled = true;
-        OnScreenRoom::room = RoomType::Main;
-        MiningCellController::OnResourceAdd.Clear();
-        ResourceButton::OnResourceUnlocked.Clear();
-        Upgrade::onLevelUp.Clear();
-        GameManager::onLevelUp.Clear();
-        GameManager::OnUserLevelChange.Clear();
-        MobsDatabase::SetInstance(nullptr);
-        ResourcesDB::SetInstance(nullptr);
-        UserProgressDatabase::SetInstance(nullptr);
-        GameLogger::enableLogging = false;
-    }
+    static void ResetStatics() { GameStatics::Reset(); }
 
     // Installs the record and the catalogues, builds the room and its cells, and runs one frame.
     void Start(User user, std::vector<std::string> board = {})
@@ -149,7 +135,7 @@ protected:
     CellController* sell = nullptr;
     ChangeResourceController* panel = nullptr;
     NoCurrencyController* popup = nullptr;
-    std::vector<GameObject*> placeholders;
+    std::vector<Ref<GameObject>> placeholders; // empty once destroyed
 
 private:
     template <class T> static T& Part(GameObject& parent, const std::string& name)
@@ -245,7 +231,7 @@ private:
         for (int i = 0; i < kSlots; ++i) {
             GameObject& slot = GameObject::Create("Slot:" + std::to_string(i), &*room->CellsContainer);
             slot.transform.localPosition = {2.f * i, 0, 0};
-            placeholders.push_back(&GameObject::Create("Placeholder", &slot));
+            placeholders.emplace_back(&GameObject::Create("Placeholder", &slot));
         }
         room->Cell_pf = [](GameObject& slot) -> CellController& {
             return *MiningCellTemplate(slot).GetComponent<CellController>();

@@ -14,7 +14,7 @@ const std::string kNames[] = {"None",       "Bonemeal", "DrySlime",     "Coal", 
                               "IronPowder", "GoldDust", "EnderEssence", "DiamondDust"};
 
 // A well-formed catalogue: one element per kind, coins for the first half, gems for the rest.
-Json ResourceCatalogue()
+Json GoodCatalogue()
 {
     Json elements = Json::array();
     for (int i = 0; i < 9; ++i) {
@@ -73,7 +73,7 @@ TEST(ResourcesDB, TheCommittedCatalogueHoldsEveryKindWithRisingTicksAndPrices)
 
 TEST(ResourcesDB, AMissingPriceAmountIsNoneOfThatCurrency)
 {
-    const auto db = ResourcesDB::FromJsonText(ResourceCatalogue().dump(), "resources.json");
+    const auto db = ResourcesDB::FromJsonText(GoodCatalogue().dump(), "resources.json");
     const Currency& coal = db->GetResource(ResourceType::Coal)->unlockPrice;
     EXPECT_EQ(coal.Coins.Value(), 300);
     EXPECT_EQ(coal.Gems.Value(), 0) << "not the 1 gem of a fresh wallet";
@@ -109,11 +109,11 @@ TEST(ResourcesDB, RefusesWhatTheRoomCouldNotUse)
         {"no colour", [](Json& c) { c["ResourceElements"][5].erase("ResourceGlowColor"); }, "ResourceGlowColor"},
     };
     for (const Case& c : cases) {
-        Json catalogue = ResourceCatalogue();
+        Json catalogue = GoodCatalogue();
         c.spoil(catalogue);
         const std::string refusal = Refusal(catalogue);
         EXPECT_NE(refusal.find(c.reason), std::string::npos) << c.name << ": " << refusal;
         EXPECT_EQ(refusal.rfind("resources.json: ", 0), 0u) << c.name << ": " << refusal;
     }
-    EXPECT_EQ(Refusal(ResourceCatalogue()), "accepted");
+    EXPECT_EQ(Refusal(GoodCatalogue()), "accepted");
 }
