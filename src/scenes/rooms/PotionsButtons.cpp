@@ -10,7 +10,7 @@
 
 namespace {
 constexpr Vec2 kSize{72, 72};
-constexpr float kTop = 206; // under the bar and the room menu's opener, clear of the world's first row
+constexpr float kTop = 282; // under the bar, the room menu's opener and the dungeon's chapter strip
 } // namespace
 
 std::string PotionsButtons::Name(RoomType room)

@@ -12,8 +12,9 @@
 #include <string>
 
 namespace {
-constexpr Vec2 kEntry{124, 40};
-constexpr float kTop = 118;
+constexpr Vec2 kEntry{72, 38};
+constexpr float kTop = 326; // under the potions button at the right
+constexpr float kRight = 6;
 constexpr float kGap = 4;
 
 // Stacks the shown entries from the top, so running boosts stand together whatever their kinds.
@@ -39,8 +40,8 @@ bool Timed(PotionType type)
 
 std::vector<MultiplayerControllerPanel*> BoostReadoutsTemplate::Build(GameObject& hud)
 {
-    GameObject& column = UiElements::Box(kName, hud, {0, 0}, {kEntry.x, 6 * (kEntry.y + kGap)},
-                                         {6 + kEntry.x / 2, kTop + 3 * (kEntry.y + kGap)});
+    GameObject& column = UiElements::Box(kName, hud, {1, 0}, {kEntry.x, 6 * (kEntry.y + kGap)},
+                                         {-kRight - kEntry.x / 2, kTop + 3 * (kEntry.y + kGap)});
     column.AddComponent<ShownEntriesColumn>();
     std::vector<MultiplayerControllerPanel*> panels;
     for (int i = 0; i < static_cast<int>(PotionType::None); ++i) {
@@ -56,8 +57,8 @@ std::vector<MultiplayerControllerPanel*> BoostReadoutsTemplate::Build(GameObject
         back.type = Image::Type::Sliced;
         back.color = Color::Rgb(30, 30, 40, 200);
         back.raycastTarget = false;
-        UiElements::Icon("Icon", entry, "potion/" + kind, {0, 0.5f}, {32, 32}, {22, 0});
-        Text& seconds = UiElements::Label("BoostTime:" + kind, entry, "", 24, {0.5f, 0.5f}, {70, 34}, {18, 0},
+        UiElements::Icon("Icon", entry, "potion/" + kind, {0, 0.5f}, {28, 28}, {18, 0});
+        Text& seconds = UiElements::Label("BoostTime:" + kind, entry, "", 22, {0.5f, 0.5f}, {38, 32}, {14, 0},
                                           TextAnchor::MiddleLeft);
         seconds.bold = true;
         panel.remainTimeText = &seconds;

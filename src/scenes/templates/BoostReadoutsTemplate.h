@@ -4,9 +4,10 @@
 class GameObject;
 class MultiplayerControllerPanel;
 
-// The timer panel of every potion kind, on the main screen under the bar at the left: each doubling kind
-// shows "BoostReadout:<PotionType>" with its picture and the seconds left ("BoostTime:<PotionType>")
-// while its boost runs, the running ones one under the other; the two instant kinds show nothing.
+// The timer panel of every potion kind, on the main screen at the right under the potions button: each
+// doubling kind
+// shows "BoostReadout:<PotionType>" with its picture and the seconds left ("BoostTime:<PotionType>") while
+// its boost runs, the running ones one under the other; the two instant kinds show nothing.
 class BoostReadoutsTemplate {
 public:
     static constexpr const char* kName = "BoostReadouts";
