@@ -132,8 +132,7 @@ bool ReceipeDatabase::UserCanCraft(ResourceType resource, std::vector<const Poti
         const std::vector<ResourceType> kinds = recipe.resourcesToCraft();
         if (std::find(kinds.begin(), kinds.end(), resource) == kinds.end()) continue;
         if (!std::all_of(kinds.begin(), kinds.end(), unlocked)) continue;
-        const auto& potions = progress.PotionsInfo.unlockedPotions;
-        if (std::find(potions.begin(), potions.end(), recipe.outPotion) != potions.end()) continue;
+        if (progress.PotionsInfo.IsPotionUnlocked(recipe.outPotion)) continue;
         recipes.push_back(&recipe);
     }
     return !recipes.empty();

@@ -145,7 +145,9 @@ TEST_F(RecipeMatching, ANewlyUnlockedResourceNamesTheRecipesItCompletes)
     progress.MiningInfo.GetResource(R::Bonemeal)->isUnlocked = true;
     EXPECT_TRUE(db->UserCanCraft(R::Bonemeal, found));
     EXPECT_EQ(found, (std::vector<const PotionReceipe*>{&db->Receipes[0], &db->Receipes[1]}));
-    progress.PotionsInfo.unlockedPotions.push_back(PotionType::EarningDouble);
+    progress.PotionsInfo.UnlockPotion(PotionType::EarningDouble);
+    progress.PotionsInfo.UnlockPotion(PotionType::EarningDouble);
+    EXPECT_EQ(progress.PotionsInfo.unlockedPotions.size(), 2u);
     EXPECT_TRUE(db->UserCanCraft(R::Coal, found));
     EXPECT_EQ(found, (std::vector<const PotionReceipe*>{&db->Receipes[1]}));
     EXPECT_FALSE(db->UserCanCraft(R::DrySlime, found));
