@@ -1,5 +1,7 @@
 #include "scenes/MainScenePanels.h"
 
+#include "board/GameManager.h"
+#include "economy/OfflineRewardController.h"
 #include "economy/UpgradesUIController.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -16,6 +18,7 @@
 #include "scenes/templates/NewPopupTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
 #include "scenes/templates/ResourcePanelTemplate.h"
+#include "scenes/templates/OfflineRewardPanelTemplate.h"
 #include "scenes/templates/UpgradesPanelTemplate.h"
 #include "ui/AudioController.h"
 #include "ui/GameSettings.h"
@@ -46,6 +49,17 @@ CanvasController* ChapterPopup(MainSceneContext& scene, InterfaceLayer layer, Bu
     ChapterPopupDialogController& popup = ChapterPopupTemplate::Build(nullptr, layer);
     scene.ui->chapterPopupDialogController = &popup;
     return &popup;
+}
+
+CanvasController* OfflineReward(MainSceneContext& scene, InterfaceLayer layer, Button*)
+{
+    OfflineRewardController& panel = OfflineRewardPanelTemplate::Build(nullptr, layer);
+    panel.CanEarnAfterIdle = scene.settings.offline.canEarnAfterIdle;
+    panel.SecondsToEarnGem = scene.settings.offline.secondsToEarnGem;
+    panel.maxOfflineSeconds = scene.settings.offline.maxOfflineSeconds;
+    // The game manager's start, on the next frame, generates the reward.
+    scene.gameManager->OfflineRewardController = &panel;
+    return &panel;
 }
 
 CanvasController* NewMobPopup(MainSceneContext&, InterfaceLayer layer, Button*)
@@ -86,6 +100,7 @@ constexpr std::array kTable{
                            Settings},
     MainScenePanels::Entry{ResourcePanelTemplate::kName, InterfaceLayer::Menu, nullptr, ResourcePanel},
     MainScenePanels::Entry{ChapterPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, ChapterPopup},
+    MainScenePanels::Entry{OfflineRewardPanelTemplate::kName, InterfaceLayer::PopUp, nullptr, OfflineReward},
     MainScenePanels::Entry{NewPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, NewMobPopup},
     MainScenePanels::Entry{NewCellPopupTemplate::kName, InterfaceLayer::Banner, nullptr, AchievementBanner},
     MainScenePanels::Entry{NoCurrencyPopupTemplate::kName, InterfaceLayer::Alert, nullptr, NoCurrency},
