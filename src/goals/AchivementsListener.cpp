@@ -4,7 +4,10 @@
 #include "core/RuntimeDB.h"
 #include "core/records/User.h"
 #include "goals/MapAchivementsDatabase.h"
+#include "rooms/crafting/PotionReceipe.h"
+#include "rooms/crafting/ReceipeDatabase.h"
 #include "rooms/dungeon/DungeonRoomController.h"
+#include "rooms/mining/ResourceButton.h"
 #include "ui/NewCellPopup.h"
 
 #include <string>
@@ -36,12 +39,14 @@ void AchivementsListener::OnEnable()
 {
     mobTypeDefeat_ = DungeonRoomController::onMobTypeDefeat.Subscribe(&TriggerMobDefeatedAchivement);
     chapterOpened_ = DungeonRoomController::onChapterOpened.Subscribe(&TriggerNewChapterAchivement);
+    resourceUnlocked_ = ResourceButton::OnResourceUnlocked.Subscribe(&TriggerNewResourceAchivement);
 }
 
 void AchivementsListener::OnDisable()
 {
     mobTypeDefeat_.Unsubscribe();
     chapterOpened_.Unsubscribe();
+    resourceUnlocked_.Unsubscribe();
 }
 
 void AchivementsListener::TriggerMobDefeatedAchivement(MobType family, MobTier tier)
@@ -62,12 +67,13 @@ void AchivementsListener::TriggerNewPotionAchivement(PotionType potion)
 void AchivementsListener::TriggerNewResourceAchivement(ResourceType resource)
 {
     Trigger(&MapAchivementsDatabase::ResourceAchivements, Name(resource));
-    if (!craftablePotions || !RuntimeDB::localUser) return;
-    const std::vector<PotionType> potions = craftablePotions(resource);
-    if (potions.empty()) return;
-    for (PotionType potion : potions) {
-        RuntimeDB::localUser->userProgress.PotionsInfo.unlockedPotions.push_back(potion);
-        TriggerNewPotionAchivement(potion);
+    const auto& recipes = ReceipeDatabase::Instance();
+    if (!recipes || !RuntimeDB::localUser) return;
+    std::vector<const PotionReceipe*> craftable;
+    if (!recipes->UserCanCraft(resource, craftable) || craftable.empty()) return;
+    for (const PotionReceipe* recipe : craftable) {
+        RuntimeDB::localUser->userProgress.PotionsInfo.UnlockPotion(recipe->outPotion);
+        TriggerNewPotionAchivement(recipe->outPotion);
     }
     RuntimeDB::SaveUser();
 }

@@ -3,19 +3,13 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 
-#include <functional>
-#include <vector>
-
 struct AchivementElement;
 
-// Turns milestones into achievements: the dungeon's boss and chapter events while enabled, and the
-// triggers that other parts of the game call. A new achievement is announced by the achievement pop-up.
+// Turns milestones into achievements: the dungeon's boss and chapter events and the mining room's resource
+// unlocks while enabled, and the triggers that other parts of the game call. A new achievement is
+// announced by the achievement pop-up.
 class AchivementsListener : public Component {
 public:
-    // The potion kinds a newly unlocked resource makes craftable, in recipe order, leaving out kinds
-    // already unlocked (the recipe catalogue's UserCanCraft). Unset: none.
-    static inline std::function<std::vector<PotionType>(ResourceType)> craftablePotions;
-
     static void TriggerMobDefeatedAchivement(MobType family, MobTier tier);
     static void TriggerNewChapterAchivement(MobType family);
     // Also unlocks, and triggers the achievement of, every potion the resource makes craftable; then saves.
@@ -37,4 +31,5 @@ protected:
 private:
     Subscription mobTypeDefeat_;
     Subscription chapterOpened_;
+    Subscription resourceUnlocked_;
 };

@@ -12,13 +12,15 @@
 #include "economy/OfflineEarningDatabase.h"
 #include "economy/UpgradesDatabase.h"
 #include "economy/UserProgressDatabase.h"
-#include "goals/AchivementsListener.h"
 #include "goals/MapAchivementsDatabase.h"
 #include "platform/MainSceneReady.h"
 #include "platform/RecordDump.h"
+#include "rooms/crafting/CraftingTableController.h"
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeDatabase.h"
 #include "rooms/dungeon/DungeonRoomController.h"
+#include "rooms/mining/MiningCellController.h"
+#include "rooms/mining/ResourceButton.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "services/CloudCopyChoice.h"
 #include "services/CloudSaveManager.h"
@@ -47,9 +49,12 @@ void GameStatics::Reset()
     Inventory::OnPotionsCountChanged.Clear();
     TutorialManager::ClearSlots();
     NetworkTimeManager::Reset();
+
+    MiningCellController::OnResourceAdd.Clear();
+    ResourceButton::OnResourceUnlocked.Clear();
+    CraftingTableController::OnPotionCraftedSuccessfully.Clear();
     MainCameraController::ResetStatics();
     NewPopupCanvas::Instance = nullptr;
-    AchivementsListener::craftablePotions = nullptr;
 
     MobsDatabase::SetInstance(nullptr);
     UpgradesDatabase::SetInstance(nullptr);

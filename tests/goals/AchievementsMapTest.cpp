@@ -6,7 +6,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
+#include "rooms/crafting/ReceipeDatabase.h"
 #include "rooms/dungeon/DungeonRoomController.h"
+#include "rooms/mining/ResourceButton.h"
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/templates/AchievementsPanelTemplate.h"
 #include "scenes/templates/PanelTemplate.h"
@@ -23,7 +25,8 @@ constexpr int kZombieChapter = 9;
 constexpr int kZombieSecond = 11;
 constexpr int kSpiderChapter = 23;
 constexpr int kCoal = 67;
-constexpr int kEarningDouble = 73;
+constexpr int kEarningSpeed = 74;
+constexpr int kMiningDouble = 77;
 constexpr int kMiningSpeed = 78;
 
 class AchievementsMapTest : public GoalsTest {
@@ -113,25 +116,25 @@ TEST_F(AchievementsMapTest, TheDungeonsBossAndChapterEventsUnlockOnceAndRefreshT
 
 TEST_F(AchievementsMapTest, AResourceUnlocksItsPotionsAndTheirAchievementsThenSavesOnce)
 {
+    ReceipeDatabase::SetInstance(ReceipeDatabase::LoadFromFile((TestAssets() / "recipes.json").string()));
     ASSERT_NO_FATAL_FAILURE(Begin());
-    AchivementsListener::craftablePotions = [](ResourceType resource) {
-        return resource == ResourceType::Coal
-                   ? std::vector<PotionType>{PotionType::EarningDouble, PotionType::MiningSpeed}
-                   : std::vector<PotionType>{};
-    };
-    AchivementsListener::TriggerNewResourceAchivement(ResourceType::Coal);
+    for (ResourceType kind : {ResourceType::Bonemeal, ResourceType::DrySlime, ResourceType::Coal})
+        progress().MiningInfo.GetResource(kind)->isUnlocked = true;
+    // The mining room's unlock: Coal, with Bonemeal and Dry slime, makes three potions craftable.
+    ResourceButton::OnResourceUnlocked.Raise(ResourceType::Coal);
     std::vector<int> ids;
     for (const Achivement& held : progress().Achivements.unlockedAchivements) ids.push_back(held._id);
-    EXPECT_EQ(ids, (std::vector<int>{kStart, kCoal, kEarningDouble, kMiningSpeed}));
+    EXPECT_EQ(ids, (std::vector<int>{kStart, kCoal, kEarningSpeed, kMiningDouble, kMiningSpeed}));
     EXPECT_EQ(progress().PotionsInfo.unlockedPotions,
-              (std::vector<PotionType>{PotionType::EarningDouble, PotionType::MiningSpeed}));
+              (std::vector<PotionType>{PotionType::EarningSpeed, PotionType::MiningDouble, PotionType::MiningSpeed}));
     EXPECT_TRUE(SavedNow(Stored()));
 
-    // Again: the resource is held, its potions are still offered and triggered (nothing new).
+    // Again: nothing is new, and no potion is unlocked twice.
     AchivementsListener::TriggerNewResourceAchivement(ResourceType::Coal);
-    EXPECT_EQ(Held(), 4);
+    EXPECT_EQ(Held(), 5);
+    EXPECT_EQ(progress().PotionsInfo.unlockedPotions.size(), 3u);
     AchivementsListener::TriggerNewResourceAchivement(ResourceType::None);
-    EXPECT_EQ(Held(), 4) << "no element for it";
+    EXPECT_EQ(Held(), 5) << "no element for it";
 }
 
 TEST_F(AchievementsMapTest, ANodesStateDependsOnlyOnWhetherItIsHeld)

@@ -42,11 +42,11 @@ void Board(MainSceneContext& scene, GameObject& room)
     manager.SellCell = sell.sellCell;
 }
 
-// A small square button at the right edge, its picture over its name.
+// A small square button at the left edge beside the spawner cells, its picture over its name.
 Button& SideButton(GameObject& controls, const char* name, const char* icon, const char* labelKey, float top)
 {
     constexpr Vec2 kSize{70, 70};
-    GameObject& object = UiElements::Box(name, controls, {1, 0}, kSize, {-kSize.x / 2 - 4, top});
+    GameObject& object = UiElements::Box(name, controls, {0, 0}, kSize, {kSize.x / 2 + 4, top});
     Button& button = UiElements::AddButton(object, SpriteIds::kButtonBlue, "", 0);
     UiElements::Icon("Icon", object, icon, {0.5f, 0}, {36, 36}, {0, 26});
     Text& label =

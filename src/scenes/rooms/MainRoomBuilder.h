@@ -4,8 +4,8 @@ struct MainSceneContext;
 
 // The main room: the board of 12 cells, the 6 spawner cells and the sell cell, handed to the game
 // manager, and in its interface layer the spawn button between the "UpgradesButton" and the
-// "SettingsButton", and at the right edge under the room menu the "AchievementsButton" (with its badge)
-// and the "DailyTasksButton" (the panel table opens its panels with them). Layout in WorldLayout.
+// "SettingsButton", and at the left edge beside the spawner cells the "AchievementsButton" (with its
+// badge) and the "DailyTasksButton" (the panel table opens its panels with them). Layout in WorldLayout.
 class MainRoomBuilder {
 public:
     static constexpr int kBoardSlots = 12;
