@@ -7,6 +7,7 @@ enum class InterfaceLayer : int {
     Hud = 20,     // the top bar's read-outs
     Menu = 100,   // the menu panels, of which one is open at a time
     PopUp = 150,  // questions and notices over a menu
+    Tutorial = 170, // the tutorial's step panels, over the pop-ups they ask about; presses go through
     Banner = 180, // the achievement banner at the top
     Alert = 200,  // the missing-funds pop-up, above everything the player can be doing
     Advert = 300, // the advert screen covers the game
