@@ -43,6 +43,7 @@ void GameStatics::Reset()
     Achivements::onAchivementUnlock.Clear();
     Inventory::OnPotionsCountChanged.Clear();
     TutorialManager::ClearSlots();
+    TutorialManager::Instance.reset();
     MainCameraController::ResetStatics();
     NewPopupCanvas::Instance = nullptr;
 

@@ -21,6 +21,7 @@
 #include "scenes/MainSceneSettings.h"
 #include "support/TestAssets.h"
 #include "support/TestGame.h"
+#include "support/StandInTutorial.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/AudioController.h"
 

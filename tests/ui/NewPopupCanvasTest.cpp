@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "scenes/templates/NewPopupTemplate.h"
+#include "support/StandInTutorial.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UiTestFixture.h"
 
@@ -74,8 +75,7 @@ TEST_F(NewPopupCanvasTest, TheAdvertOfferPaysThreeGemsOnlyWhenTheRewardIsEarned)
 
 TEST_F(NewPopupCanvasTest, DuringTheTutorialOkSkipsItsFirstAndLastSteps)
 {
-    GameObject& tutorialObject = GameObject::Create("TutorialManager");
-    tutorialObject.AddComponent<TutorialManager>();
+    StandInTutorial();
     std::vector<std::string> steps;
     TutorialManager::OnSkipFirstStep.AddListener([&] { steps.push_back("first"); });
     TutorialManager::OnSkipLastStep.AddListener([&] { steps.push_back("last"); });
