@@ -15,6 +15,7 @@ protected:
     {
         MakeAudio();
         RuntimeDB::localUser = std::make_unique<User>();
+        RuntimeDB::localUser->userProgress.TutorialProgress.SetComplete();
         RuntimeDB::canDebug = true;
         popup = &NewPopupTemplate::Build(nullptr);
         g.Step();
@@ -84,4 +85,24 @@ TEST_F(NewPopupCanvasTest, DuringTheTutorialOkSkipsItsFirstAndLastSteps)
     g.Click("okButton:NewPopupCanvas");
     EXPECT_EQ(steps, (std::vector<std::string>{"first", "last"}));
     TutorialManager::ClearSlots();
+}
+
+// No advert during the tutorial: the offer would try an advert the SDK was never started for, and retry.
+TEST_F(NewPopupCanvasTest, TheAdvertOfferStaysHiddenWhileTheTutorialRuns)
+{
+    popup->showRewardedAd.Set([](std::function<void()>) {});
+    auto& flags = RuntimeDB::localUser->userProgress.TutorialProgress;
+    struct Case {
+        bool main, next, offered;
+    };
+    for (const Case c : {Case{false, false, false}, Case{true, false, false}, Case{false, true, false},
+                         Case{true, true, true}}) {
+        flags.mainTutorialComplete = c.main;
+        flags.newTutorialComplete = c.next;
+        popup->InitializeNewPopup(mob);
+        EXPECT_EQ(popup->getx3Button->gameObject().activeSelf(), c.offered) << c.main << c.next;
+        g.StepSeconds(0.5);
+        popup->Close();
+        g.StepSeconds(0.5);
+    }
 }
