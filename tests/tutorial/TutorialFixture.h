@@ -4,6 +4,7 @@
 #include "platform/ui/Button.h"
 #include "rooms/dungeon/DungeonRoomController.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/MainCameraController.h"
 #include "ui/NewPopupCanvas.h"
 
 #include <string>

@@ -162,3 +162,53 @@ TEST_F(TutorialTest, TwoSpawnPressesOnOnePanelMoveTwoSteps)
     EXPECT_EQ(StepNumber(), 3);
     EXPECT_EQ(progress().MobCells.size(), 2u);
 }
+
+// The grants of step 3 are floors: a record whose level already raised its cell limits (or that bought
+// cells before) keeps them.
+TEST_F(TutorialTest, StepThreeNeverLowersLimitsOrUpgradeLevels)
+{
+    User user;
+    user.userProgress.Level.userExperience = 1100; // level 11, the level table's last row
+    user.userProgress.Level.userLevel = 11;
+    for (Upgrade& upgrade : user.userProgress.Upgrades.Upgrades)
+        if (upgrade.UpgradeType == UpgradeType::BuyNewMobCell) {
+            upgrade.level = 3;
+            break;
+        }
+    Start(std::move(user));
+    const int mobs = progress().CanUnlockedMobsCells, spawners = progress().CanUnlockedSpawnerCells,
+              fighters = progress().CanUnlockedFightingCells;
+    ASSERT_GT(mobs, 2);
+    ASSERT_GT(spawners, 2);
+    ASSERT_GT(fighters, 1);
+    WalkTo(4);
+    EXPECT_EQ(progress().CanUnlockedMobsCells, mobs);
+    EXPECT_EQ(progress().CanUnlockedSpawnerCells, spawners);
+    EXPECT_EQ(progress().CanUnlockedFightingCells, fighters);
+    for (const Upgrade& upgrade : progress().Upgrades.Upgrades)
+        if (upgrade.UpgradeType == UpgradeType::BuyNewMobCell) {
+            EXPECT_EQ(upgrade.level, 3);
+            break;
+        }
+}
+
+// A record whose flags disagree (the cloud copy is installed without the local load's repair) gets the
+// tutorial: it starts, beats the first boss and grants its cells, instead of lying dormant while every
+// spawn press moved unseen steps on.
+class OneFlagTest : public TutorialTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(OneFlagTest, ARecordWithOneFlagSetRunsTheTutorial)
+{
+    User user;
+    user.userProgress.TutorialProgress.mainTutorialComplete = GetParam();
+    user.userProgress.TutorialProgress.newTutorialComplete = !GetParam();
+    Start(std::move(user));
+    g().StepSeconds(0.5);
+    EXPECT_EQ(StepNumber(), 0);
+    EXPECT_TRUE(PanelShown(0));
+    EXPECT_EQ(progress().DungeonProgress.Mob._id, "SlimeSecond");
+    WalkTo(3);
+    EXPECT_EQ(progress().MobCells.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherFlag, OneFlagTest, ::testing::Bool());
