@@ -169,3 +169,25 @@ TEST_F(FirstSessionTest, ANewPlayerGoesThroughTheTutorialAndTheNextRunKeepsEvery
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find(R"({"name":"SpawnButton","kind":"button"})"), std::string::npos) << lines.back();
 }
+
+// A tutorial left half way is not resumed: the next run sets that record aside and starts afresh.
+TEST_F(FirstSessionTest, AnInterruptedTutorialStartsAgainOnTheNextRun)
+{
+    const std::filesystem::path part = dir / "part.txt";
+    std::ofstream(part) << "click okButton:NewPopupCanvas\nwait 0.5\nclick SpawnButton\nclick SpawnButton\n"
+                           "wait 0.5\ndump\nkill\n";
+    const std::vector<User> before = Play(part);
+    ASSERT_EQ(before.size(), 1u);
+    ASSERT_EQ(before[0].userProgress.MobCells.size(), 2u);
+
+    const std::filesystem::path again = dir / "again.txt";
+    std::ofstream(again) << "wait 0.5\ntargets\ntext TutorialText:0\ndump\n";
+    const std::vector<User> next = Play(again);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_TRUE(next[0].userProgress.MobCells.empty()) << "a fresh record";
+    EXPECT_EQ(next[0].userProgress.DungeonProgress.Mob._id, "SlimeSecond") << "its first boss beaten again";
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], R"({"targets":[{"name":"okButton:NewPopupCanvas","kind":"button"}]})");
+    EXPECT_NE(Stored("USER.setaside").find("\"MobCells\":[{\"index\":0"), std::string::npos)
+        << "the dropped record is kept";
+}
