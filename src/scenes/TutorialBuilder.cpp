@@ -30,8 +30,9 @@
 #include <vector>
 
 namespace {
-constexpr Vec2 kBoxSize{500, 150};
-constexpr float kBoxCentre = 185; // under the top bar, above the pop-ups' windows
+constexpr Vec2 kBoxSize{500, 136};
+constexpr float kBoxTop = 178; // under the top bar, above the pop-ups' windows
+constexpr float kBoxLow = 550; // over the board's lower rows, clear of the spawner cells and the strip
 constexpr Vec2 kPointerSize{56, 52};
 constexpr float kCellGap = 40; // an arrow over a cell stands clear of the mob on it
 constexpr Color kDim = Color::Rgb(0, 0, 0, 60);
@@ -56,6 +57,7 @@ struct Step {
     std::string targetButton;         // pressed when the step ends
     bool help = false;
     Copy copy = Copy::None;
+    float boxCentre = kBoxTop;
 };
 
 std::vector<std::string> With(std::vector<std::string> list, const std::string& more)
@@ -71,19 +73,23 @@ std::vector<Step> Steps()
     const std::vector<std::string> board = With(kMenus, kSpawn);
     const std::vector<std::string> room = {RoomNavigationBuilder::kMenuButtonName};
     return {
-        {true, {kBackdrop}, {}, kOk, {}, false, Copy::NewMobName},                          // 0 the first kind
-        {true, {}, {}, kSpawn, {}, false, Copy::SpawnPrice},                                // 1 buy
-        {true, {}, {}, kSpawn, {}},                                                         // 2 buy again
-        {false, board, {}, "mob:0", {}},                                                    // 3 merge
-        {false, board, {}, "spawner:0", {}},                                                // 4 onto the spawner
-        {true, {}, {}, "transition:0", {}, true},                                           // 5 coins, the strip
-        {true, {}, {}, kSpawn, {}},                                                         // 6 buy a fighter
-        {false, board, {}, "transition:0", RoomNavigationBuilder::RoomButtonName(RoomType::Dungeon)}, // 7 onto the strip
-        {false, room, {ad}, "fighting:0", {}},                                              // 8 onto the fighting cell
-        {true, room, {ad}, damage, {}},                                                     // 9 tap
-        {true, room, {ad}, damage, {}},                                                     // 10 the free potion
-        {true, room, {ad}, DungeonRoomBuilder::kUsePotionButtonName, {}},                   // 11 use it
-        {true, room, {ad}, damage, {}},                                                     // 12 beat the boss
+        {true, {kBackdrop}, {}, kOk, {}, false, Copy::NewMobName},       // 0 the first kind
+        {true, {}, {}, kSpawn, {}, false, Copy::SpawnPrice},             // 1 buy
+        {true, {}, {}, kSpawn, {}},                                      // 2 buy again
+        {false, board, {}, "mob:0", {}},                                 // 3 merge
+        {false, board, {}, "spawner:0", {}, false, Copy::None, kBoxLow}, // 4 onto the spawner
+        {true, {}, {}, "transition:0", {}, true, Copy::None, kBoxLow},   // 5 coins, the strip
+        {true, {}, {}, kSpawn, {}},                                      // 6 buy a fighter
+        {false,
+         board,
+         {},
+         "transition:0",
+         RoomNavigationBuilder::RoomButtonName(RoomType::Dungeon)},       // 7 onto the strip
+        {false, room, {ad}, "fighting:0", {}},                            // 8 onto the fighting cell
+        {true, room, {ad}, damage, {}},                                   // 9 tap
+        {true, room, {ad}, damage, {}},                                   // 10 the free potion
+        {true, room, {ad}, DungeonRoomBuilder::kUsePotionButtonName, {}}, // 11 use it
+        {true, room, {ad}, damage, {}},                                   // 12 beat the boss
         {true, {kBackdrop}, {ad}, kOk, RoomNavigationBuilder::RoomButtonName(RoomType::Main)}, // 13 the new kind
     };
 }
@@ -142,11 +148,13 @@ TutorialObject& Panel(const MainSceneContext& scene, GameObject& root, size_t in
     panel.SetActive(false);
     // The dimmer and the texts never take a press: the step's own control lies under them.
     UiElements::AddImage(UiElements::Stretch("Dimmer", panel), "", kDim).raycastTarget = false;
-    GameObject& box = UiElements::Box("Box", panel, {0.5f, 0}, kBoxSize, {0, kBoxCentre});
-    UiElements::AddImage(box, SpriteIds::kPanel).raycastTarget = false;
+    GameObject& box = UiElements::Box("Box", panel, {0.5f, 0}, kBoxSize, {0, step.boxCentre});
+    Image& back = UiElements::AddImage(box, SpriteIds::kPanel);
+    back.type = Image::Type::Sliced;
+    back.raycastTarget = false;
     const bool extraRow = step.copy != Copy::None || step.help;
     Text& text = UiElements::Label("TutorialText:" + number, box, "tutorial_step_" + number, 26, {0.5f, 0},
-                                   {kBoxSize.x - 36, extraRow ? 86.0f : 126.0f}, {0, extraRow ? 52.0f : 75.0f},
+                                   {kBoxSize.x - 36, extraRow ? 80.0f : 112.0f}, {0, extraRow ? 48.0f : 68.0f},
                                    TextAnchor::MiddleCenter);
     text.raycastTarget = false;
 
@@ -156,13 +164,13 @@ TutorialObject& Panel(const MainSceneContext& scene, GameObject& root, size_t in
     for (const std::string& name : step.hide) object.activeObjects.emplace_back(FindObject(name));
     if (!step.targetButton.empty()) object.targetButton = FindButton(scene, step.targetButton);
     if (Text* source = CopySource(scene, step.copy)) {
-        Text& copy = UiElements::Label("TutorialCopy:" + number, box, "", 30, {0.5f, 1}, {kBoxSize.x - 200, 44},
-                                       {0, -32}, TextAnchor::MiddleCenter);
+        Text& copy = UiElements::Label("TutorialCopy:" + number, box, "", 30, {0.5f, 1}, {kBoxSize.x - 200, 40},
+                                       {0, -28}, TextAnchor::MiddleCenter);
         copy.bold = true;
         object.copyTextInfo.push_back({&source->gameObject(), &copy});
     }
     if (step.help) {
-        GameObject& help = UiElements::Box("TutorialHelpButton:" + number, box, {1, 1}, {150, 48}, {-90, -32});
+        GameObject& help = UiElements::Box("TutorialHelpButton:" + number, box, {1, 1}, {150, 44}, {-90, -30});
         auto& helper = help.AddComponent<TutorialHelpObject>();
         helper.button = &UiElements::AddButton(help, SpriteIds::kButtonBlue, "tutorial_next", 24);
     }

@@ -19,9 +19,9 @@
 #include "scenes/MainScene.h"
 #include "scenes/MainSceneContext.h"
 #include "scenes/MainSceneSettings.h"
+#include "support/StandInTutorial.h"
 #include "support/TestAssets.h"
 #include "support/TestGame.h"
-#include "support/StandInTutorial.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/AudioController.h"
 

@@ -8,8 +8,8 @@
 #include "economy/UpgradesDatabase.h"
 #include "economy/UserProgressDatabase.h"
 #include "platform/Log.h"
-#include "scenes/GameSceneSettings.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "scenes/GameSceneSettings.h"
 #include "support/TempFolder.h"
 #include "support/TestAssets.h"
 
@@ -61,9 +61,9 @@ protected:
     // Runs a script on the session's data folder; the record dumps in order, other lines in `lines`.
     std::vector<User> Play(const std::filesystem::path& script)
     {
-        std::vector<std::string> args{"--headless", "--data-dir",     (dir / "data").string(),
+        std::vector<std::string> args{"--headless", "--data-dir",    (dir / "data").string(),
                                       "--script",   script.string(), "--seed",
-                                      "1",          "--lang",         "en"};
+                                      "1",          "--lang",        "en"};
         std::ostringstream out, err;
         EXPECT_EQ(RunApp(args, out, err), ExitCode::kOk) << err.str();
         std::vector<User> dumps;

@@ -1,7 +1,7 @@
 #include "board/TransactionsManager.h"
 #include "goals/MapAchivementsDatabase.h"
-#include "services/AdsController.h"
 #include "scenes/TutorialBuilder.h"
+#include "services/AdsController.h"
 #include "tutorial/TutorialFixture.h"
 #include "ui/NewCellPopup.h"
 

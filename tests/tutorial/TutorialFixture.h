@@ -63,8 +63,5 @@ protected:
         g().StepSeconds(0.6); // the strike's cooldown
         Press("DamageButton");
     }
-    static std::string FirstOccupied()
-    {
-        return progress().MobCells[0].Mob.IsEmpty() ? "mob:1" : "mob:0";
-    }
+    static std::string FirstOccupied() { return progress().MobCells[0].Mob.IsEmpty() ? "mob:1" : "mob:0"; }
 };

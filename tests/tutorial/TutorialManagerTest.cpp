@@ -1,9 +1,9 @@
+#include "tutorial/TutorialManager.h"
 #include "core/RuntimeDB.h"
 #include "platform/GameObject.h"
 #include "scenes/GameStatics.h"
 #include "support/StandInTutorial.h"
 #include "support/TestGame.h"
-#include "tutorial/TutorialManager.h"
 #include "tutorial/TutorialObject.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "board/TransactionsManager.h"
+#include "goals/MapAchivementsDatabase.h"
 #include "platform/ui/UiSystem.h"
+#include "tutorial/TutorialFixture.h"
 #include "tutorial/TutorialHelpObject.h"
 #include "ui/MainCameraController.h"
-#include "goals/MapAchivementsDatabase.h"
-#include "tutorial/TutorialFixture.h"
 #include "ui/NewCellPopup.h"
 
 #include <gtest/gtest.h>

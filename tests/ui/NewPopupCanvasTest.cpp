@@ -95,8 +95,8 @@ TEST_F(NewPopupCanvasTest, TheAdvertOfferStaysHiddenWhileTheTutorialRuns)
     struct Case {
         bool main, next, offered;
     };
-    for (const Case c : {Case{false, false, false}, Case{true, false, false}, Case{false, true, false},
-                         Case{true, true, true}}) {
+    for (const Case c :
+         {Case{false, false, false}, Case{true, false, false}, Case{false, true, false}, Case{true, true, true}}) {
         flags.mainTutorialComplete = c.main;
         flags.newTutorialComplete = c.next;
         popup->InitializeNewPopup(mob);
