@@ -8,6 +8,7 @@
 #include "core/records/Achivements.h"
 #include "core/records/Inventory.h"
 #include "core/records/Upgrade.h"
+#include "economy/NetworkTimeManager.h"
 #include "economy/OfflineEarningDatabase.h"
 #include "economy/UpgradesDatabase.h"
 #include "economy/UserProgressDatabase.h"
@@ -30,6 +31,7 @@ void GameStatics::Reset()
     RuntimeDB::canDebug = false;
     RuntimeDB::isSignedIn = false;
     RuntimeDB::saveToCloud.Clear();
+    RuntimeDB::OnCheckpointSave.Clear();
     RuntimeDB::loadedSaveTime.clear();
     RuntimeDB::lastSaveError.clear();
     CloudCopyChoice::Reset();
@@ -44,6 +46,7 @@ void GameStatics::Reset()
     Inventory::OnPotionsCountChanged.Clear();
     TutorialManager::ClearSlots();
     TutorialManager::Instance.reset();
+    NetworkTimeManager::Reset();
     MainCameraController::ResetStatics();
     NewPopupCanvas::Instance = nullptr;
 
