@@ -1,5 +1,7 @@
 #include "board/TransactionsManager.h"
+#include "core/LargeNumber.h"
 #include "goals/MapAchivementsDatabase.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "tutorial/TutorialFixture.h"
 #include "tutorial/TutorialHelpObject.h"
@@ -42,6 +44,11 @@ TEST_F(TutorialTest, TheFirstBossFallsAtOnceAndItsPopUpsOkIsTheFirstStep)
     EXPECT_TRUE(PanelShown(1));
     EXPECT_FALSE(PanelShown(0));
     EXPECT_TRUE(progress().MobCells.empty()) << "leaving step 0 grants nothing";
+
+    // Panels copy what the game's own labels show when they start: the new kind's name, the price.
+    EXPECT_EQ(game->Find("TutorialCopy:0")->GetComponent<Text>()->text, "SLIME");
+    EXPECT_EQ(game->Find("TutorialCopy:1")->GetComponent<Text>()->text,
+              LargeNumber::ToString(catalogue->GetMobByID("SlimeFirst")->MobCost));
 }
 
 TEST_F(TutorialTest, ABossOtherThanTheFirstIsLeftAlone)
