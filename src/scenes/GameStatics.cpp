@@ -15,9 +15,12 @@
 #include "goals/MapAchivementsDatabase.h"
 #include "platform/MainSceneReady.h"
 #include "platform/RecordDump.h"
+#include "rooms/crafting/CraftingTableController.h"
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeDatabase.h"
 #include "rooms/dungeon/DungeonRoomController.h"
+#include "rooms/mining/MiningCellController.h"
+#include "rooms/mining/ResourceButton.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "services/CloudCopyChoice.h"
 #include "services/CloudSaveManager.h"
@@ -47,6 +50,10 @@ void GameStatics::Reset()
     TutorialManager::ClearSlots();
     TutorialManager::Instance.reset();
     NetworkTimeManager::Reset();
+
+    MiningCellController::OnResourceAdd.Clear();
+    ResourceButton::OnResourceUnlocked.Clear();
+    CraftingTableController::OnPotionCraftedSuccessfully.Clear();
     MainCameraController::ResetStatics();
     NewPopupCanvas::Instance = nullptr;
 
