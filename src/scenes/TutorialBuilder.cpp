@@ -14,6 +14,7 @@
 #include "scenes/art/SpriteIds.h"
 #include "scenes/rooms/DungeonRoomBuilder.h"
 #include "scenes/rooms/MainRoomBuilder.h"
+#include "scenes/rooms/PotionsButtons.h"
 #include "scenes/templates/NewPopupTemplate.h"
 #include "scenes/templates/PanelTemplate.h"
 #include "scenes/templates/UiElements.h"
@@ -40,7 +41,7 @@ constexpr Color kDim = Color::Rgb(0, 0, 0, 60);
 // What the player can press besides the step's own control; a step that waits for a drag or a pop-up
 // turns them off so that a stray press cannot skip it.
 const std::vector<std::string> kMenus = {MainRoomBuilder::kUpgradesButtonName, MainRoomBuilder::kSettingsButtonName,
-                                         RoomNavigationBuilder::kMenuButtonName};
+                                         RoomNavigationBuilder::kMenuButtonName, PotionsButtons::kName};
 const std::string kSpawn = "SpawnButton";
 const std::string kOk = PanelTemplate::ControlName("okButton", NewPopupTemplate::kName);
 const std::string kBackdrop = PanelTemplate::ControlName("backgroundCloseButton", NewPopupTemplate::kName);
@@ -71,7 +72,8 @@ std::vector<Step> Steps()
     const std::string ad = DungeonRoomBuilder::kUsePotionByAdButtonName;
     const std::string damage = DungeonRoomBuilder::kDamageButtonName;
     const std::vector<std::string> board = With(kMenus, kSpawn);
-    const std::vector<std::string> room = {RoomNavigationBuilder::kMenuButtonName};
+    // The potions menu would use the halving potion without the dungeon's own button, which the step waits for.
+    const std::vector<std::string> room = {RoomNavigationBuilder::kMenuButtonName, PotionsButtons::kName};
     return {
         {true, {kBackdrop}, {}, kOk, {}, false, Copy::NewMobName},       // 0 the first kind
         {true, {}, {}, kSpawn, {}, false, Copy::SpawnPrice},             // 1 buy
@@ -106,6 +108,19 @@ GameObject* FindObject(const std::string& name)
     GameObject* object = Engine::Current().FindObjectByName(name, true);
     if (!object) throw std::logic_error("The tutorial's step names \"" + name + "\", which the scene lacks");
     return object;
+}
+
+Button* FindButton(const MainSceneContext& scene, const std::string& name);
+
+// Every button of that name: some controls stand in every room's layer.
+std::vector<Button*> FindButtons(const MainSceneContext& scene, const std::string& name)
+{
+    std::vector<Button*> buttons;
+    for (RoomType room : {RoomType::Main, RoomType::Mining, RoomType::Dungeon, RoomType::Crafting})
+        if (GameObject* object = scene.Controls(room).Find(name))
+            if (Button* button = object->GetComponent<Button>()) buttons.push_back(button);
+    if (buttons.empty()) buttons.push_back(FindButton(scene, name));
+    return buttons;
 }
 
 Button* FindButton(const MainSceneContext& scene, const std::string& name)
@@ -160,7 +175,8 @@ TutorialObject& Panel(const MainSceneContext& scene, GameObject& root, size_t in
 
     auto& object = panel.AddComponent<TutorialObject>();
     object.disableRaycast = step.disableRaycast;
-    for (const std::string& name : step.disable) object.disableButtons.emplace_back(FindButton(scene, name));
+    for (const std::string& name : step.disable)
+        for (Button* button : FindButtons(scene, name)) object.disableButtons.emplace_back(button);
     for (const std::string& name : step.hide) object.activeObjects.emplace_back(FindObject(name));
     if (!step.targetButton.empty()) object.targetButton = FindButton(scene, step.targetButton);
     if (Text* source = CopySource(scene, step.copy)) {
