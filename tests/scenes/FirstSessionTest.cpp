@@ -61,9 +61,11 @@ protected:
     // Runs a script on the session's data folder; the record dumps in order, other lines in `lines`.
     std::vector<User> Play(const std::filesystem::path& script)
     {
-        std::vector<std::string> args{"--headless", "--data-dir",    (dir / "data").string(),
-                                      "--script",   script.string(), "--seed",
-                                      "1",          "--lang",        "en"};
+        // Every run starts at the same device time: the next run comes back before the last one's exit,
+        // so no offline reward is offered, however long start-up took.
+        std::vector<std::string> args{
+            "--headless", "--data-dir", (dir / "data").string(), "--script", script.string(), "--seed", "1", "--lang",
+            "en",         "--clock",    "2026-12-25 10:00:00"};
         std::ostringstream out, err;
         EXPECT_EQ(RunApp(args, out, err), ExitCode::kOk) << err.str();
         std::vector<User> dumps;
