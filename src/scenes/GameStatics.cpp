@@ -8,15 +8,19 @@
 #include "core/records/Achivements.h"
 #include "core/records/Inventory.h"
 #include "core/records/Upgrade.h"
+#include "economy/NetworkTimeManager.h"
 #include "economy/OfflineEarningDatabase.h"
 #include "economy/UpgradesDatabase.h"
 #include "economy/UserProgressDatabase.h"
 #include "goals/MapAchivementsDatabase.h"
 #include "platform/MainSceneReady.h"
 #include "platform/RecordDump.h"
+#include "rooms/crafting/CraftingTableController.h"
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeDatabase.h"
 #include "rooms/dungeon/DungeonRoomController.h"
+#include "rooms/mining/MiningCellController.h"
+#include "rooms/mining/ResourceButton.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "services/CloudCopyChoice.h"
 #include "services/CloudSaveManager.h"
@@ -30,6 +34,7 @@ void GameStatics::Reset()
     RuntimeDB::canDebug = false;
     RuntimeDB::isSignedIn = false;
     RuntimeDB::saveToCloud.Clear();
+    RuntimeDB::OnCheckpointSave.Clear();
     RuntimeDB::loadedSaveTime.clear();
     RuntimeDB::lastSaveError.clear();
     CloudCopyChoice::Reset();
@@ -43,6 +48,11 @@ void GameStatics::Reset()
     Achivements::onAchivementUnlock.Clear();
     Inventory::OnPotionsCountChanged.Clear();
     TutorialManager::ClearSlots();
+    NetworkTimeManager::Reset();
+
+    MiningCellController::OnResourceAdd.Clear();
+    ResourceButton::OnResourceUnlocked.Clear();
+    CraftingTableController::OnPotionCraftedSuccessfully.Clear();
     MainCameraController::ResetStatics();
     NewPopupCanvas::Instance = nullptr;
 

@@ -4,7 +4,6 @@
 #include "board/InputController.h"
 #include "board/MobsPoolController.h"
 #include "board/TransactionsManager.h"
-#include "economy/OfflineRewardController.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/LayerMask.h"
@@ -19,6 +18,7 @@
 #include "scenes/rooms/DungeonRoomBuilder.h"
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/rooms/MiningRoomBuilder.h"
+#include "scenes/rooms/PotionsButtons.h"
 #include "scenes/rooms/RoomParts.h"
 #include "scenes/templates/LocalizationServiceTemplate.h"
 #include "scenes/templates/MobModelTemplate.h"
@@ -107,9 +107,8 @@ void MainScene::Compose(MainSceneContext& scene)
     MiningRoomBuilder::Build(scene);
     DungeonRoomBuilder::Build(scene);
     CraftingRoomBuilder::Build(scene);
+    PotionsButtons::BuildAll(scene);
 
-    scene.gameManager->OfflineRewardController =
-        &GameObject::Create("OfflineRewardController").AddComponent<OfflineRewardController>();
     Input(scene);
     RoomNavigationBuilder::Build(scene);
 
