@@ -24,7 +24,6 @@
 #include "scenes/templates/NewPopupTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
 #include "scenes/templates/OfflineRewardPanelTemplate.h"
-
 #include "scenes/templates/PotionsPanelTemplate.h"
 #include "scenes/templates/RecipeBookPanelTemplate.h"
 #include "scenes/templates/ResourcePanelTemplate.h"
