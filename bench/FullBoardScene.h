@@ -15,7 +15,8 @@
 #include "support/TestAssets.h"
 
 // The composed main scene on the headless clock for a player whose 12 board and 6 spawner cells all
-// hold mobs; built, started, and with the spawner mobs arrived when the constructor returns.
+// hold mobs (or the given record); built, started, and with the spawner mobs arrived when the constructor
+// returns.
 class FullBoardScene {
 public:
     static User FullBoard()
@@ -35,10 +36,10 @@ public:
         return user;
     }
 
-    FullBoardScene() : engine(backend, EngineServices{&prefs, nullptr, nullptr})
+    explicit FullBoardScene(User user = FullBoard()) : engine(backend, EngineServices{&prefs, nullptr, nullptr})
     {
         const auto data = TestAssets();
-        RuntimeDB::localUser = std::make_unique<User>(FullBoard());
+        RuntimeDB::localUser = std::make_unique<User>(std::move(user));
         RuntimeDB::canDebug = true;
         MobsDatabase::SetInstance(MobsDatabase::LoadFromFile((data / "mobs.json").string()));
         UserProgressDatabase::SetInstance(UserProgressDatabase::LoadFromFile((data / "user_progress.json").string()));

@@ -6,6 +6,7 @@
 // Usage: board_shot OUT.png [--record new|full|dungeon|mining|crafter] [--drag FROM TO] [--size WxH]
 //                   [--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only]
 //                   [--room Main|Mining|Dungeon|Crafting] [--level N] [--lang en|ru] [--click NAME]...
+//                   [--no-layer-cache]
 //   --record full: twelve board cells of mixed tiers and six working spawners (default: new, a fresh game)
 //   --record dungeon: the full board in the Zombie chapter, four mobs fighting a Zombie boss
 //   --record mining: four mining cells at work, two resources still locked, a wallet of resources
@@ -17,6 +18,7 @@
 //   --level N: the full record's player level (9 opens every room; 1 leaves the mining and crafting rooms locked)
 //   --lang: the device language (default English)
 //   --click: presses a named interface object once the room is on screen (repeatable)
+//   --no-layer-cache: every world picture drawn one by one, to compare pixels and timings with the cache
 #include "app/AppSession.h"
 #include "app/AppSprites.h"
 #include "app/ScriptedInputBackend.h"
@@ -64,6 +66,7 @@ struct Options {
     int level = 9;
     std::string language = "English";
     std::vector<std::string> clicks;
+    bool layerCache = true;
 };
 
 bool Parse(int argc, char** argv, Options& o)
@@ -81,6 +84,8 @@ bool Parse(int argc, char** argv, Options& o)
             if (!from || !to) return false;
             o.dragFrom = from;
             o.dragTo = to;
+        } else if (a == "--no-layer-cache") {
+            o.layerCache = false;
         } else if (a == "--size") {
             const char* v = next();
             if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) return false;
@@ -240,10 +245,11 @@ std::optional<Vec2> ScreenPointOf(const std::string& target)
     return Vec2{p.x, p.y};
 }
 
-void Print(const char* what, const FrameTimings& t)
+void Print(const char* what, const FrameTimings& t, size_t layers)
 {
-    std::printf("%s: draw %.2f ms, logic %.2f ms, present %.2f ms, %d sprites, %d interface items\n", what, t.drawMs,
-                t.logicMs, t.presentMs, t.sprites, t.interfaceItems);
+    std::printf(
+        "%s: draw %.2f ms, logic %.2f ms, present %.2f ms, %d sprites, %d interface items, %zu layer textures\n", what,
+        t.drawMs, t.logicMs, t.presentMs, t.sprites, t.interfaceItems, layers);
 }
 } // namespace
 
@@ -253,7 +259,7 @@ int main(int argc, char** argv)
     if (!Parse(argc, argv, o)) {
         std::fprintf(stderr, "usage: board_shot OUT.png [--record new|full|dungeon|mining|crafter] [--drag FROM TO] "
                              "[--size WxH] [--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only] "
-                             "[--room NAME] [--level N] [--lang en|ru] [--click NAME]...\n");
+                             "[--room NAME] [--level N] [--lang en|ru] [--click NAME]... [--no-layer-cache]\n");
         return 2;
     }
     namespace fs = std::filesystem;
@@ -274,6 +280,7 @@ int main(int argc, char** argv)
 
         std::unique_ptr<SdlBackend> screen = SdlBackend::CreateOffscreen(o.width, o.height);
         screen->SetSafeAreaInsets(o.inset[0], o.inset[1], o.inset[2], o.inset[3]);
+        screen->SetWorldLayerCache(o.layerCache);
         RegisterSprites(*screen, std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data");
         ScriptedInputBackend pointer(*screen);
         AppSession session(
@@ -290,7 +297,7 @@ int main(int argc, char** argv)
         if (o.room != 0 && MainCameraController::Instance)
             MainCameraController::Instance->MoveTo(static_cast<RoomType>(o.room));
         engine.RunFrames(90); // the spawner mobs arrive within a second
-        Print("resting", screen->AverageFrameTimings());
+        Print("resting", screen->AverageFrameTimings(), screen->CachedWorldLayers());
         for (const std::string& name : o.clicks) {
             GameObject* object = engine.FindObjectByName(name);
             auto* rect = object ? object->GetComponent<RectTransform>() : nullptr;
@@ -325,12 +332,12 @@ int main(int argc, char** argv)
             }
             pointer.Queue({PointerEvent::Kind::Move, {to->x + 4, to->y - 6}});
             engine.RunFrames(12);
-            Print("dragging", screen->AverageFrameTimings());
+            Print("dragging", screen->AverageFrameTimings(), screen->CachedWorldLayers());
         } else {
             engine.RunFrames(o.frames);
-            Print("resting", screen->AverageFrameTimings());
+            Print("resting", screen->AverageFrameTimings(), screen->CachedWorldLayers());
         }
-        Print("last frame", screen->LastFrameTimings());
+        Print("last frame", screen->LastFrameTimings(), screen->CachedWorldLayers());
         if (!screen->SavePng(o.out)) return 1;
         std::printf("wrote %s\n", o.out.c_str());
     } catch (const std::exception& e) {

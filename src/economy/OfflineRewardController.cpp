@@ -33,7 +33,7 @@ Measure MeasureAbsence(const std::string& lastGameExit, const OfflineClock::Read
 
 bool TutorialRunning(const UserProgress& progress)
 {
-    return !progress.TutorialProgress.mainTutorialComplete && !progress.TutorialProgress.newTutorialComplete;
+    return progress.TutorialProgress.IsRunning();
 }
 
 void SetText(const Ref<Text>& text, double amount)

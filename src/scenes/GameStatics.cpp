@@ -48,6 +48,7 @@ void GameStatics::Reset()
     Achivements::onAchivementUnlock.Clear();
     Inventory::OnPotionsCountChanged.Clear();
     TutorialManager::ClearSlots();
+    TutorialManager::Instance.reset();
     NetworkTimeManager::Reset();
 
     MiningCellController::OnResourceAdd.Clear();

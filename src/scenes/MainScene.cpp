@@ -14,6 +14,7 @@
 #include "scenes/MainScenePanels.h"
 #include "scenes/MainSceneReadySignal.h"
 #include "scenes/RoomNavigationBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/rooms/CraftingRoomBuilder.h"
 #include "scenes/rooms/DungeonRoomBuilder.h"
 #include "scenes/rooms/MainRoomBuilder.h"
@@ -122,4 +123,5 @@ void MainScene::Compose(MainSceneContext& scene)
 
     MainInterfaceBuilder::BuildReadouts(scene);
     MainScenePanels::Build(scene);
+    TutorialBuilder::Build(scene);
 }

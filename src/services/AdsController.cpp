@@ -24,9 +24,7 @@ Task AdsController::Init()
 {
     co_await NextFrame();
     const User* user = RuntimeDB::localUser.get();
-    if (user && user->userProgress.TutorialProgress.mainTutorialComplete &&
-        user->userProgress.TutorialProgress.newTutorialComplete)
-        Initialize();
+    if (user && user->userProgress.TutorialProgress.IsComplete()) Initialize();
     adsLoaded = true;
     GameLogger::Log("Ads Initialized Successfully");
 }

@@ -1,7 +1,48 @@
 #include "tutorial/TutorialManager.h"
 
+#include "board/GameManager.h"
+#include "board/RaycastController.h"
+#include "board/TransactionsManager.h"
+#include "core/GameLogger.h"
+#include "core/RuntimeDB.h"
+#include "goals/MapAchivementsDatabase.h"
 #include "platform/GameObject.h"
 #include "platform/SceneSingleton.h"
+#include "platform/ui/Button.h"
+#include "rooms/dungeon/DungeonRoomController.h"
+#include "services/AdsController.h"
+#include "tutorial/TutorialObject.h"
+#include "ui/NewCellPopup.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+User* Record()
+{
+    return RuntimeDB::localUser.get();
+}
+
+TransactionsManager* Strip()
+{
+    return GameManager::Instance ? GameManager::Instance->TransactionsManager.get() : nullptr;
+}
+
+// Limits and levels the tutorial hands out are floors: a record that already has more keeps it.
+void RaiseTo(int& value, int floor)
+{
+    value = std::max(value, floor);
+}
+
+void RaiseUpgradeLevel(UserUpgrades& upgrades, UpgradeType type)
+{
+    for (Upgrade& upgrade : upgrades.Upgrades)
+        if (upgrade.UpgradeType == type) {
+            RaiseTo(upgrade.level, 1);
+            return;
+        }
+}
+} // namespace
 
 void TutorialManager::Notify(Event<>& slot)
 {
@@ -15,11 +56,23 @@ void TutorialManager::ClearSlots()
         slot->Clear();
 }
 
-void TutorialManager::NextStepTutorial() {}
-
 void TutorialManager::Awake()
 {
     if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Object)) return;
+}
+
+void TutorialManager::OnEnable()
+{
+    if (Instance.get() != this || ended_) return; // a duplicate on its way out arms nothing
+    Arm(OnMobMerge, &TutorialManager::MobMerge, true);
+    Arm(OnMobToSpawner, &TutorialManager::MobToSpawner, true);
+    Arm(OnMobToTransition, &TutorialManager::MobToTransition, true);
+    Arm(OnMobToFighting, &TutorialManager::MobToFighting, true);
+}
+
+void TutorialManager::Start()
+{
+    if (Instance.get() == this) Init();
 }
 
 void TutorialManager::OnDisable()
@@ -38,4 +91,234 @@ void TutorialManager::Retire()
     if (Instance.get() != this) return;
     ClearSlots();
     Instance.reset();
+}
+
+void TutorialManager::Arm(Event<>& slot, void (TutorialManager::*handler)(), bool replace)
+{
+    if (replace) slot.Clear();
+    Ref<TutorialManager> self(this);
+    slot.AddListener([self, handler] {
+        if (self) (self.get()->*handler)();
+    });
+}
+
+void TutorialManager::Init()
+{
+    if (tutorialObjects.empty()) {
+        DestroySelf();
+        return;
+    }
+    const User* user = Record();
+    if (!user || user->userProgress.TutorialProgress.IsRunning())
+        StartTutorial();
+    else
+        DestroySelf();
+}
+
+void TutorialManager::StartTutorial()
+{
+    if (User* user = Record()) {
+        DungeonProgress& dungeon = user->userProgress.DungeonProgress;
+        if (dungeon.Mob._id == kFirstBossId && DungeonRoomController::Instance) {
+            // The dungeon's own defeat makes the first kind the spawn kind and opens its pop-up.
+            dungeon.mobHealth = kFirstBossHealth;
+            DungeonRoomController::Instance->DamageBossInstant(kFirstBossHealth);
+        }
+    }
+    Arm(OnSkipFirstStep, &TutorialManager::SkipFirstStep, false);
+    for (const auto& panel : tutorialObjects)
+        if (panel) panel->gameObject().SetActive(false);
+    ShowPanel(stepNumber);
+    if (TransactionsManager* strip = Strip()) strip->ForceHide();
+}
+
+TutorialObject* TutorialManager::CurrentPanel() const
+{
+    if (stepNumber < 0 || stepNumber >= static_cast<int>(tutorialObjects.size())) return nullptr;
+    return tutorialObjects[static_cast<size_t>(stepNumber)].get();
+}
+
+void TutorialManager::ShowPanel(int step)
+{
+    if (step < 0 || step >= static_cast<int>(tutorialObjects.size())) return;
+    if (TutorialObject* panel = tutorialObjects[static_cast<size_t>(step)].get()) panel->gameObject().SetActive(true);
+}
+
+void TutorialManager::NextStepTutorial()
+{
+    if (ended_) return;
+    if (TutorialObject* panel = CurrentPanel()) panel->gameObject().SetActive(false);
+    GameLogger::LogWarning("Tutorial step " + std::to_string(stepNumber));
+
+    GameManager* manager = GameManager::Instance.get();
+    if (stepNumber == 1) {
+        AddExp();
+        if (manager) manager->BuyNewCell(UpgradeType::BuyNewMobCell);
+    }
+    if (stepNumber == 2 && manager) manager->BuyNewCell(UpgradeType::BuyNewMobCell);
+    if (stepNumber == 3) GrantStepCells();
+
+    if (stepNumber >= static_cast<int>(tutorialObjects.size()) - 1) {
+        EndTutorial();
+        return;
+    }
+    ++stepNumber;
+    ShowPanel(stepNumber);
+    RuntimeDB::SaveUser();
+}
+
+void TutorialManager::GrantStepCells() const
+{
+    if (GameManager* manager = GameManager::Instance.get()) {
+        manager->BuyNewCell(UpgradeType::BuyNewSpawnerCell);
+        manager->BuyNewCell(UpgradeType::BuyNewFightingCell);
+    }
+    User* user = Record();
+    if (!user) return;
+    UserProgress& progress = user->userProgress;
+    RaiseTo(progress.CanUnlockedFightingCells, 1);
+    RaiseTo(progress.CanUnlockedSpawnerCells, 2);
+    RaiseTo(progress.CanUnlockedMobsCells, 2);
+    RaiseUpgradeLevel(progress.Upgrades, UpgradeType::BuyNewMobCell);
+    RaiseUpgradeLevel(progress.Upgrades, UpgradeType::BuyNewSpawnerCell);
+}
+
+void TutorialManager::EndTutorial()
+{
+    if (ended_) return;
+    ended_ = true;
+    logEvent.Invoke(kCompleteEvent);
+    if (User* user = Record()) {
+        UserProgress& progress = user->userProgress;
+        progress.OfflineEarning.maxCoinsAmount = kOfflineCoinsCap;
+        progress.OfflineEarning.maxGemsAmount = kOfflineGemsCap;
+        progress.TutorialProgress.SetComplete();
+    }
+    RuntimeDB::SaveUser();
+    if (AdsController::Instance) AdsController::Instance->Initialize();
+    if (TransactionsManager* strip = Strip()) strip->ForceShow();
+    RaycastController::EnableRaycast();
+    ShowEndAchivement();
+    // Silent from now on, also for the rest of this frame: the object itself goes at its end.
+    Retire();
+    DestroySelf();
+}
+
+void TutorialManager::ShowEndAchivement() const
+{
+    User* user = Record();
+    if (!user || !user->userProgress.Achivements.TryUnlockAchivement(kEndAchivement)) return;
+    // The unlock is saved at once: the tutorial never runs again to unlock it a second time.
+    RuntimeDB::SaveUser();
+    const auto& catalogue = MapAchivementsDatabase::Instance();
+    if (!catalogue || !NewCellPopup::Instance) return;
+    const auto& elements = catalogue->AchivementElements;
+    const auto entry = std::find_if(elements.begin(), elements.end(),
+                                    [](const AchivementElement& element) { return element.index == kEndAchivement; });
+    if (entry == elements.end()) {
+        GameLogger::LogWarning("Tutorial: the achievement catalogue has no entry " + std::to_string(kEndAchivement));
+        return;
+    }
+    NewCellPopup::Instance->InitializeNewPopup(*entry);
+}
+
+bool TutorialManager::HandleStep(Event<>& slot)
+{
+    slot.Clear();
+    Ref<TutorialManager> self(this);
+    if (TutorialObject* panel = CurrentPanel())
+        panel->GoNextStep();
+    else
+        NextStepTutorial();
+    if (!self) return false;
+    const bool running = !ended_;
+    // Input stays off until the next panel starts with its own setting; an ended tutorial leaves it on.
+    if (running) RaycastController::DisableRaycast();
+    RuntimeDB::SaveUser();
+    return running;
+}
+
+void TutorialManager::MobMerge()
+{
+    AddExp();
+    HandleStep(OnMobMerge);
+}
+
+void TutorialManager::MobToSpawner()
+{
+    if (HandleStep(OnMobToSpawner)) ShowTransition();
+}
+
+void TutorialManager::MobToTransition()
+{
+    if (!HandleStep(OnMobToTransition)) return;
+    Arm(OnDamageMob, &TutorialManager::DamageMob, true);
+    Arm(OnKillMob, &TutorialManager::KillMob, true);
+    Arm(OnGiveFreePotion, &TutorialManager::GiveFreePotion, true);
+}
+
+void TutorialManager::MobToFighting()
+{
+    if (HandleStep(OnMobToFighting)) HideTransition();
+}
+
+void TutorialManager::DamageMob()
+{
+    HandleStep(OnDamageMob);
+}
+
+void TutorialManager::KillMob()
+{
+    HandleStep(OnKillMob);
+}
+
+void TutorialManager::SkipFirstStep()
+{
+    HandleStep(OnSkipFirstStep);
+}
+
+void TutorialManager::SkipLastStep()
+{
+    HandleStep(OnSkipLastStep);
+}
+
+void TutorialManager::GiveFreePotion()
+{
+    const bool running = HandleStep(OnGiveFreePotion);
+    if (User* user = Record()) user->inventory.AddPotion(PotionType::DivideBossHealth);
+    if (running) Arm(OnPotionUsed, &TutorialManager::PotionUsed, true);
+}
+
+void TutorialManager::PotionUsed()
+{
+    if (HandleStep(OnPotionUsed)) Arm(OnSkipLastStep, &TutorialManager::SkipLastStep, false);
+}
+
+void TutorialManager::AddExp()
+{
+    User* user = Record();
+    if (!user) return;
+    user->userProgress.Level.AddExp(kExperienceGrant);
+    if (GameManager::OnUserLevelChange.HasListeners()) GameManager::OnUserLevelChange.Raise();
+    RuntimeDB::SaveUser();
+}
+
+void TutorialManager::ShowTransition()
+{
+    if (TransactionsManager* strip = Strip()) strip->ForceShow();
+}
+
+void TutorialManager::HideTransition()
+{
+    if (TransactionsManager* strip = Strip()) strip->ForceHide();
+}
+
+void TutorialManager::FirstStepSkip()
+{
+    if (skipButton) skipButton->Click();
+}
+
+void TutorialManager::DestroySelf()
+{
+    GameObject::Destroy(&gameObject());
 }

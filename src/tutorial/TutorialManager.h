@@ -3,11 +3,26 @@
 #include "platform/Event.h"
 #include "platform/Ref.h"
 
-// The first-run guide. The board, the dungeon and the pop-ups report the player's actions through the
-// static slots below; a slot is fired only while a tutorial object exists and the slot holds a handler,
-// so without a tutorial every notifier stays silent.
+#include <string>
+#include <vector>
+
+class Button;
+class TutorialObject;
+
+// The first-run guide: one step panel at a time over the normal game. The board, the dungeon and the
+// pop-ups report the player's actions through the static slots below; a slot is fired only while a
+// tutorial object exists and the slot holds a handler, so without a tutorial every notifier stays
+// silent. Every advance moves exactly one step, whatever its source.
 class TutorialManager : public Component {
 public:
+    static constexpr const char* kCompleteEvent = "user_complete_tutorial";
+    static constexpr const char* kFirstBossId = "SlimeFirst";
+    static constexpr double kFirstBossHealth = 100;
+    static constexpr double kExperienceGrant = 100;
+    static constexpr int kEndAchivement = 1;
+    static constexpr double kOfflineCoinsCap = 100;
+    static constexpr double kOfflineGemsCap = 0;
+
     static inline Ref<TutorialManager> Instance;
 
     static inline Event<> OnMobMerge;
@@ -21,18 +36,63 @@ public:
     static inline Event<> OnSkipFirstStep;
     static inline Event<> OnSkipLastStep;
 
+    // Scene content: index = step number.
+    std::vector<Ref<TutorialObject>> tutorialObjects;
+    int stepNumber = 0;
+    Ref<Button> skipButton;
+    // Where the completion event goes (the analytics backend); set by the scene.
+    HandlerSlot<const std::string&> logEvent;
+
     // What every notifier does: fire the slot if a tutorial is live and the slot holds a handler.
     static void Notify(Event<>& slot);
     static void ClearSlots();
 
-    // One step on. The steps themselves come with the tutorial's panels; until then it moves nothing.
+    void Init();
+    void StartTutorial();
+    void EndTutorial();
+    // One step on: the grants of the step being left, then the next panel (or the end after the last).
     void NextStepTutorial();
+
+    void MobMerge();
+    void MobToSpawner();
+    void MobToTransition();
+    void MobToFighting();
+    void DamageMob();
+    void KillMob();
+    void GiveFreePotion();
+    void PotionUsed();
+    void SkipFirstStep();
+    void SkipLastStep();
+
+    // 100 experience, the level-change hook, a save.
+    void AddExp();
+    void ShowTransition();
+    void HideTransition();
+    // For scene controls; nothing in the game calls them.
+    void FirstStepSkip();
+    void DestroySelf();
+
+    bool HasEnded() const { return ended_; }
 
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void Start() override;
     void OnDisable() override;
     void OnDestroy() override;
 
 private:
+    // Arms `slot` with `handler` (replacing what it held when `replace`); the handler holds a weak
+    // reference, so a removed tutorial never runs.
+    void Arm(Event<>& slot, void (TutorialManager::*handler)(), bool replace);
+    // What every handler does: empty its slot, end the current panel (one step on), input off, save.
+    // Returns whether the tutorial still runs afterwards.
+    bool HandleStep(Event<>& slot);
+    TutorialObject* CurrentPanel() const;
+    void ShowPanel(int step);
+    void GrantStepCells() const;
+    void ShowEndAchivement() const;
     void Retire();
+
+    bool ended_ = false;
 };

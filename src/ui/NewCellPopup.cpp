@@ -15,8 +15,7 @@ namespace {
 bool TutorialRunning()
 {
     if (!RuntimeDB::localUser) return false;
-    const auto& progress = RuntimeDB::localUser->userProgress.TutorialProgress;
-    return !progress.mainTutorialComplete && !progress.newTutorialComplete;
+    return RuntimeDB::localUser->userProgress.TutorialProgress.IsRunning();
 }
 } // namespace
 

@@ -56,6 +56,9 @@ void NewPopupCanvas::InitializeNewPopup(const MobSO& mob)
         for (char& c : family) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         description->text = family;
     }
-    if (getx3Button) getx3Button->gameObject().SetActive(showRewardedAd.IsSet());
+    // No advert while the tutorial runs: the advertising SDK starts only at its end.
+    const bool tutorialRunning =
+        RuntimeDB::localUser && RuntimeDB::localUser->userProgress.TutorialProgress.IsRunning();
+    if (getx3Button) getx3Button->gameObject().SetActive(showRewardedAd.IsSet() && !tutorialRunning);
     Open();
 }

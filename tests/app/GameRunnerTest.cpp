@@ -43,6 +43,7 @@ class MainSceneTargetsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        h.StoreRecord(ReturningPlayer(300)); // the game's own controls, without the tutorial over them
         h.Start();
         ASSERT_TRUE(h.StepUntil([] { return MainSceneReady::IsSet(); }));
         h.Step(120); // the transition strip arrives
@@ -135,6 +136,12 @@ protected:
         for (std::string line; std::getline(in, line);) lines.push_back(line);
         return lines;
     }
+    // A player past the tutorial, as an earlier run left them.
+    void StoreReturningPlayer()
+    {
+        std::filesystem::create_directories(data);
+        SqlitePreferenceStore(data).SetString("USER", UserJson::Write(ReturningPlayer(300)));
+    }
     std::string Saved()
     {
         SqlitePreferenceStore store(data);
@@ -202,6 +209,7 @@ TEST_F(GameRunTest, KillLeavesTheRecordAsOfTheLastSave)
                              "wait 20\n"
                              "dump\n";
     // The spawner's coins since the drag are paid in memory; only the autosave or a pause would write them.
+    StoreReturningPlayer();
     ASSERT_EQ(Run(earn + "kill\ndump\n"), ExitCode::kOk) << err.str();
     ASSERT_EQ(OutLines().size(), 1u) << out.str(); // nothing after the kill ran
     const std::string inMemory = OutLines()[0];
@@ -213,6 +221,7 @@ TEST_F(GameRunTest, KillLeavesTheRecordAsOfTheLastSave)
 
     // The same play ended by the runner's normal end keeps everything: that is the pause save.
     std::filesystem::remove_all(data);
+    StoreReturningPlayer();
     ASSERT_EQ(Run(earn), ExitCode::kOk) << err.str();
     EXPECT_EQ(Coins(Saved()), Coins(OutLines()[0]));
     EXPECT_EQ(Coins(OutLines()[0]), Coins(inMemory)); // a replay with the same seed earns the same

@@ -19,6 +19,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/MainSceneContext.h"
 #include "scenes/MainSceneSettings.h"
+#include "support/StandInTutorial.h"
 #include "support/TestAssets.h"
 #include "support/TestGame.h"
 #include "tutorial/TutorialManager.h"

@@ -86,7 +86,7 @@ protected:
         if (drop.target <= Target::Different) MobOf(p, drop.targetType, 1) = MobReference(targetMob);
         ASSERT_NO_FATAL_FAILURE(Start(std::move(user)));
 
-        GameObject::Create("Tutorial").AddComponent<TutorialManager>();
+        StandInTutorial();
         for (auto* slot : {&TutorialManager::OnMobToSpawner, &TutorialManager::OnMobToTransition,
                            &TutorialManager::OnMobToFighting, &TutorialManager::OnMobMerge})
             slot->AddListener([this, slot] { ++hooks[slot]; });

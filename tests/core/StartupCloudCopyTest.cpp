@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 constexpr double kMinute = Loader::kAutosaveSeconds;
 
@@ -43,6 +45,11 @@ struct UnreachableCase {
     const char* name;
     bool signInAnswers; // false: the sign-in times out and only succeeds later
 };
+
+void PrintTo(const UnreachableCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CloudUnreachableAtSignIn : public StartupCloudCopy, public ::testing::WithParamInterface<UnreachableCase> {};
 
@@ -105,6 +112,11 @@ struct TwoDevicesCase {
     const char* cloudSavedAt;
     bool offered;
 };
+
+void PrintTo(const TwoDevicesCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class TwoDevices : public StartupCloudCopy, public ::testing::WithParamInterface<TwoDevicesCase> {};
 

@@ -8,6 +8,7 @@
 #include "economy/UpgradesDatabase.h"
 #include "economy/UserProgressDatabase.h"
 #include "platform/Log.h"
+#include "platform/SqlitePreferenceStore.h"
 #include "scenes/GameSceneSettings.h"
 #include "support/TempFolder.h"
 #include "support/TestAssets.h"
@@ -57,30 +58,34 @@ protected:
         for (const auto& cell : cells) ids.push_back(cell.Mob._id);
         return ids;
     }
-    // The script's long waits, in order: the stretches in which the spawner earns.
-    static std::vector<double> EarningWaits()
+    // Runs a script on the session's data folder; the record dumps in order, other lines in `lines`.
+    std::vector<User> Play(const std::filesystem::path& script)
     {
-        std::ifstream in(kScript);
-        std::vector<double> waits;
-        for (std::string line; std::getline(in, line);)
-            if (line.rfind("wait ", 0) == 0)
-                if (double seconds = std::stod(line.substr(5)); seconds >= 1) waits.push_back(seconds);
-        return waits;
-    }
-
-    std::vector<User> Play()
-    {
-        std::vector<std::string> args{"--headless", "--data-dir",     (dir / "data").string(),
-                                      "--script",   kScript.string(), "--seed",
-                                      "1",          "--lang",         "en"};
+        // Every run starts at the same device time: the next run comes back before the last one's exit,
+        // so no offline reward is offered, however long start-up took.
+        std::vector<std::string> args{
+            "--headless", "--data-dir", (dir / "data").string(), "--script", script.string(), "--seed", "1", "--lang",
+            "en",         "--clock",    "2026-12-25 10:00:00"};
         std::ostringstream out, err;
         EXPECT_EQ(RunApp(args, out, err), ExitCode::kOk) << err.str();
         std::vector<User> dumps;
-        std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);) dumps.push_back(UserJson::Read(line));
+        lines.clear();
+        std::istringstream all(out.str());
+        for (std::string line; std::getline(all, line);) {
+            if (line.rfind("{\"userName\"", 0) == 0)
+                dumps.push_back(UserJson::Read(line));
+            else
+                lines.push_back(line);
+        }
         return dumps;
     }
+    std::string Stored(const std::string& key) const
+    {
+        SqlitePreferenceStore store((dir / "data").string());
+        return store.GetString(key).value_or("");
+    }
 
+    std::vector<std::string> lines;
     std::shared_ptr<MobsDatabase> mobs;
     std::shared_ptr<UpgradesDatabase> upgrades;
     std::shared_ptr<UserProgressDatabase> levels;
@@ -88,68 +93,103 @@ protected:
     LogCapture log;
 };
 
-// Whether `gain` is whole payouts: `first` or one more at rate r1, then `second` or one more at r2. A
-// gesture between two waits lasts a few frames, in which at most one payout falls.
-bool WholePayouts(double gain, double r1, double first, double r2, double second)
-{
-    for (int extra1 = 0; extra1 <= 1; ++extra1)
-        for (int extra2 = 0; extra2 <= 1; ++extra2)
-            if (std::abs(gain - ((first + extra1) * r1 + (second + extra2) * r2)) < 1e-6) return true;
-    return false;
-}
 } // namespace
 
-TEST_F(FirstSessionTest, NewPlayerBuysCellsMergesUpASlimeAndBuysTheIncomeUpgrade)
+TEST_F(FirstSessionTest, ANewPlayerGoesThroughTheTutorialAndTheNextRunKeepsEverything)
 {
-    const std::vector<double> waits = EarningWaits();
-    ASSERT_EQ(waits.size(), 2u) << "one wait to save up for the upgrade, one after it";
-    const std::vector<User> dumps = Play();
+    const std::vector<User> dumps = Play(kScript);
     ASSERT_EQ(dumps.size(), 3u);
-    const User& board = dumps[0];
-    const User& saved = dumps[1];
-    const User& last = dumps[2];
-
-    // The level table's first row allows the two board cells and the spawner cell bought.
-    const OpenProgressByLevel& start = levels->progressByLevels.at(0);
-    const UpgradeSO& boardCells = Item(UpgradeType::BuyNewMobCell, MobType::None);
-    const UpgradeSO& spawnerCells = Item(UpgradeType::BuyNewSpawnerCell, MobType::None);
-    const UpgradeSO& slimeIncome = Item(UpgradeType::IncreaseMaxSpawnerCellsIncome, MobType::Slime);
+    const User& merged = dumps[0];
+    const User& potion = dumps[1];
+    const User& done = dumps[2];
     const MobSO& first = Mob("SlimeFirst");
     const MobSO& second = Mob("SlimeSecond");
     const MobSO& third = Mob("SlimeThird");
 
-    // Everything is spent before any mob earns, so the wallet is exact here (unless a payout fell in the
-    // frame of the drop onto the spawner).
-    const double spent = boardCells.Levels[0].upgradePrice + boardCells.Levels[1].upgradePrice +
-                         spawnerCells.Levels[0].upgradePrice + 4 * first.MobCost;
-    const double rate = third.mobIncome * slimeIncome.Levels[0].value;
-    const double left = Currency{}.Coins.Value() - spent;
-    EXPECT_TRUE(WholePayouts(board.currency.Coins.Value() - left, rate, 0, 0, 0)) << board.currency.Coins.Value();
-    EXPECT_DOUBLE_EQ(board.userProgress.Income.coinsPerSecond, rate);
-    EXPECT_EQ(Ids(board.userProgress.MobCells), std::vector<std::string>(static_cast<size_t>(start.mobCells), ""));
-    EXPECT_EQ(Ids(board.userProgress.SpawnerCells), (std::vector<std::string>{"SlimeThird"}));
-    EXPECT_EQ(static_cast<int>(board.userProgress.SpawnerCells.size()), start.spawnerCells);
-    EXPECT_EQ(Ids(board.userProgress.TransitionCells), std::vector<std::string>(4, "")) << "the parked mob left";
-    EXPECT_DOUBLE_EQ(board.userProgress.Level.userExperience,
-                     0.5 * (4 * first.MobExperience + 2 * second.MobExperience + third.MobExperience));
-    EXPECT_EQ(board.userProgress.Leaderboard.spawnedMobs, 4);
-    EXPECT_EQ(board.userProgress.Leaderboard.mergedMobs, 3);
+    // The first panel waits for the pop-up of the boss beaten at once; the panel reads its step.
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], R"({"targets":[{"name":"okButton:NewPopupCanvas","kind":"button"}]})");
+    EXPECT_EQ(lines[1], "The first boss is beaten: its kind is yours now. Press OK to take your gem.");
 
-    // Between two dumps one wait apart every second pays exactly once.
-    EXPECT_NEAR(saved.currency.Coins.Value() - board.currency.Coins.Value(), waits[0] * rate, 1e-6);
-    ASSERT_GE(saved.currency.Coins.Value(), slimeIncome.Levels[0].upgradePrice) << "enough for the upgrade";
+    // Two spawns and a merge: the two granted board cells, 100 experience from the first spawn step
+    // and 100 from the merge besides the kinds' own, the spawner and fighting cells of step 3.
+    const UserProgress& p = merged.userProgress;
+    EXPECT_EQ(Ids(p.MobCells), (std::vector<std::string>{"", "SlimeSecond"}));
+    EXPECT_EQ(Ids(p.SpawnerCells), (std::vector<std::string>{""}));
+    EXPECT_EQ(Ids(p.FightCells), (std::vector<std::string>{""}));
+    EXPECT_DOUBLE_EQ(p.Level.userExperience, 200 + 0.5 * (2 * first.MobExperience + second.MobExperience));
+    EXPECT_GE(p.CanUnlockedMobsCells, 2);
+    EXPECT_GE(p.CanUnlockedSpawnerCells, 2);
+    EXPECT_GE(p.CanUnlockedFightingCells, 1);
+    EXPECT_EQ(Entry(merged, UpgradeType::BuyNewMobCell, MobType::None)->level, 1);
+    EXPECT_EQ(Entry(merged, UpgradeType::BuyNewSpawnerCell, MobType::None)->level, 1);
+    EXPECT_EQ(p.DungeonProgress.Mob._id, "SlimeSecond") << "the first boss fell at the start";
+    EXPECT_DOUBLE_EQ(merged.currency.Coins.Value(), Currency{}.Coins.Value() - 2 * first.MobCost);
+    EXPECT_DOUBLE_EQ(merged.currency.Gems.Value(), Currency{}.Gems.Value() + 1) << "the pop-up's OK";
+    EXPECT_FALSE(p.TutorialProgress.mainTutorialComplete);
 
-    const double raised = third.mobIncome * slimeIncome.Levels[1].value;
-    EXPECT_DOUBLE_EQ(last.userProgress.Income.coinsPerSecond, raised) << "recalculated at the purchase";
-    const double afterPrice = saved.currency.Coins.Value() - slimeIncome.Levels[0].upgradePrice;
-    EXPECT_TRUE(WholePayouts(last.currency.Coins.Value() - afterPrice, rate, 0, raised, waits[1]))
-        << "coins " << last.currency.Coins.Value() << ", from " << afterPrice;
-    const Upgrade* income = Entry(last, UpgradeType::IncreaseMaxSpawnerCellsIncome, MobType::Slime);
-    ASSERT_NE(income, nullptr);
-    EXPECT_EQ(income->level, 1);
-    EXPECT_DOUBLE_EQ(income->value, slimeIncome.Levels[1].value);
-    EXPECT_EQ(Entry(last, UpgradeType::BuyNewMobCell, MobType::None)->level, start.mobCells);
-    EXPECT_EQ(Entry(last, UpgradeType::BuyNewSpawnerCell, MobType::None)->level, start.spawnerCells);
-    EXPECT_EQ(Ids(last.userProgress.SpawnerCells), (std::vector<std::string>{"SlimeThird"}));
-    EXPECT_EQ(last.userProgress.MobCells.size(), board.userProgress.MobCells.size());
+    // The strike at 100 health or less gave the free potion.
+    ASSERT_EQ(potion.inventory.potions.size(), 1u);
+    EXPECT_EQ(potion.inventory.potions[0].PotionType, PotionType::DivideBossHealth);
+    EXPECT_LE(potion.userProgress.DungeonProgress.mobHealth, 100);
+    EXPECT_EQ(Ids(potion.userProgress.FightCells), (std::vector<std::string>{"SlimeFirst"}));
+
+    // The end: both flags, the offline caps, achievement 1, the beaten SlimeSecond is the spawn kind.
+    const UserProgress& d = done.userProgress;
+    EXPECT_TRUE(d.TutorialProgress.mainTutorialComplete);
+    EXPECT_TRUE(d.TutorialProgress.newTutorialComplete);
+    EXPECT_DOUBLE_EQ(d.OfflineEarning.maxCoinsAmount, 100);
+    EXPECT_DOUBLE_EQ(d.OfflineEarning.maxGemsAmount, 0);
+    bool rewarded = false;
+    EXPECT_TRUE(User(done).userProgress.Achivements.HaveAchivement(1, rewarded));
+    EXPECT_EQ(d.CurrentMob._id, "SlimeSecond");
+    EXPECT_EQ(d.DungeonProgress.Mob._id, "SlimeThird");
+    EXPECT_LE(d.DungeonProgress.mobHealth, third.mobHealth);
+    EXPECT_GT(d.DungeonProgress.mobHealth, third.mobHealth / 2) << "fresh, only the fighter's first hits";
+    EXPECT_TRUE(done.inventory.potions.empty());
+    EXPECT_DOUBLE_EQ(done.currency.Gems.Value(), Currency{}.Gems.Value() + 2);
+    EXPECT_EQ(Ids(d.SpawnerCells), (std::vector<std::string>{"SlimeSecond"}));
+    // Back on the board with input on: the spawn button and the board's cells answer again.
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find(R"({"name":"SpawnButton","kind":"button"})"), std::string::npos) << lines.back();
+    EXPECT_NE(lines.back().find(R"({"name":"mob:0","kind":"cell"})"), std::string::npos) << lines.back();
+    EXPECT_EQ(lines.back().find("Tutorial"), std::string::npos) << lines.back();
+
+    // The next run loads that record as it is: no tutorial, nothing set aside.
+    const std::filesystem::path again = dir / "again.txt";
+    std::ofstream(again) << "dump\ntargets\n";
+    const std::vector<User> next = Play(again);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(Ids(next[0].userProgress.SpawnerCells), Ids(d.SpawnerCells));
+    EXPECT_EQ(Ids(next[0].userProgress.FightCells), Ids(d.FightCells));
+    EXPECT_EQ(next[0].userProgress.MobCells.size(), d.MobCells.size());
+    EXPECT_EQ(next[0].userProgress.CurrentMob._id, "SlimeSecond");
+    EXPECT_EQ(next[0].userProgress.Level.userExperience, d.Level.userExperience);
+    EXPECT_GE(next[0].currency.Coins.Value(), done.currency.Coins.Value());
+    EXPECT_TRUE(next[0].userProgress.TutorialProgress.IsComplete());
+    EXPECT_EQ(Stored("USER.setaside"), "");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find(R"({"name":"SpawnButton","kind":"button"})"), std::string::npos) << lines.back();
+}
+
+// A tutorial left half way is not resumed: the next run sets that record aside and starts afresh.
+TEST_F(FirstSessionTest, AnInterruptedTutorialStartsAgainOnTheNextRun)
+{
+    const std::filesystem::path part = dir / "part.txt";
+    std::ofstream(part) << "click okButton:NewPopupCanvas\nwait 0.5\nclick SpawnButton\nclick SpawnButton\n"
+                           "wait 0.5\ndump\nkill\n";
+    const std::vector<User> before = Play(part);
+    ASSERT_EQ(before.size(), 1u);
+    ASSERT_EQ(before[0].userProgress.MobCells.size(), 2u);
+
+    const std::filesystem::path again = dir / "again.txt";
+    std::ofstream(again) << "wait 0.5\ntargets\ntext TutorialText:0\ndump\n";
+    const std::vector<User> next = Play(again);
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_TRUE(next[0].userProgress.MobCells.empty()) << "a fresh record";
+    EXPECT_EQ(next[0].userProgress.DungeonProgress.Mob._id, "SlimeSecond") << "its first boss beaten again";
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], R"({"targets":[{"name":"okButton:NewPopupCanvas","kind":"button"}]})");
+    EXPECT_NE(Stored("USER.setaside").find("\"MobCells\":[{\"index\":0"), std::string::npos)
+        << "the dropped record is kept";
 }

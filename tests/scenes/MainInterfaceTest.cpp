@@ -37,6 +37,7 @@ protected:
     void Enter(const std::string& language)
     {
         Application::SetSystemLanguage(language);
+        h.StoreRecord(ReturningPlayer(300)); // the interface itself, without the tutorial over it
         h.Start();
         ASSERT_TRUE(h.StepUntil([] { return MainSceneReady::IsSet(); }));
     }

@@ -3,11 +3,14 @@
 #include "core/UserJson.h"
 #include "core/records/User.h"
 #include "platform/Log.h"
+#include "platform/SqlitePreferenceStore.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "support/TempFolder.h"
 #include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <sstream>
 
@@ -23,6 +26,14 @@ TEST(MiningSession, ANewPlayerOpensTheMineUnlocksCoalAndMinesIt)
     LogCapture log;
     const auto resources = ResourcesDB::LoadFromFile((TestAssets() / "resources.json").string());
     const ResourceElement& coal = *resources->GetResource(ResourceType::Coal);
+    // A fresh record past the tutorial, as the README puts it into the data folder.
+    std::filesystem::create_directories(dir / "data");
+    {
+        std::ifstream in(std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "docs" / "past_tutorial.json");
+        std::stringstream record;
+        record << in.rdbuf();
+        SqlitePreferenceStore((dir / "data").string()).SetString("USER", record.str());
+    }
     std::vector<std::string> args{"--headless", "--data-dir",     (dir / "data").string(),
                                   "--script",   kScript.string(), "--seed",
                                   "1",          "--lang",         "en"};

@@ -219,6 +219,11 @@ struct GuardCase {
     bool secondTaken;
 };
 
+void PrintTo(const GuardCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class CameraGuardTest : public CameraTest, public testing::WithParamInterface<GuardCase> {};
 
 // Two requests: the second is taken only 0.1 s after the first; nothing is taken while locked.
@@ -331,6 +336,11 @@ struct LockCase {
     int playerLevel;
     bool locked;
 };
+
+void PrintTo(const LockCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CameraLockTest : public CameraTest, public testing::WithParamInterface<LockCase> {};
 

@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "scenes/templates/NewPopupTemplate.h"
+#include "support/StandInTutorial.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/UiTestFixture.h"
 
@@ -14,6 +15,7 @@ protected:
     {
         MakeAudio();
         RuntimeDB::localUser = std::make_unique<User>();
+        RuntimeDB::localUser->userProgress.TutorialProgress.SetComplete();
         RuntimeDB::canDebug = true;
         popup = &NewPopupTemplate::Build(nullptr);
         g.Step();
@@ -74,8 +76,7 @@ TEST_F(NewPopupCanvasTest, TheAdvertOfferPaysThreeGemsOnlyWhenTheRewardIsEarned)
 
 TEST_F(NewPopupCanvasTest, DuringTheTutorialOkSkipsItsFirstAndLastSteps)
 {
-    GameObject& tutorialObject = GameObject::Create("TutorialManager");
-    tutorialObject.AddComponent<TutorialManager>();
+    StandInTutorial();
     std::vector<std::string> steps;
     TutorialManager::OnSkipFirstStep.AddListener([&] { steps.push_back("first"); });
     TutorialManager::OnSkipLastStep.AddListener([&] { steps.push_back("last"); });
@@ -84,4 +85,24 @@ TEST_F(NewPopupCanvasTest, DuringTheTutorialOkSkipsItsFirstAndLastSteps)
     g.Click("okButton:NewPopupCanvas");
     EXPECT_EQ(steps, (std::vector<std::string>{"first", "last"}));
     TutorialManager::ClearSlots();
+}
+
+// No advert during the tutorial: the offer would try an advert the SDK was never started for, and retry.
+TEST_F(NewPopupCanvasTest, TheAdvertOfferStaysHiddenWhileTheTutorialRuns)
+{
+    popup->showRewardedAd.Set([](std::function<void()>) {});
+    auto& flags = RuntimeDB::localUser->userProgress.TutorialProgress;
+    struct Case {
+        bool main, next, offered;
+    };
+    for (const Case c :
+         {Case{false, false, false}, Case{true, false, false}, Case{false, true, false}, Case{true, true, true}}) {
+        flags.mainTutorialComplete = c.main;
+        flags.newTutorialComplete = c.next;
+        popup->InitializeNewPopup(mob);
+        EXPECT_EQ(popup->getx3Button->gameObject().activeSelf(), c.offered) << c.main << c.next;
+        g.StepSeconds(0.5);
+        popup->Close();
+        g.StepSeconds(0.5);
+    }
 }

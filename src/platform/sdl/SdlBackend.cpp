@@ -293,6 +293,16 @@ std::string SdlBackend::RendererName() const
     return info.name;
 }
 
+void SdlBackend::SetWorldLayerCache(bool on)
+{
+    world_->SetLayerCache(on);
+}
+
+size_t SdlBackend::CachedWorldLayers() const
+{
+    return world_->CachedLayers();
+}
+
 size_t SdlBackend::CachedTextTextures() const
 {
     return text_->CachedTextures();

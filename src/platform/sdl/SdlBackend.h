@@ -67,6 +67,10 @@ public:
     bool IsOffscreen() const { return offscreen_; }
     std::string RendererName() const;
     size_t CachedTextTextures() const;
+    // Still runs of world pictures are kept in textures of their own (on unless turned off, to
+    // compare or time drawing without them); how many are kept now.
+    void SetWorldLayerCache(bool on);
+    size_t CachedWorldLayers() const;
     SdlFontSet& Fonts() { return *fonts_; }
 
 private:

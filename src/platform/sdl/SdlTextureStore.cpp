@@ -47,6 +47,7 @@ void SdlTextureStore::Register(const std::string& id, int width, int height, con
                                     std::to_string(height) + ")");
     SDL_Texture* texture = MakeTexture(renderer_, width, height, rgba);
     if (!texture) return;
+    ++version_;
     auto [it, inserted] = textures_.try_emplace(id, texture);
     if (!inserted) {
         opaque_.erase(it->second);

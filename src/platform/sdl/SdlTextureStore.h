@@ -30,6 +30,10 @@ public:
     // Sets the colour and alpha a texture is drawn with. Opaque pictures drawn opaque are copied
     // without blending, which the software renderer does several times faster.
     void Tint(SDL_Texture* texture, uint8_t r, uint8_t g, uint8_t b, uint8_t a) const;
+    // Whether every pixel of the texture is fully opaque.
+    bool IsOpaque(SDL_Texture* texture) const { return opaque_.count(texture) != 0; }
+    // Changes whenever a texture is registered, so whatever was drawn from an older one can be redrawn.
+    uint64_t Version() const { return version_; }
 
     // A static RGBA32 texture with blending and nearest sampling; null (with SDL's reason in the log)
     // when the renderer refuses it.
@@ -41,4 +45,5 @@ private:
     std::set<std::string> reportedMissing_;
     std::unordered_set<SDL_Texture*> opaque_;
     SDL_Texture* placeholder_ = nullptr;
+    uint64_t version_ = 0;
 };

@@ -34,7 +34,7 @@ constexpr float kSparkleSize = 0.12f; // world units
 } // namespace
 
 SdlWorldRenderer::SdlWorldRenderer(SDL_Renderer* renderer, SdlTextureStore& textures)
-    : renderer_(renderer), textures_(textures)
+    : renderer_(renderer), textures_(textures), layers_(renderer, kMinimumCachedRun)
 {
 }
 
@@ -50,7 +50,9 @@ int SdlWorldRenderer::Draw(Engine& engine, const Camera& camera, int screenWidth
         Placement place{};
         float z = 0;
         if (s->sprite.empty() || !Place(*s, camera, place, z)) continue;
-        items_.push_back({s->sortingOrder, z, s->sequence(), s, nullptr, place});
+        SDL_Texture* texture = textures_.Lookup(s->sprite);
+        if (!texture) continue;
+        items_.push_back({s->sortingOrder, z, s->sequence(), s, nullptr, place, texture, LayerOf(*s, place, texture)});
     }
     for (Component* c : engine.ComponentsOfKind(ComponentKind::ParticleSystem)) {
         if (!c || !c->isActiveAndEnabled()) continue;
@@ -58,7 +60,8 @@ int SdlWorldRenderer::Draw(Engine& engine, const Camera& camera, int screenWidth
         if (!p->emitting) continue;
         // Sparkles sit at the sorting order of the picture they belong to.
         auto* owner = p->gameObject().GetComponentInParent<SpriteRenderer>();
-        items_.push_back({owner ? owner->sortingOrder : 0, p->transform().position().z, p->sequence(), nullptr, p, {}});
+        items_.push_back(
+            {owner ? owner->sortingOrder : 0, p->transform().position().z, p->sequence(), nullptr, p, {}, nullptr, 0});
     }
     // Ties keep creation order.
     std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
@@ -68,9 +71,55 @@ int SdlWorldRenderer::Draw(Engine& engine, const Camera& camera, int screenWidth
     });
     int drawn = 0;
     double time = engine.time().time;
-    for (const Item& item : items_)
-        drawn += item.sprite ? DrawSprite(*item.sprite, item.place) : DrawSparkles(*item.particles, camera, time);
+    for (size_t i = 0; i < items_.size();) {
+        if (const size_t next = DrawLayer(i); next != i) {
+            drawn += static_cast<int>(next - i);
+            i = next;
+            continue;
+        }
+        const Item& item = items_[i++];
+        if (item.sprite) {
+            DrawSprite(item);
+            ++drawn;
+        } else {
+            drawn += DrawSparkles(*item.particles, camera, time);
+        }
+    }
+    layers_.EndFrame();
     return drawn;
+}
+
+uint64_t SdlWorldRenderer::LayerOf(const SpriteRenderer& sprite, const Placement& place, SDL_Texture* texture) const
+{
+    // Only what the layer texture reproduces exactly: opaque, upright, unflipped pictures drawn opaque.
+    const GameObject* parent = sprite.gameObject().parent();
+    if (!parent || place.rotation != 0 || place.flipX || place.flipY || SdlColor::Of(sprite.color).a != 255 ||
+        !textures_.IsOpaque(texture))
+        return 0;
+    return parent->sequence() << 24 | (static_cast<uint32_t>(sprite.sortingOrder) & 0xffffffu);
+}
+
+size_t SdlWorldRenderer::DrawLayer(size_t first)
+{
+    const uint64_t layer = items_[first].layer;
+    if (layer == 0 || !cacheLayers_) return first;
+    size_t end = first + 1;
+    while (end < items_.size() && items_[end].layer == layer) ++end;
+    if (end - first < static_cast<size_t>(layers_.MinimumRun())) return first;
+    run_.clear();
+    for (size_t i = first; i < end; ++i) {
+        const SDL_Color c = SdlColor::Of(items_[i].sprite->color);
+        run_.push_back({items_[i].texture, items_[i].place.dst, uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b});
+    }
+    const auto draw = [](void* self, const SdlLayerCache::Piece& piece, int dx, int dy) {
+        auto& renderer = *static_cast<SdlWorldRenderer*>(self);
+        renderer.textures_.Tint(piece.texture, piece.rgb >> 16 & 0xff, piece.rgb >> 8 & 0xff, piece.rgb & 0xff, 255);
+        const SDL_Rect dst{piece.dst.x + dx, piece.dst.y + dy, piece.dst.w, piece.dst.h};
+        SDL_RenderCopy(renderer.renderer_, piece.texture, nullptr, &dst);
+    };
+    // Named after its first picture: one parent's pictures may make several runs.
+    layers_.Draw(items_[first].sequence, run_, textures_.Version(), {0, 0, screenW_, screenH_}, draw, this);
+    return end;
 }
 
 bool SdlWorldRenderer::Place(const SpriteRenderer& sprite, const Camera& camera, Placement& out, float& z) const
@@ -94,10 +143,11 @@ bool SdlWorldRenderer::Place(const SpriteRenderer& sprite, const Camera& camera,
     return true;
 }
 
-bool SdlWorldRenderer::DrawSprite(const SpriteRenderer& sprite, const Placement& place)
+void SdlWorldRenderer::DrawSprite(const Item& item)
 {
-    SDL_Texture* texture = textures_.Lookup(sprite.sprite);
-    if (!texture) return false;
+    const SpriteRenderer& sprite = *item.sprite;
+    const Placement& place = item.place;
+    SDL_Texture* texture = item.texture;
     SDL_Color c = SdlColor::Of(sprite.color);
     textures_.Tint(texture, c.r, c.g, c.b, c.a);
     int flip = SDL_FLIP_NONE;
@@ -110,7 +160,6 @@ bool SdlWorldRenderer::DrawSprite(const SpriteRenderer& sprite, const Placement&
         SDL_RenderCopyEx(renderer_, texture, nullptr, &place.dst, -place.rotation, nullptr,
                          static_cast<SDL_RendererFlip>(flip));
     }
-    return true;
 }
 
 int SdlWorldRenderer::DrawSparkles(const ParticleSystem& ps, const Camera& camera, double time)

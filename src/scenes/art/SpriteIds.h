@@ -18,7 +18,7 @@
 //   "cell/board", "cell/spawner", "cell/sell", "cell/transition", "cell/mining", "cell/fighting",
 //   "cell/locked" (where no cell has been bought yet)
 // Icons, 16x16:
-//   "icon/coin", "icon/gem", "icon/xp", "icon/lock", "icon/star", "icon/heart", "icon/clock",
+//   "icon/coin", "icon/gem", "icon/xp", "icon/lock", "icon/star", "icon/heart", "icon/clock", "icon/pointer",
 //   "icon/room/<Room>" for Main, Mining, Dungeon, Crafting
 //   "resource/<Resource>"          9 icons: the 8 resources and "resource/None" (nothing chosen)
 //   "potion/<Potion>"              8 potions, e.g. "potion/DivideBossHealth"
@@ -47,6 +47,7 @@ public:
     static constexpr const char* kStar = "icon/star";
     static constexpr const char* kHeart = "icon/heart";
     static constexpr const char* kClock = "icon/clock";
+    static constexpr const char* kPointer = "icon/pointer"; // the tutorial's arrow, pointing down
     static constexpr const char* kPickaxe = "weapon/pickaxe";
     static constexpr const char* kSword = "weapon/sword";
 

@@ -15,6 +15,11 @@ struct CycleCase {
     double perDeposit; // what each deposit adds
 };
 
+void PrintTo(const CycleCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class MiningCycleTest : public MiningTest, public ::testing::WithParamInterface<CycleCase> {};
 
 TEST_P(MiningCycleTest, DepositsFallOnTheirTimeWithTheBoostsAndTheUpgrade)
