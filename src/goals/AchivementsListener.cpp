@@ -1,6 +1,7 @@
 #include "goals/AchivementsListener.h"
 
 #include "core/EnumExtensions.h"
+#include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "core/records/User.h"
 #include "goals/MapAchivementsDatabase.h"
@@ -98,4 +99,6 @@ void AchivementsListener::Announce(int index)
     if (!map || !NewCellPopup::Instance) return;
     if (const AchivementElement* element = map->ElementByIndex(index))
         NewCellPopup::Instance->InitializeNewPopup(*element);
+    else
+        GameLogger::LogWarning("Achievements: the achievement catalogue has no entry " + std::to_string(index));
 }

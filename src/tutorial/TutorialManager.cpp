@@ -5,7 +5,7 @@
 #include "board/TransactionsManager.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
-#include "goals/MapAchivementsDatabase.h"
+#include "goals/AchivementsListener.h"
 #include "platform/GameObject.h"
 #include "platform/SceneSingleton.h"
 #include "platform/ui/Button.h"
@@ -206,20 +206,8 @@ void TutorialManager::EndTutorial()
 
 void TutorialManager::ShowEndAchivement() const
 {
-    User* user = Record();
-    if (!user || !user->userProgress.Achivements.TryUnlockAchivement(kEndAchivement)) return;
-    // The unlock is saved at once: the tutorial never runs again to unlock it a second time.
-    RuntimeDB::SaveUser();
-    const auto& catalogue = MapAchivementsDatabase::Instance();
-    if (!catalogue || !NewCellPopup::Instance) return;
-    const auto& elements = catalogue->AchivementElements;
-    const auto entry = std::find_if(elements.begin(), elements.end(),
-                                    [](const AchivementElement& element) { return element.index == kEndAchivement; });
-    if (entry == elements.end()) {
-        GameLogger::LogWarning("Tutorial: the achievement catalogue has no entry " + std::to_string(kEndAchivement));
-        return;
-    }
-    NewCellPopup::Instance->InitializeNewPopup(*entry);
+    // Saved at once: the tutorial never runs again to unlock it a second time.
+    if (Record()) AchivementsListener::UnlockTutorialPassed();
 }
 
 bool TutorialManager::HandleStep(Event<>& slot)

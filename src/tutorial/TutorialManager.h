@@ -1,4 +1,5 @@
 #pragma once
+#include "goals/AchivementElement.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
@@ -19,7 +20,7 @@ public:
     static constexpr const char* kFirstBossId = "SlimeFirst";
     static constexpr double kFirstBossHealth = 100;
     static constexpr double kExperienceGrant = 100;
-    static constexpr int kEndAchivement = 1;
+    static constexpr int kEndAchivement = AchivementsConsts::TUTORIAL_PASSED;
     static constexpr double kOfflineCoinsCap = 100;
     static constexpr double kOfflineGemsCap = 0;
 

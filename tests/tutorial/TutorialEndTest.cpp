@@ -26,8 +26,13 @@ protected:
 void WithAchivementOne(bool present)
 {
     auto catalogue = std::make_shared<MapAchivementsDatabase>();
-    if (present) catalogue->AchivementElements.push_back({AchivementType::None, "", 1});
-    catalogue->AchivementElements.push_back({AchivementType::None, "", 2});
+    const auto add = [&](int index) {
+        AchivementElement element;
+        element.index = index;
+        catalogue->AchivementElements.push_back(element);
+    };
+    if (present) add(1);
+    add(2);
     catalogue->CacheAchivements();
     MapAchivementsDatabase::SetInstance(catalogue);
 }
