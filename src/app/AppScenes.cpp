@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 
+#include "core/SaveTransfer.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "scenes/DemoScene.h"
@@ -14,6 +15,7 @@ void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, con
         engine.scenes().LoadScene(DemoScene::kBuildIndex);
         return;
     }
+    SaveTransfer::exportFolder = SaveTransfer::ExportFolder(dataFolder);
     GameSceneSettings settings = GameSceneSettings::ForDataFolder(dataFolder);
     settings.catalogueFolder = assets;
     GameScenes::Register(engine, settings);
