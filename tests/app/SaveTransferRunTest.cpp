@@ -73,10 +73,8 @@ TEST_F(SaveTransferRunTest, ABadImportExitsOneWithTheReasonAndChangesNothing)
     const std::string current = UserJson::Write(LateGameUser());
     Store(current);
     const std::pair<std::filesystem::path, const char*> bad[] = {
-        {File("empty.json", ""), "empty"},
-        {File("binary.json", "\x89PNG\r\n\x1a\n\xff"), "not UTF-8"},
-        {File("text.json", "hello"), "not JSON"},
-        {File("shape.json", "{\"levels\":[1,2,3]}"), "not a saved game"},
+        {File("empty.json", ""), "empty"},        {File("binary.json", "\x89PNG\r\n\x1a\n\xff"), "not UTF-8"},
+        {File("text.json", "hello"), "not JSON"}, {File("shape.json", "{\"levels\":[1,2,3]}"), "not a saved game"},
         {files / "missing.json", "no file"},
     };
     for (const auto& [file, reason] : bad) {

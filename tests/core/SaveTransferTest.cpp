@@ -1,6 +1,6 @@
+#include "core/SaveTransfer.h"
 #include "core/LateGameUser.h"
 #include "core/RuntimeDB.h"
-#include "core/SaveTransfer.h"
 #include "core/UserJson.h"
 #include "platform/PreferenceStore.h"
 #include "support/TempFolder.h"
@@ -49,8 +49,10 @@ TEST(SaveTransferTest, AnExportReadsBackAsExactlyTheSameRecord)
 TEST(SaveTransferTest, TheChapterIsTheFamilyOfTheDungeonBoss)
 {
     User user = Finished();
-    for (const auto& [boss, chapter] : {std::pair{"SlimeFirst", "Slime"}, {"EnderLast", "Ender"},
-                                        {"SkeletonFifth", "Skeleton"}, {"Unknown", "Unknown"}}) {
+    for (const auto& [boss, chapter] : {std::pair{"SlimeFirst", "Slime"},
+                                        {"EnderLast", "Ender"},
+                                        {"SkeletonFifth", "Skeleton"},
+                                        {"Unknown", "Unknown"}}) {
         user.userProgress.DungeonProgress.Mob._id = boss;
         EXPECT_EQ(SaveTransfer::Summarise(user).chapter, chapter) << boss;
     }
