@@ -1,9 +1,9 @@
+#include "scenes/art/TierMarks.h"
 #include "board/MobPicture.h"
 #include "core/RuntimeDB.h"
 #include "scenes/art/ArtNames.h"
 #include "scenes/art/SpriteFactory.h"
 #include "scenes/art/SpriteIds.h"
-#include "scenes/art/TierMarks.h"
 #include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
