@@ -70,7 +70,8 @@ int main(int argc, char** argv)
             for (int col = 0; col < columns; ++col) {
                 const MobTier tier = ArtNames::kTiers[col];
                 std::string id = SpriteIds::Mob(family, tier);
-                const RgbaImage seen = ColourVision::Simulate(sprites.at(plain ? TierMarks::PlainId(id) : id), kVisions[v]);
+                const RgbaImage seen =
+                    ColourVision::Simulate(sprites.at(plain ? TierMarks::PlainId(id) : id), kVisions[v]);
                 sheet.Draw(seen.Scaled(kScale), kGap + v * (panelWidth + kPanelGap) + col * cell, kGap + row * cell);
                 if (col > 0) {
                     const double difference = ColourVision::Difference(previous, seen);

@@ -53,9 +53,10 @@ double ColourVision::Difference(const RgbaImage& a, const RgbaImage& b)
             if (p.a == 0 && q.a == 0) continue;
             ++drawn;
             const auto channel = [](uint8_t c, uint8_t alpha) { return c * (alpha / 255.0); };
-            sum += (std::fabs(channel(p.r, p.a) - channel(q.r, q.a)) + std::fabs(channel(p.g, p.a) - channel(q.g, q.a)) +
-                    std::fabs(channel(p.b, p.a) - channel(q.b, q.a))) /
-                   3;
+            sum +=
+                (std::fabs(channel(p.r, p.a) - channel(q.r, q.a)) + std::fabs(channel(p.g, p.a) - channel(q.g, q.a)) +
+                 std::fabs(channel(p.b, p.a) - channel(q.b, q.a))) /
+                3;
         }
     return drawn ? sum / drawn : 0;
 }

@@ -1,5 +1,5 @@
-#include "scenes/art/ArtNames.h"
 #include "scenes/art/ColourVision.h"
+#include "scenes/art/ArtNames.h"
 #include "scenes/art/SpriteFactory.h"
 #include "scenes/art/SpriteIds.h"
 #include "support/TestAssets.h"
