@@ -51,7 +51,7 @@ void DungeonClips::AddShake(Animator& animator, GameObject& container)
     clip.length = kShakeSeconds;
     const Vec3 rest = container.transform.localPosition;
     clip.sample = [rest](GameObject& object, float t) {
-        const float fade = 1 - t / kShakeSeconds;
+        const float fade = ReducedMotion::On() ? 0 : 1 - t / kShakeSeconds; // the flash alone tells the hit
         object.transform.localPosition = rest + Vec3(kShakeReach * fade * Easing::Wave(t, kShakeSeconds / 3), 0, 0);
     };
     animator.AddClip(std::move(clip));
