@@ -4,7 +4,7 @@
 
 AppSession::Services AppContext::SessionServices(IAudioDevice* audio, IHaptics* haptics) const
 {
-    return {dataFolder, assets, &prefs, audio, haptics, options.demo, options.clock};
+    return {dataFolder, assets, &prefs, audio, haptics, options.demo, options.clock, options.timeHost};
 }
 
 void AppContext::ReportScriptFailure(int line, const std::string& message) const

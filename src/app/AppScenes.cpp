@@ -1,6 +1,7 @@
 #include "app/AppScenes.h"
 
 #include "core/SaveTransfer.h"
+#include "platform/CurlHttpClient.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "scenes/DemoScene.h"
@@ -8,7 +9,7 @@
 #include "scenes/GameScenes.h"
 
 void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, const std::filesystem::path& assets,
-                    bool demo)
+                    bool demo, const std::string& timeHost)
 {
     if (demo) {
         engine.scenes().Register(DemoScene::kBuildIndex, DemoScene::kName, &DemoScene::Build);
@@ -18,5 +19,7 @@ void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, con
     SaveTransfer::exportFolder = SaveTransfer::ExportFolder(dataFolder);
     GameSceneSettings settings = GameSceneSettings::ForDataFolder(dataFolder);
     settings.catalogueFolder = assets;
+    settings.timeHost = timeHost;
+    if (!timeHost.empty()) settings.http = std::make_shared<CurlHttpClient>();
     GameScenes::Register(engine, settings);
 }

@@ -29,7 +29,7 @@ AppSession::AppSession(IPlatformBackend& backend, Services services, std::option
         player_ = std::make_unique<ScriptPlayer>(
             std::move(*script), [this](PointerEvent e) { input_.Queue(e); }, out,
             [this](double seconds) { clock_.Move(seconds); });
-    RegisterScenes(*engine_, services.dataFolder, services.assets, services.demo);
+    RegisterScenes(*engine_, services.dataFolder, services.assets, services.demo, services.timeHost);
 }
 
 AppSession::~AppSession()

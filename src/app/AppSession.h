@@ -9,6 +9,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class Engine;
@@ -30,6 +31,7 @@ public:
         bool demo = false;
         // The device's local time when the run starts; unset: the local time as it reads now.
         std::optional<std::tm> clockStart;
+        std::string timeHost; // empty: no network time
     };
 
     // Start-up waits for services a frame at a time; on a simulated clock anything slower is stuck.

@@ -172,6 +172,12 @@ private:
                 if (v->empty()) Fail("--import needs a file name");
                 options_.importPath = *v;
             }
+        } else if (flag == "--time-host") {
+            Once(timeHost_, flag);
+            if (auto v = Value(flag)) {
+                if (v->empty()) Fail("--time-host needs an address, e.g. http://127.0.0.1:8080");
+                options_.timeHost = *v;
+            }
         } else {
             Fail("unknown option '" + flag + "'");
         }
@@ -202,6 +208,7 @@ private:
     bool screenshot_ = false, frames_ = false, lang_ = false, safeArea_ = false, clock_ = false;
     bool export_ = false, import_ = false;
     bool demo() const { return options_.demo; }
+    bool timeHost_ = false;
 };
 
 bool StartsWithRu(const char* value)
@@ -219,7 +226,7 @@ std::string RunnerUsage()
 {
     std::ostringstream s;
     s << "usage: blockmerge [--data-dir DIR] [--assets DIR] [--lang ru|en] [--safe-area L,T,R,B] [--seed S]\n"
-         "                  [--clock TIME] [--script FILE]\n"
+         "                  [--clock TIME] [--time-host URL] [--script FILE]\n"
          "       blockmerge --headless --seconds N [--script FILE] [--data-dir DIR] [--seed S] ...\n"
          "       blockmerge --screenshot FILE.png [--frames N] [--script FILE] [--data-dir DIR] ...\n"
          "       blockmerge --export NAME [--data-dir DIR]\n"
@@ -262,6 +269,8 @@ std::string RunnerUsage()
          "  --import FILE        checks FILE as a saved game and makes it the saved game (the one it replaces\n"
          "                       is kept under USER.beforeimport); prints what it holds; exits 1 with the\n"
          "                       reason and nothing changed when FILE is not a saved game\n"
+         "  --time-host URL      asks URL/time.php for the network time at start (default: nowhere, and\n"
+         "                       the offline earnings go by the device clock)\n"
          "  --help               this text\n"
          "\n"
          "Exit status: 0 done, 1 failed (data folder, save store, drawing, an export or import), 2 bad\n"

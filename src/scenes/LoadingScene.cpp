@@ -3,6 +3,7 @@
 #include "core/Loader.h"
 #include "core/RuntimeDB.h"
 #include "core/SODatabasesInstanceService.h"
+#include "economy/NetworkTimeManager.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -37,6 +38,9 @@ void LoadingScene::Build(const GameSceneSettings& settings)
     child("CloudSaveManager").AddComponent<CloudSaveManager>();
     auto& cloudSave = child("CloudSaveController").AddComponent<CloudSaveController>();
     auto& ads = child("AdsController").AddComponent<AdsController>();
+    auto& networkTime = child("NetworkTimeManager").AddComponent<NetworkTimeManager>();
+    networkTime.http = settings.http;
+    networkTime.timeHost = settings.timeHost;
 
     auto& loader = root.AddComponent<Loader>();
     loader.backendService = &backend;

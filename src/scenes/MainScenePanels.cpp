@@ -1,5 +1,7 @@
 #include "scenes/MainScenePanels.h"
 
+#include "board/GameManager.h"
+#include "economy/OfflineRewardController.h"
 #include "economy/UpgradesUIController.h"
 #include "platform/ui/Button.h"
 #include "rooms/dungeon/ChapterPopupDialogController.h"
@@ -11,6 +13,7 @@
 #include "scenes/templates/NewCellPopupTemplate.h"
 #include "scenes/templates/NewPopupTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
+#include "scenes/templates/OfflineRewardPanelTemplate.h"
 #include "scenes/templates/UpgradesPanelTemplate.h"
 #include "ui/AudioController.h"
 #include "ui/GameSettings.h"
@@ -43,6 +46,17 @@ CanvasController* ChapterPopup(MainSceneContext& scene, InterfaceLayer layer, Bu
     return &popup;
 }
 
+CanvasController* OfflineReward(MainSceneContext& scene, InterfaceLayer layer, Button*)
+{
+    OfflineRewardController& panel = OfflineRewardPanelTemplate::Build(nullptr, layer);
+    panel.CanEarnAfterIdle = scene.settings.offline.canEarnAfterIdle;
+    panel.SecondsToEarnGem = scene.settings.offline.secondsToEarnGem;
+    panel.maxOfflineSeconds = scene.settings.offline.maxOfflineSeconds;
+    // The game manager's start, on the next frame, generates the reward.
+    scene.gameManager->OfflineRewardController = &panel;
+    return &panel;
+}
+
 CanvasController* NewMobPopup(MainSceneContext&, InterfaceLayer layer, Button*)
 {
     return &NewPopupTemplate::Build(nullptr, layer);
@@ -73,6 +87,7 @@ constexpr std::array kTable{
     MainScenePanels::Entry{GameSettingsPanelTemplate::kName, InterfaceLayer::Menu, MainRoomBuilder::kSettingsButtonName,
                            Settings},
     MainScenePanels::Entry{ChapterPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, ChapterPopup},
+    MainScenePanels::Entry{OfflineRewardPanelTemplate::kName, InterfaceLayer::PopUp, nullptr, OfflineReward},
     MainScenePanels::Entry{NewPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, NewMobPopup},
     MainScenePanels::Entry{NewCellPopupTemplate::kName, InterfaceLayer::Banner, nullptr, AchievementBanner},
     MainScenePanels::Entry{NoCurrencyPopupTemplate::kName, InterfaceLayer::Alert, nullptr, NoCurrency},
