@@ -19,6 +19,7 @@ static void BM_ExportLateGame(benchmark::State& state)
 {
     TempFolder folder;
     const User user = LateGameUser();
-    for (auto _ : state) benchmark::DoNotOptimize(SaveTransfer::WriteExport(UserJson::Write(user), folder / "exports", "late.json"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SaveTransfer::WriteExport(UserJson::Write(user), folder / "exports", "late.json"));
 }
 BENCHMARK(BM_ExportLateGame);

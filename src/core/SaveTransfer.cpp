@@ -21,10 +21,11 @@ namespace {
 // The members every save text has at its root, as objects.
 constexpr const char* kRootObjects[] = {"currency", "userProgress"};
 
-SaveTransfer::Checked Refused(std::string reason)
+SaveTransfer::Checked Refused(const char* reasonKey, std::string reason)
 {
     SaveTransfer::Checked checked;
     checked.error = std::move(reason);
+    checked.errorKey = reasonKey;
     return checked;
 }
 
@@ -65,27 +66,31 @@ SaveTransfer::Summary SaveTransfer::Summarise(const User& user)
 
 SaveTransfer::Checked SaveTransfer::CheckText(std::string_view text)
 {
-    if (text.empty()) return Refused("the file is empty");
-    if (text.size() > kMaxBytes) return Refused("the file is too big to be a save");
-    if (!IsUtf8(text)) return Refused("the file is not UTF-8 text");
+    if (text.empty()) return Refused("settings_import_empty", "the file is empty");
+    if (text.size() > kMaxBytes) return Refused("settings_import_too_big", "the file is too big to be a save");
+    if (!IsUtf8(text)) return Refused("settings_import_not_utf8", "the file is not UTF-8 text");
 
     // The record reader takes any object, so the shape is checked on its own first.
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
-    if (root.is_discarded()) return Refused("the file is not JSON");
-    if (!root.is_object()) return Refused("the file holds JSON, but not a saved game");
+    if (root.is_discarded()) return Refused("settings_import_not_json", "the file is not JSON");
+    if (!root.is_object()) return Refused("settings_import_not_a_save", "the file holds JSON, but not a saved game");
     for (const char* key : kRootObjects) {
         auto member = root.find(key);
         if (member == root.end() || !member->is_object())
-            return Refused(std::string("the file holds JSON, but not a saved game (no \"") + key + "\")");
+            return Refused("settings_import_not_a_save",
+                           std::string("the file holds JSON, but not a saved game (no \"") + key + "\")");
     }
 
     JsonReadReport report;
     User user = UserJson::Read(text, report);
-    if (!report.Readable()) return Refused("the file cannot be read as a saved game: " + report.error);
+    if (!report.Readable())
+        return Refused("settings_import_not_a_save", "the file cannot be read as a saved game: " + report.error);
     if (!report.mismatchedMembers.empty())
-        return Refused("the saved game has a member of the wrong type: \"" + report.mismatchedMembers.front() + "\"");
+        return Refused("settings_import_wrong_type",
+                       "the saved game has a member of the wrong type: \"" + report.mismatchedMembers.front() + "\"");
     if (!RuntimeDB::PassesTutorialTest(user, report))
-        return Refused("the saved game has not finished the tutorial, so it would start again from nothing");
+        return Refused("settings_import_unfinished",
+                       "the saved game has not finished the tutorial, so it would start again from nothing");
     RuntimeDB::RepairMembers(user, report);
 
     Checked checked;
@@ -98,15 +103,17 @@ SaveTransfer::Checked SaveTransfer::CheckText(std::string_view text)
 SaveTransfer::Checked SaveTransfer::ReadFile(const fs::path& file)
 {
     std::error_code ec;
-    if (!fs::is_regular_file(file, ec)) return Refused("there is no file " + file.string());
+    if (!fs::is_regular_file(file, ec))
+        return Refused("settings_import_unreadable", "there is no file " + file.string());
     const std::uintmax_t size = fs::file_size(file, ec);
-    if (ec) return Refused("cannot read " + file.string() + ": " + ec.message());
-    if (size > kMaxBytes) return Refused("the file is too big to be a save (over 4 MB)");
+    if (ec) return Refused("settings_import_unreadable", "cannot read " + file.string() + ": " + ec.message());
+    if (size > kMaxBytes) return Refused("settings_import_too_big", "the file is too big to be a save (over 4 MB)");
     std::ifstream in(file, std::ios::binary);
-    if (!in) return Refused("cannot open " + file.string());
+    if (!in) return Refused("settings_import_unreadable", "cannot open " + file.string());
     std::string text(static_cast<size_t>(size), '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.gcount() != static_cast<std::streamsize>(text.size())) return Refused("cannot read " + file.string());
+    if (in.gcount() != static_cast<std::streamsize>(text.size()))
+        return Refused("settings_import_unreadable", "cannot read " + file.string());
     return CheckText(text);
 }
 

@@ -31,9 +31,10 @@ public:
 
     // An import file that was read and checked. `error` says why it cannot be imported; empty when it can.
     struct Checked {
-        std::string error;
-        User user;        // the repaired record
-        std::string text; // its save text, what an import stores
+        std::string error;    // in English, for the log and the command line
+        std::string errorKey; // the text key of the reason, for the settings panel
+        User user;            // the repaired record
+        std::string text;     // its save text, what an import stores
         Summary summary;
         bool ok() const { return error.empty(); }
     };

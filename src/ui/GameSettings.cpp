@@ -203,7 +203,8 @@ void GameSettings::ImportFile(const std::filesystem::path& file)
     if (!checked->ok()) {
         EngineLog::Warning("An import of " + file.string() + " was refused: " + checked->error);
         CancelImport();
-        ShowTransfer(LocalizationService::GetTranslate("settings_import_refused") + "\n" + checked->error);
+        ShowTransfer(LocalizationService::GetTranslate("settings_import_refused") + "\n" +
+                     LocalizationService::GetTranslate(checked->errorKey));
         return;
     }
     const SaveTransfer::Summary& s = checked->summary;

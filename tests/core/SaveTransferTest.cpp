@@ -4,6 +4,8 @@
 #include "core/UserJson.h"
 #include "platform/PreferenceStore.h"
 #include "support/TempFolder.h"
+#include "support/TestAssets.h"
+#include "ui/LocalizationTableReader.h"
 
 #include <gtest/gtest.h>
 
@@ -80,10 +82,12 @@ TEST(SaveTransferTest, RefusesWhatIsNotASavedGameWithTheReason)
         {"a member of the wrong type", wrongType, "wrong type"},
         {"tutorial unfinished", Saved(User{}), "tutorial"},
     };
+    const auto english = LocalizationTableReader::ReadFile(TestAssets() / "localization" / "en.json");
     for (const auto& c : cases) {
         const SaveTransfer::Checked checked = SaveTransfer::CheckText(c.text);
         EXPECT_FALSE(checked.ok()) << c.name;
         EXPECT_NE(checked.error.find(c.reason), std::string::npos) << c.name << ": " << checked.error;
+        EXPECT_TRUE(english.Find(checked.errorKey)) << c.name << ": the panel has no text for " << checked.errorKey;
     }
     EXPECT_TRUE(SaveTransfer::CheckText(good).ok());
 }

@@ -203,7 +203,7 @@ TEST_F(SettingsTransferTest, ABadFileOrACancelChangesNothing)
     std::ofstream(SaveTransfer::exportFolder / "blockmerge-save-20990101-000000.json") << "{\"not\":\"a save\"}";
     g.Click("importButton");
     EXPECT_FALSE(Asking());
-    EXPECT_NE(Shown().find("not a saved game"), std::string::npos) << Shown();
+    EXPECT_NE(Shown().find("settings_import_not_a_save"), std::string::npos) << "the reason, translated: " << Shown();
 
     std::ofstream(SaveTransfer::exportFolder / "blockmerge-save-20990101-000001.json")
         << UserJson::Write(LateGameUser());
