@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "core/FixedLocalTime.h"
 #include "core/LateGameUser.h"
 #include "core/RuntimeDB.h"
 #include "core/SaveTransfer.h"
@@ -46,6 +47,7 @@ protected:
         return path;
     }
 
+    FixedLocalTime clock; // fresh records are made at a fixed time, never the wall clock's
     TempFolder data, files;
     std::ostringstream out, err;
 };

@@ -1,4 +1,5 @@
 #include "core/SaveTransfer.h"
+#include "core/FixedLocalTime.h"
 #include "core/LateGameUser.h"
 #include "core/RuntimeDB.h"
 #include "core/UserJson.h"
@@ -29,9 +30,14 @@ User Finished()
     user.userProgress.TutorialProgress.newTutorialComplete = true;
     return user;
 }
+
+// Fresh records are made at a fixed time, never the wall clock's.
+class SaveTransferTest : public ::testing::Test {
+    FixedLocalTime clock_;
+};
 } // namespace
 
-TEST(SaveTransferTest, AnExportReadsBackAsExactlyTheSameRecord)
+TEST_F(SaveTransferTest, AnExportReadsBackAsExactlyTheSameRecord)
 {
     TempFolder folder;
     const User user = LateGameUser();
@@ -48,7 +54,7 @@ TEST(SaveTransferTest, AnExportReadsBackAsExactlyTheSameRecord)
     EXPECT_FALSE(std::filesystem::exists(folder / "exports" / "late.json.partial"));
 }
 
-TEST(SaveTransferTest, TheChapterIsTheFamilyOfTheDungeonBoss)
+TEST_F(SaveTransferTest, TheChapterIsTheFamilyOfTheDungeonBoss)
 {
     User user = Finished();
     for (const auto& [boss, chapter] : {std::pair{"SlimeFirst", "Slime"},
@@ -61,7 +67,7 @@ TEST(SaveTransferTest, TheChapterIsTheFamilyOfTheDungeonBoss)
 }
 
 // Every kind of text that is not a finished player's saved game is refused, with a reason that says so.
-TEST(SaveTransferTest, RefusesWhatIsNotASavedGameWithTheReason)
+TEST_F(SaveTransferTest, RefusesWhatIsNotASavedGameWithTheReason)
 {
     const std::string good = Saved(Finished());
     std::string wrongType = good;
@@ -92,7 +98,7 @@ TEST(SaveTransferTest, RefusesWhatIsNotASavedGameWithTheReason)
     EXPECT_TRUE(SaveTransfer::CheckText(good).ok());
 }
 
-TEST(SaveTransferTest, AFileTooBigIsRefusedBeforeItIsRead)
+TEST_F(SaveTransferTest, AFileTooBigIsRefusedBeforeItIsRead)
 {
     TempFolder folder;
     const auto file = folder / "big.json";
@@ -103,7 +109,7 @@ TEST(SaveTransferTest, AFileTooBigIsRefusedBeforeItIsRead)
     EXPECT_NE(SaveTransfer::ReadFile(folder.Path()).error.find("no file"), std::string::npos) << "a folder";
 }
 
-TEST(SaveTransferTest, ExportsGoOnlyIntoTheExportFolderUnderAPlainName)
+TEST_F(SaveTransferTest, ExportsGoOnlyIntoTheExportFolderUnderAPlainName)
 {
     TempFolder folder;
     for (const char* name : {"", ".", "..", "../up.json", "a/b.json", "/etc/passwd", "a\\b.json"}) {
@@ -114,7 +120,7 @@ TEST(SaveTransferTest, ExportsGoOnlyIntoTheExportFolderUnderAPlainName)
     EXPECT_FALSE(std::filesystem::exists(folder / "up.json"));
 }
 
-TEST(SaveTransferTest, TheNewestExportIsTheOneWhoseNameSortsLast)
+TEST_F(SaveTransferTest, TheNewestExportIsTheOneWhoseNameSortsLast)
 {
     TempFolder folder;
     EXPECT_FALSE(SaveTransfer::NewestExport(folder / "exports")) << "no folder yet";
@@ -126,7 +132,7 @@ TEST(SaveTransferTest, TheNewestExportIsTheOneWhoseNameSortsLast)
     EXPECT_EQ(newest->filename(), "blockmerge-save-20241201-080000.json");
 }
 
-TEST(SaveTransferTest, AnImportKeepsTheRecordItReplacesUnderTheBackupKey)
+TEST_F(SaveTransferTest, AnImportKeepsTheRecordItReplacesUnderTheBackupKey)
 {
     MemoryPreferenceStore store;
     store.SetString(RuntimeDB::kUserKey, "the old record");
@@ -143,7 +149,7 @@ TEST(SaveTransferTest, AnImportKeepsTheRecordItReplacesUnderTheBackupKey)
     EXPECT_EQ(store.GetString(RuntimeDB::kUserKey), Saved(LateGameUser()));
 }
 
-TEST(SaveTransferTest, TheStoredTextIsExportedRepairedAndNothingWhenItCannotBeRead)
+TEST_F(SaveTransferTest, TheStoredTextIsExportedRepairedAndNothingWhenItCannotBeRead)
 {
     MemoryPreferenceStore store;
     EXPECT_FALSE(SaveTransfer::StoredText(store));

@@ -1,5 +1,6 @@
 #include "scenes/art/TierMarks.h"
 #include "board/MobPicture.h"
+#include "core/FixedLocalTime.h"
 #include "core/RuntimeDB.h"
 #include "scenes/art/ArtNames.h"
 #include "scenes/art/SpriteFactory.h"
@@ -56,6 +57,7 @@ TEST(TierMarksTest, EveryMobPictureShowsItsTierNumberAndAPlainOneIsKept)
 
 TEST(TierMarksTest, ThePictureFollowsTheSetting)
 {
+    const FixedLocalTime clock;
     RuntimeDB::localUser = std::make_unique<User>();
     EXPECT_EQ(MobPicture::SpriteId("SlimeThird"), "mob/SlimeThird");
     RuntimeDB::localUser->Settings.tierMarks = false;
