@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 
+#include "core/SaveTransfer.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
@@ -15,6 +16,7 @@ void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, con
         engine.scenes().LoadScene(DemoScene::kBuildIndex);
         return;
     }
+    SaveTransfer::exportFolder = SaveTransfer::ExportFolder(dataFolder);
     GameSceneSettings settings = GameSceneSettings::ForDataFolder(dataFolder);
     settings.catalogueFolder = assets;
     settings.timeHost = timeHost;

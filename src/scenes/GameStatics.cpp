@@ -5,6 +5,7 @@
 #include "board/RaycastController.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
+#include "core/SaveTransfer.h"
 #include "core/records/Achivements.h"
 #include "core/records/Inventory.h"
 #include "core/records/Upgrade.h"
@@ -25,6 +26,7 @@
 #include "services/CloudCopyChoice.h"
 #include "services/CloudSaveManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/GameSettings.h"
 #include "ui/MainCameraController.h"
 #include "ui/NewPopupCanvas.h"
 
@@ -38,6 +40,8 @@ void GameStatics::Reset()
     RuntimeDB::loadedSaveTime.clear();
     RuntimeDB::lastSaveError.clear();
     CloudCopyChoice::Reset();
+    SaveTransfer::exportFolder.clear();
+    GameSettings::reopenOnStart = false;
     CloudSaveManager::pendingCommits = 0;
     GameLogger::enableLogging = false;
     RaycastController::RaycastEnabled = true;
