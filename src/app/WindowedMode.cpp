@@ -4,10 +4,13 @@
 #include "app/AppSession.h"
 #include "app/AppSprites.h"
 #include "app/ExitCode.h"
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
 
 #include <ostream>
 #include <sstream>
@@ -22,6 +25,11 @@ int RunWindowed(const AppContext& context)
         backend->SetSafeAreaInsets(inset.left, inset.top, inset.right, inset.bottom);
     }
     RegisterSprites(*backend);
+    // The desktop's browser, by the address alone: SDL starts the opener without a shell.
+    Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    struct OpenerReset {
+        ~OpenerReset() { Application::SetUrlOpener({}); }
+    } openerReset;
 
     SdlAudioDevice audio;
     AppSession session(*backend, context.SessionServices(&audio), context.script, context.out);

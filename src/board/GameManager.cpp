@@ -6,6 +6,7 @@
 #include "board/MobsDatabase.h"
 #include "board/SpawnerCellsController.h"
 #include "board/TransactionsManager.h"
+#include "core/GameLogger.h"
 #include "core/LargeNumber.h"
 #include "core/LocalDateTime.h"
 #include "core/RuntimeDB.h"
@@ -15,6 +16,7 @@
 #include "platform/GameObject.h"
 #include "rooms/dungeon/FightCellsController.h"
 #include "rooms/mining/MiningCellsController.h"
+#include "services/ReviewController.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/AudioController.h"
 #include "ui/MainUIController.h"
@@ -177,4 +179,12 @@ void GameManager::FastForwardTime()
 void GameManager::OnMoveEvent(bool pressed)
 {
     if (SellCell) SellCell->SetActive(pressed);
+}
+
+void GameManager::OpenAppReview()
+{
+    if (ReviewController::Instance)
+        ReviewController::Instance->OpenAppReviewFlow();
+    else
+        GameLogger::LogWarning("No review controller: the review flow cannot start");
 }
