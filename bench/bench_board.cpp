@@ -11,8 +11,11 @@
 #include "platform/ScriptTargets.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "scenes/GameSceneSettings.h"
-#include "scenes/MainRoomBuilder.h"
+#include "scenes/MainScene.h"
+#include "scenes/MainSceneContext.h"
 #include "scenes/MainSceneSettings.h"
+#include "scenes/rooms/MainRoomBuilder.h"
+#include "support/TestAssets.h"
 
 #include <benchmark/benchmark.h>
 
@@ -48,17 +51,21 @@ void BM_MainRoomFrameWhileDragging(benchmark::State& state)
     MemoryPreferenceStore prefs;
     HeadlessBackend backend;
     Engine engine(backend, EngineServices{&prefs, nullptr, nullptr});
-    const auto data = GameSceneSettings::DefaultCatalogueFolder();
+    const auto data = TestAssets();
     RuntimeDB::localUser = std::make_unique<User>(FullBoard());
     RuntimeDB::canDebug = true;
     MobsDatabase::SetInstance(MobsDatabase::LoadFromFile((data / "mobs.json").string()));
     UserProgressDatabase::SetInstance(UserProgressDatabase::LoadFromFile((data / "user_progress.json").string()));
     const MainSceneSettings settings = MainSceneSettings::Load(data);
-    engine.scenes().Register(1, "Main", [&settings] {
+    engine.scenes().Register(1, "Main", [&settings, &data] {
         auto& camera = GameObject::Create("Main Camera");
         camera.transform.localPosition = {0, 0, -10};
         camera.AddComponent<Camera>();
-        MainRoomBuilder::Build(camera, settings);
+        MainSceneContext scene;
+        scene.settings = settings;
+        scene.assets = data;
+        scene.camera = &camera;
+        MainScene::Compose(scene);
     });
     engine.scenes().LoadScene(1);
     engine.RunFrames(90); // built, started, and the spawner mobs have arrived

@@ -25,8 +25,8 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/GameSceneSettings.h"
-#include "scenes/MainRoomBuilder.h"
 #include "scenes/MainSceneSettings.h"
+#include "scenes/rooms/MainRoomBuilder.h"
 
 #include <chrono>
 #include <cstdio>
@@ -125,7 +125,7 @@ User FullBoard()
     p.CanUnlockedFightingCells = 2;
     // The rate is kept in the record, not worked out when it loads.
     MobsDatabase::SetInstance(
-        MobsDatabase::LoadFromFile((GameSceneSettings::DefaultCatalogueFolder() / "mobs.json").string()));
+        MobsDatabase::LoadFromFile((std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data" / "mobs.json").string()));
     p.Income.coinsPerSecond = UserIncome::IncomeFromSpawners(p);
     MobsDatabase::SetInstance(nullptr);
     return user;
@@ -169,9 +169,11 @@ int main(int argc, char** argv)
 
         std::unique_ptr<SdlBackend> screen = SdlBackend::CreateOffscreen(o.width, o.height);
         screen->SetSafeAreaInsets(o.inset[0], o.inset[1], o.inset[2], o.inset[3]);
-        RegisterSprites(*screen);
+        RegisterSprites(*screen, std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data");
         ScriptedInputBackend pointer(*screen);
-        AppSession session(pointer, {data, &prefs, nullptr, nullptr, false, std::nullopt}, std::nullopt, std::cout);
+        AppSession session(
+            pointer, {data, fs::path(BLOCKMERGE_SOURCE_DIR) / "data", &prefs, nullptr, nullptr, false, std::nullopt},
+            std::nullopt, std::cout);
         if (!session.RunUntilReady(AppSession::kStartUpLimitSeconds)) {
             std::fprintf(stderr, "board_shot: the main scene did not start\n");
             return 1;

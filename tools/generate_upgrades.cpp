@@ -1,7 +1,7 @@
 // Writes data/upgrades.json from the upgrade authoring curves, pricing family upgrades from data/mobs.json.
 // Usage: generate_upgrades [MOBS_JSON [OUTPUT]]
-#include "board/CatalogueError.h"
 #include "board/MobsDatabase.h"
+#include "core/CatalogueError.h"
 #include "economy/UpgradeCatalogueAuthoring.h"
 
 #include <cstdio>

@@ -4,9 +4,9 @@
 //
 // Usage: simulate_first_session [--cells-first] [--watch-dungeon] [--action-seconds S] [--tap-every S]
 //                               [--tutorial-board-seconds S] [--first-kind C,E,I,D,A] [--verbose] [--data DIR]
-#include "board/CatalogueError.h"
 #include "board/MobCatalogueAuthoring.h"
 #include "board/MobsDatabase.h"
+#include "core/CatalogueError.h"
 #include "economy/UpgradeCatalogueAuthoring.h"
 #include "economy/UpgradesDatabase.h"
 #include "economy/UserProgressDatabase.h"

@@ -8,6 +8,7 @@
 #include "app/ScriptParser.h"
 #include "app/WindowedMode.h"
 #include "platform/Application.h"
+#include "platform/AssetsFolder.h"
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -72,11 +73,15 @@ int RunApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     ChooseLanguage(options);
     SeedRandomNumbers(options);
 
-    std::filesystem::path dataFolder;
+    std::filesystem::path dataFolder, assets;
     std::unique_ptr<SqlitePreferenceStore> prefs;
     try {
+        assets = AssetsFolder::Locate(options.assetsDir, AssetsFolder::Executable());
         dataFolder = DataFolder::FromEnvironment(options.dataDir);
         prefs = std::make_unique<SqlitePreferenceStore>(dataFolder);
+    } catch (const AssetsFolderError& e) {
+        err << "blockmerge: " << e.what() << std::endl;
+        return ExitCode::kFailure;
     } catch (const DataFolderError& e) {
         err << "blockmerge: " << e.what() << std::endl;
         return ExitCode::kFailure;
@@ -86,7 +91,7 @@ int RunApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
 
     try {
-        return RunMode(AppContext{options, dataFolder, *prefs, std::move(script), out, err});
+        return RunMode(AppContext{options, dataFolder, assets, *prefs, std::move(script), out, err});
     } catch (const std::exception& e) {
         err << "blockmerge: " << e.what() << std::endl;
         return ExitCode::kFailure;

@@ -4,7 +4,10 @@
 
 AppSession::Services AppContext::SessionServices(IAudioDevice* audio) const
 {
-    return {dataFolder, &prefs, audio, nullptr, options.demo, options.clock};
+    AppSession::Services services{dataFolder, assets, &prefs, audio, nullptr, options.demo, options.clock};
+    services.ads = options.ads;
+    services.reviewFails = options.reviewFails;
+    return services;
 }
 
 void AppContext::ReportScriptFailure(int line, const std::string& message) const

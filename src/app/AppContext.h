@@ -14,6 +14,7 @@ class IPreferenceStore;
 struct AppContext {
     const RunnerOptions& options;
     std::filesystem::path dataFolder;
+    std::filesystem::path assets; // the game's data folder
     IPreferenceStore& prefs;
     std::optional<std::vector<ScriptCommand>> script;
     std::ostream& out;

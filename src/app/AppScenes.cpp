@@ -6,12 +6,15 @@
 #include "scenes/GameSceneSettings.h"
 #include "scenes/GameScenes.h"
 
-void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, bool demo)
+void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, const std::filesystem::path& assets,
+                    bool demo, const GameSceneSettings::StandIns& standIns)
 {
     if (demo) {
         engine.scenes().Register(DemoScene::kBuildIndex, DemoScene::kName, &DemoScene::Build);
         engine.scenes().LoadScene(DemoScene::kBuildIndex);
         return;
     }
-    GameScenes::Register(engine, GameSceneSettings::ForDataFolder(dataFolder));
+    GameSceneSettings settings = GameSceneSettings::ForDataFolder(dataFolder, standIns);
+    settings.catalogueFolder = assets;
+    GameScenes::Register(engine, settings);
 }

@@ -1,9 +1,13 @@
 #pragma once
 #include <filesystem>
 
+#include "scenes/GameSceneSettings.h"
+
 class Engine;
 
 // The one place that says which scenes the app runs: registers them and loads the first. Until the
 // game's own scenes exist this is the demo scene; the game's registration replaces it here.
 // `dataFolder` is the prepared folder of the save, cloud copies and analytics log.
-void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, bool demo = false);
+// `assets` is the game's data folder.
+void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, const std::filesystem::path& assets,
+                    bool demo = false, const GameSceneSettings::StandIns& standIns = {});

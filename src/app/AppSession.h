@@ -3,6 +3,7 @@
 #include "app/ScriptCommand.h"
 #include "app/ScriptPlayer.h"
 #include "app/ScriptedInputBackend.h"
+#include "platform/local/LocalAdsSdk.h"
 
 #include <ctime>
 #include <filesystem>
@@ -23,12 +24,16 @@ class AppSession {
 public:
     struct Services {
         std::filesystem::path dataFolder;
+        std::filesystem::path assets;
         IPreferenceStore* prefs = nullptr;
         IAudioDevice* audio = nullptr; // null: silence
         IHaptics* haptics = nullptr;   // null: recorded pulses
         bool demo = false;
         // The device's local time when the run starts; unset: the local time as it reads now.
         std::optional<std::tm> clockStart;
+        // What the stand-in advertising SDK and review flow do (--ads, --review).
+        LocalAdsBehaviour ads = LocalAdsBehaviour::Fill;
+        bool reviewFails = false;
     };
 
     // Start-up waits for services a frame at a time; on a simulated clock anything slower is stuck.

@@ -6,10 +6,9 @@
 
 #include <filesystem>
 
-void RegisterSprites(SdlBackend& backend)
+void RegisterSprites(SdlBackend& backend, const std::filesystem::path& assets)
 {
-    const std::filesystem::path gameData = std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data";
-    SpriteFactory::SpriteMap sprites = SpriteFactory::BuildAll(gameData);
+    SpriteFactory::SpriteMap sprites = SpriteFactory::BuildAll(assets);
     for (const auto& [id, image] : sprites) backend.RegisterTexture(id, image);
     EngineLog::Info("Sprites ready: " + std::to_string(sprites.size()));
 }

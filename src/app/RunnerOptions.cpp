@@ -85,6 +85,12 @@ private:
                 if (v->empty()) Fail("--data-dir needs a folder name");
                 options_.dataDir = *v;
             }
+        } else if (flag == "--assets") {
+            Once(assets_, flag);
+            if (auto v = Value(flag)) {
+                if (v->empty()) Fail("--assets needs a folder name");
+                options_.assetsDir = *v;
+            }
         } else if (flag == "--seconds") {
             Once(seconds_, flag);
             double s = 0;
@@ -151,6 +157,22 @@ private:
                 else
                     Fail("--clock takes a local date and time \"YYYY-MM-DD HH:MM:SS\", not '" + *v + "'");
             }
+        } else if (flag == "--ads") {
+            Once(ads_, flag);
+            if (auto v = Value(flag)) {
+                if (auto behaviour = ParseLocalAdsBehaviour(*v))
+                    options_.ads = *behaviour;
+                else
+                    Fail("--ads takes fill, nofill or failshow, not '" + *v + "'");
+            }
+        } else if (flag == "--review") {
+            Once(review_, flag);
+            if (auto v = Value(flag)) {
+                if (*v == "ok" || *v == "fail")
+                    options_.reviewFails = *v == "fail";
+                else
+                    Fail("--review takes ok or fail, not '" + *v + "'");
+            }
         } else {
             Fail("unknown option '" + flag + "'");
         }
@@ -171,8 +193,9 @@ private:
     size_t next_ = 0;
     RunnerOptions options_;
     std::string error_;
-    bool headless_ = false, dataDir_ = false, seconds_ = false, script_ = false, seed_ = false;
-    bool screenshot_ = false, frames_ = false, lang_ = false, safeArea_ = false, clock_ = false;
+    bool headless_ = false, dataDir_ = false, assets_ = false, seconds_ = false, script_ = false, seed_ = false;
+    bool screenshot_ = false, frames_ = false, lang_ = false, safeArea_ = false, clock_ = false, ads_ = false,
+         review_ = false;
 };
 
 bool StartsWithRu(const char* value)
@@ -189,8 +212,8 @@ RunnerOptionsParse ParseRunnerOptions(const std::vector<std::string>& args)
 std::string RunnerUsage()
 {
     std::ostringstream s;
-    s << "usage: blockmerge [--data-dir DIR] [--lang ru|en] [--safe-area L,T,R,B] [--seed S] [--clock TIME]\n"
-         "                  [--script FILE]\n"
+    s << "usage: blockmerge [--data-dir DIR] [--assets DIR] [--lang ru|en] [--safe-area L,T,R,B] [--seed S]\n"
+         "                  [--clock TIME] [--ads fill|nofill|failshow] [--review ok|fail] [--script FILE]\n"
          "       blockmerge --headless --seconds N [--script FILE] [--data-dir DIR] [--seed S] ...\n"
          "       blockmerge --screenshot FILE.png [--frames N] [--script FILE] [--data-dir DIR] ...\n"
          "       blockmerge --help\n"
@@ -219,12 +242,17 @@ std::string RunnerUsage()
          "                       NAMEs hold ':' as they come: mob:0, RoomButton:Mining, HomeButton:Dungeon\n"
          "  --data-dir DIR       where the save lives (default $XDG_DATA_HOME/blockmerge, else\n"
          "                       ~/.local/share/blockmerge)\n"
+         "  --assets DIR         the game's data: catalogues, texts, art, sounds (default: data/ beside the\n"
+         "                       program, else ../share/blockmerge/data from it)\n"
          "  --seed S             fixes the random numbers (0..4294967295) so a run can be replayed\n"
          "  --clock TIME         the device's local time at start, \"YYYY-MM-DD HH:MM:SS\"; it runs on with\n"
          "                       the game's unscaled time (default: the computer's local time)\n"
          "  --demo               the engine demo scene (a click counter) instead of the game\n"
          "  --lang ru|en         the device language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
          "  --safe-area L,T,R,B  pixels of the screen edges to keep clear, as on a notched phone\n"
+         "  --ads fill|nofill|failshow  what the stand-in advertising SDK does: adverts load and show\n"
+         "                       (default), never load, or load but fail to show\n"
+         "  --review ok|fail     whether the stand-in review flow succeeds (default ok)\n"
          "  --help               this text\n"
          "\n"
          "Exit status: 0 done, 1 failed (data folder, save store, drawing), 2 bad command line or script.\n";

@@ -1,5 +1,6 @@
 #pragma once
 #include "app/SafeAreaInset.h"
+#include "platform/local/LocalAdsSdk.h"
 
 #include <cstdint>
 #include <ctime>
@@ -15,6 +16,7 @@ struct RunnerOptions {
     Mode mode = Mode::Windowed;
     bool help = false;
     std::optional<std::string> dataDir;
+    std::optional<std::string> assetsDir; // unset: found beside the executable or in the installed share folder
     std::optional<double> seconds;
     std::optional<std::string> scriptPath;
     std::optional<std::uint32_t> seed;
@@ -24,6 +26,8 @@ struct RunnerOptions {
     std::optional<SafeAreaInset> safeArea;
     std::optional<std::tm> clock; // the device's local time at start; unset: the computer's
     bool demo = false;            // the engine demo scene instead of the game
+    LocalAdsBehaviour ads = LocalAdsBehaviour::Fill;
+    bool reviewFails = false;
 };
 
 struct RunnerOptionsParse {

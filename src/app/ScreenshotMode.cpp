@@ -23,7 +23,7 @@ int RunScreenshot(const AppContext& context)
     std::unique_ptr<SdlBackend> backend = SdlBackend::CreateOffscreen(kWidth, kHeight);
     if (const auto& inset = options.safeArea)
         backend->SetSafeAreaInsets(inset->left, inset->top, inset->right, inset->bottom);
-    RegisterSprites(*backend);
+    RegisterSprites(*backend, context.assets);
 
     AppSession session(*backend, context.SessionServices(nullptr), context.script, context.out);
     if (!session.RunUntilReady(AppSession::kStartUpLimitSeconds)) {

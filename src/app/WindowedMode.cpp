@@ -24,7 +24,7 @@ int RunWindowed(const AppContext& context)
         const SafeAreaInset& inset = *context.options.safeArea;
         backend->SetSafeAreaInsets(inset.left, inset.top, inset.right, inset.bottom);
     }
-    RegisterSprites(*backend);
+    RegisterSprites(*backend, context.assets);
     // The desktop's browser, by the address alone: SDL starts the opener without a shell.
     Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
     struct OpenerReset {

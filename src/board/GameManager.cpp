@@ -14,6 +14,7 @@
 #include "economy/OfflineRewardController.h"
 #include "economy/UserProgressDatabase.h"
 #include "platform/GameObject.h"
+#include "platform/SceneSingleton.h"
 #include "rooms/dungeon/FightCellsController.h"
 #include "rooms/mining/MiningCellsController.h"
 #include "services/ReviewController.h"
@@ -44,11 +45,7 @@ template <class T> void AddIfMissing(CellsController* group, const std::vector<T
 
 void GameManager::Awake()
 {
-    if (Instance && Instance.get() != this) {
-        GameObject::Destroy(this);
-        return;
-    }
-    Instance = this;
+    if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Component)) return;
 }
 
 void GameManager::OnDestroy()

@@ -1,6 +1,6 @@
 #include "board/MobsDatabase.h"
 
-#include "board/CatalogueReader.h"
+#include "core/CatalogueReader.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "core/records/User.h"
@@ -97,28 +97,6 @@ Json WriteKind(const MobSO& kind)
 }
 } // namespace
 
-std::shared_ptr<MobsDatabase>& MobsDatabase::Published()
-{
-    static std::shared_ptr<MobsDatabase> instance;
-    return instance;
-}
-
-const std::shared_ptr<MobsDatabase>& MobsDatabase::Instance()
-{
-    return Published();
-}
-
-void MobsDatabase::SetInstance(std::shared_ptr<MobsDatabase> database)
-{
-    Published() = std::move(database);
-    if (Published()) Published()->UnlockMobs();
-}
-
-std::shared_ptr<MobsDatabase> MobsDatabase::LoadFromFile(const std::string& path)
-{
-    return FromJsonText(CatalogueReader::ReadFile(path), path);
-}
-
 std::shared_ptr<MobsDatabase> MobsDatabase::FromJsonText(const std::string& text, const std::string& source)
 {
     CatalogueReader reader(source);
@@ -149,11 +127,6 @@ std::string MobsDatabase::ToJsonText() const
     for (const auto& kind : MobSO) items.push_back(WriteKind(kind));
     root["MobSO"] = std::move(items);
     return root.dump(2) + "\n";
-}
-
-std::shared_ptr<MobsDatabase> MobsDatabase::Copy() const
-{
-    return std::make_shared<MobsDatabase>(*this);
 }
 
 const MobSO* MobsDatabase::GetMob(const MobReference& reference)

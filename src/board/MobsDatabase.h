@@ -1,5 +1,6 @@
 #pragma once
 #include "board/MobSO.h"
+#include "core/Catalogue.h"
 
 #include <memory>
 #include <string>
@@ -11,22 +12,14 @@ struct User;
 
 // The ordered mob catalogue: the list order is the progression order (merge results, dungeon bosses).
 // Lookups search from the start of the list and take the first kind whose id matches exactly.
-class MobsDatabase {
+class MobsDatabase : public Catalogue<MobsDatabase> {
 public:
     std::vector<::MobSO> MobSO;
     bool haveIterated = false; // authoring flag; not used at run time
 
-    // The published catalogue, or null before start-up published it.
-    static const std::shared_ptr<MobsDatabase>& Instance();
-    // Publishes the catalogue and at once fills the player's owned-mob list (UnlockMobs).
-    static void SetInstance(std::shared_ptr<MobsDatabase> database);
-
     // Throws CatalogueError naming the file and the entry when the data is unusable.
-    static std::shared_ptr<MobsDatabase> LoadFromFile(const std::string& path);
     static std::shared_ptr<MobsDatabase> FromJsonText(const std::string& text, const std::string& source);
     std::string ToJsonText() const;
-    // The run-time copy that start-up publishes, so nothing at run time touches the loaded asset.
-    std::shared_ptr<MobsDatabase> Copy() const;
 
     // The published catalogue's kind for a reference (MobReference.GetMob); null without a catalogue or kind.
     static const ::MobSO* GetMob(const MobReference& reference);
@@ -53,7 +46,6 @@ public:
     // Fills the owned-mob list once: one entry per kind, none owned. A list with entries is left alone.
     void UnlockMobs() const;
     void UnlockMobs(User& user) const;
-
-private:
-    static std::shared_ptr<MobsDatabase>& Published();
+    // Publishing the catalogue fills the player's owned-mob list at once.
+    void OnPublish() const { UnlockMobs(); }
 };

@@ -4,14 +4,11 @@
 #include "core/GameLogger.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "platform/SceneSingleton.h"
 
 void MobsPoolController::Awake()
 {
-    if (Instance && Instance.get() != this) {
-        GameObject::Destroy(this);
-        return;
-    }
-    Instance = this;
+    if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Component)) return;
 }
 
 void MobsPoolController::OnDestroy()

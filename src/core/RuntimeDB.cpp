@@ -5,6 +5,7 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceStore.h"
+#include "platform/SceneSingleton.h"
 
 #include <iostream>
 
@@ -28,12 +29,8 @@ RuntimeDB::~RuntimeDB()
 void RuntimeDB::Awake()
 {
     // A second holder leaves the record alone: only the registered one owns it.
-    if (Instance != nullptr && Instance != this) {
-        GameObject::Destroy(&gameObject());
-        return;
-    }
+    if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Object)) return;
     localUser.reset();
-    Instance = this;
 }
 
 void RuntimeDB::OnDestroy()

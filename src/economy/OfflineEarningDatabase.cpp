@@ -1,6 +1,6 @@
 #include "economy/OfflineEarningDatabase.h"
 
-#include "board/CatalogueReader.h"
+#include "core/CatalogueReader.h"
 
 #include <limits>
 
@@ -21,27 +21,6 @@ std::vector<double> ReadAmounts(const CatalogueReader& reader, const CatalogueRe
 }
 } // namespace
 
-std::shared_ptr<OfflineEarningDatabase>& OfflineEarningDatabase::Published()
-{
-    static std::shared_ptr<OfflineEarningDatabase> instance;
-    return instance;
-}
-
-const std::shared_ptr<OfflineEarningDatabase>& OfflineEarningDatabase::Instance()
-{
-    return Published();
-}
-
-void OfflineEarningDatabase::SetInstance(std::shared_ptr<OfflineEarningDatabase> database)
-{
-    Published() = std::move(database);
-}
-
-std::shared_ptr<OfflineEarningDatabase> OfflineEarningDatabase::LoadFromFile(const std::string& path)
-{
-    return FromJsonText(CatalogueReader::ReadFile(path), path);
-}
-
 std::shared_ptr<OfflineEarningDatabase> OfflineEarningDatabase::FromJsonText(const std::string& text,
                                                                              const std::string& source)
 {
@@ -51,9 +30,4 @@ std::shared_ptr<OfflineEarningDatabase> OfflineEarningDatabase::FromJsonText(con
     database->maxCoinsList = ReadAmounts(reader, root, "maxCoinsList");
     database->maxGemsList = ReadAmounts(reader, root, "maxGemsList");
     return database;
-}
-
-std::shared_ptr<OfflineEarningDatabase> OfflineEarningDatabase::Copy() const
-{
-    return std::make_shared<OfflineEarningDatabase>(*this);
 }

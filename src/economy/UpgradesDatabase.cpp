@@ -1,6 +1,6 @@
 #include "economy/UpgradesDatabase.h"
 
-#include "board/CatalogueReader.h"
+#include "core/CatalogueReader.h"
 #include "core/EnumExtensions.h"
 #include "core/records/UserUpgrades.h"
 
@@ -81,27 +81,6 @@ Json WriteItem(const UpgradeSO& item)
 }
 } // namespace
 
-std::shared_ptr<UpgradesDatabase>& UpgradesDatabase::Published()
-{
-    static std::shared_ptr<UpgradesDatabase> instance;
-    return instance;
-}
-
-const std::shared_ptr<UpgradesDatabase>& UpgradesDatabase::Instance()
-{
-    return Published();
-}
-
-void UpgradesDatabase::SetInstance(std::shared_ptr<UpgradesDatabase> database)
-{
-    Published() = std::move(database);
-}
-
-std::shared_ptr<UpgradesDatabase> UpgradesDatabase::LoadFromFile(const std::string& path)
-{
-    return FromJsonText(CatalogueReader::ReadFile(path), path);
-}
-
 std::shared_ptr<UpgradesDatabase> UpgradesDatabase::FromJsonText(const std::string& text, const std::string& source)
 {
     CatalogueReader reader(source);
@@ -128,11 +107,6 @@ std::string UpgradesDatabase::ToJsonText() const
     for (const auto& item : UpgradesSO) items.push_back(WriteItem(item));
     root["UpgradesSO"] = std::move(items);
     return root.dump(2) + "\n";
-}
-
-std::shared_ptr<UpgradesDatabase> UpgradesDatabase::Copy() const
-{
-    return std::make_shared<UpgradesDatabase>(*this);
 }
 
 const std::vector<const UpgradeSO*>& UpgradesDatabase::GetUpgradesByRoomType(UpgradeRoomType room)

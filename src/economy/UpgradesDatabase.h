@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Catalogue.h"
 #include "economy/UpgradeSO.h"
 
 #include <memory>
@@ -6,20 +7,15 @@
 #include <vector>
 
 // The upgrade catalogue, in display order.
-class UpgradesDatabase {
+class UpgradesDatabase : public Catalogue<UpgradesDatabase> {
 public:
     std::vector<UpgradeSO> UpgradesSO;
     bool needToValidate = false; // authoring flag
 
-    static const std::shared_ptr<UpgradesDatabase>& Instance();
-    static void SetInstance(std::shared_ptr<UpgradesDatabase> database);
-
     // Throws CatalogueError naming the file and the item: unknown names, an empty level table, keys that no
     // player entry has, or two items with the same keys.
-    static std::shared_ptr<UpgradesDatabase> LoadFromFile(const std::string& path);
     static std::shared_ptr<UpgradesDatabase> FromJsonText(const std::string& text, const std::string& source);
     std::string ToJsonText() const;
-    std::shared_ptr<UpgradesDatabase> Copy() const;
 
     // The items of one group in catalogue order. The list is shared scratch, valid until the next query.
     const std::vector<const UpgradeSO*>& GetUpgradesByRoomType(::UpgradeRoomType room);
@@ -39,6 +35,4 @@ private:
         }
     };
     Scratch scratch_;
-
-    static std::shared_ptr<UpgradesDatabase>& Published();
 };

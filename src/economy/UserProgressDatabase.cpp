@@ -1,31 +1,10 @@
 #include "economy/UserProgressDatabase.h"
 
-#include "board/CatalogueReader.h"
+#include "core/CatalogueReader.h"
 #include "core/records/UserProgress.h"
 
 #include <algorithm>
 #include <utility>
-
-std::shared_ptr<UserProgressDatabase>& UserProgressDatabase::Published()
-{
-    static std::shared_ptr<UserProgressDatabase> instance;
-    return instance;
-}
-
-const std::shared_ptr<UserProgressDatabase>& UserProgressDatabase::Instance()
-{
-    return Published();
-}
-
-void UserProgressDatabase::SetInstance(std::shared_ptr<UserProgressDatabase> database)
-{
-    Published() = std::move(database);
-}
-
-std::shared_ptr<UserProgressDatabase> UserProgressDatabase::LoadFromFile(const std::string& path)
-{
-    return FromJsonText(CatalogueReader::ReadFile(path), path);
-}
 
 std::shared_ptr<UserProgressDatabase> UserProgressDatabase::FromJsonText(const std::string& text,
                                                                          const std::string& source)
@@ -48,11 +27,6 @@ std::shared_ptr<UserProgressDatabase> UserProgressDatabase::FromJsonText(const s
         database->progressByLevels.push_back(row);
     }
     return database;
-}
-
-std::shared_ptr<UserProgressDatabase> UserProgressDatabase::Copy() const
-{
-    return std::make_shared<UserProgressDatabase>(*this);
 }
 
 const OpenProgressByLevel* UserProgressDatabase::GetProgressByLevel(int level) const

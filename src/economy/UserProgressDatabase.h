@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Catalogue.h"
 #include "economy/OpenProgressByLevel.h"
 
 #include <memory>
@@ -8,24 +9,16 @@
 struct UserProgress;
 
 // The level table: row n holds the cell limits of player level n; levels past the table use the last row.
-class UserProgressDatabase {
+class UserProgressDatabase : public Catalogue<UserProgressDatabase> {
 public:
     std::vector<OpenProgressByLevel> progressByLevels;
 
-    static const std::shared_ptr<UserProgressDatabase>& Instance();
-    static void SetInstance(std::shared_ptr<UserProgressDatabase> database);
-
     // Throws CatalogueError naming the file and the row; an empty table is refused (no level would have limits).
-    static std::shared_ptr<UserProgressDatabase> LoadFromFile(const std::string& path);
     static std::shared_ptr<UserProgressDatabase> FromJsonText(const std::string& text, const std::string& source);
-    std::shared_ptr<UserProgressDatabase> Copy() const;
 
     // The row for a player level; null only for an empty table. Negative levels read row 0.
     const OpenProgressByLevel* GetProgressByLevel(int level) const;
     // Steps 1 and 2 of the cell-limit update: raises (never lowers) the three limits to the row of the player's
     // level. The caller raises onLevelUp and saves.
     void RaiseCellLimits(UserProgress& progress) const;
-
-private:
-    static std::shared_ptr<UserProgressDatabase>& Published();
 };

@@ -1,33 +1,12 @@
 #include "goals/MapAchivementsDatabase.h"
 
-#include "board/CatalogueReader.h"
+#include "core/CatalogueReader.h"
 
 #include <set>
 
 MapAchivementsDatabase::MapAchivementsDatabase(const MapAchivementsDatabase& other)
     : AchivementElements(other.AchivementElements)
 {
-}
-
-std::shared_ptr<MapAchivementsDatabase>& MapAchivementsDatabase::Published()
-{
-    static std::shared_ptr<MapAchivementsDatabase> instance;
-    return instance;
-}
-
-const std::shared_ptr<MapAchivementsDatabase>& MapAchivementsDatabase::Instance()
-{
-    return Published();
-}
-
-void MapAchivementsDatabase::SetInstance(std::shared_ptr<MapAchivementsDatabase> database)
-{
-    Published() = std::move(database);
-}
-
-std::shared_ptr<MapAchivementsDatabase> MapAchivementsDatabase::LoadFromFile(const std::string& path)
-{
-    return FromJsonText(CatalogueReader::ReadFile(path), path);
 }
 
 std::shared_ptr<MapAchivementsDatabase> MapAchivementsDatabase::FromJsonText(const std::string& text,
@@ -50,11 +29,6 @@ std::shared_ptr<MapAchivementsDatabase> MapAchivementsDatabase::FromJsonText(con
         database->AchivementElements.push_back(std::move(element));
     }
     return database;
-}
-
-std::shared_ptr<MapAchivementsDatabase> MapAchivementsDatabase::Copy() const
-{
-    return std::make_shared<MapAchivementsDatabase>(*this);
 }
 
 void MapAchivementsDatabase::CacheAchivements()

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Catalogue.h"
 #include "goals/AchivementElement.h"
 
 #include <memory>
@@ -8,7 +9,7 @@
 // The achievement catalogue. The five typed lists are filled from AchivementElements by CacheAchivements,
 // which start-up runs on the copy it publishes; they point into AchivementElements, so a copy starts
 // with them empty.
-class MapAchivementsDatabase {
+class MapAchivementsDatabase : public Catalogue<MapAchivementsDatabase> {
 public:
     std::vector<AchivementElement> AchivementElements;
     std::vector<const AchivementElement*> MobDefeatedAchivements;
@@ -21,17 +22,9 @@ public:
     MapAchivementsDatabase(const MapAchivementsDatabase& other);
     MapAchivementsDatabase& operator=(const MapAchivementsDatabase&) = delete;
 
-    static const std::shared_ptr<MapAchivementsDatabase>& Instance();
-    static void SetInstance(std::shared_ptr<MapAchivementsDatabase> database);
-
     // Throws CatalogueError naming the file and the entry.
-    static std::shared_ptr<MapAchivementsDatabase> LoadFromFile(const std::string& path);
     static std::shared_ptr<MapAchivementsDatabase> FromJsonText(const std::string& text, const std::string& source);
-    std::shared_ptr<MapAchivementsDatabase> Copy() const;
 
     // Rebuilds the five typed lists, each in catalogue order.
     void CacheAchivements();
-
-private:
-    static std::shared_ptr<MapAchivementsDatabase>& Published();
 };

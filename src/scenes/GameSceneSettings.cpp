@@ -27,8 +27,3 @@ GameSceneSettings GameSceneSettings::ForDataFolder(const std::filesystem::path& 
     settings.cloudSaveName = GamesServicesConfiguration::kCloudSaveName;
     return settings;
 }
-
-std::filesystem::path GameSceneSettings::DefaultCatalogueFolder()
-{
-    return std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data";
-}

@@ -12,7 +12,7 @@ enum class LocalAdsBehaviour;
 // What the game's scenes are built with: where the catalogues are, the platform services, and the
 // loading scene's settings.
 struct GameSceneSettings {
-    std::filesystem::path catalogueFolder = DefaultCatalogueFolder();
+    std::filesystem::path catalogueFolder; // the game's data folder
     std::shared_ptr<IGamesServicesSdk> gamesServices;
     std::shared_ptr<IAppBackendSdk> appBackend;
     std::shared_ptr<IAdsSdk> ads;
@@ -32,6 +32,4 @@ struct GameSceneSettings {
     // The desktop: games services on the local profile with saved games in <dataFolder>/cloud, the
     // analytics backend in the data folder, adverts and the review flow on the screen.
     static GameSceneSettings ForDataFolder(const std::filesystem::path& dataFolder, const StandIns& standIns = {});
-    // The data/ folder of the source tree.
-    static std::filesystem::path DefaultCatalogueFolder();
 };

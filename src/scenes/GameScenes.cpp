@@ -10,6 +10,7 @@ void GameScenes::Register(Engine& engine, const GameSceneSettings& settings)
 {
     engine.scenes().Register(LoadingScene::kBuildIndex, LoadingScene::kName,
                              [settings] { LoadingScene::Build(settings); });
-    engine.scenes().Register(MainScene::kBuildIndex, MainScene::kName, &MainScene::Build);
+    engine.scenes().Register(MainScene::kBuildIndex, MainScene::kName,
+                             [assets = settings.catalogueFolder] { MainScene::Build(assets); });
     engine.scenes().LoadScene(LoadingScene::kBuildIndex);
 }

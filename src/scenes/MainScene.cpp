@@ -1,35 +1,124 @@
 #include "scenes/MainScene.h"
 
+#include "board/GameManager.h"
+#include "board/InputController.h"
+#include "board/MobsPoolController.h"
+#include "board/TransactionsManager.h"
+#include "economy/OfflineRewardController.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
-#include "scenes/GameSceneSettings.h"
+#include "platform/LayerMask.h"
+#include "platform/SpriteRenderer.h"
+#include "scenes/CameraBuilder.h"
 #include "scenes/MainInterfaceBuilder.h"
-#include "scenes/MainRoomBuilder.h"
+#include "scenes/MainSceneContext.h"
+#include "scenes/MainScenePanels.h"
 #include "scenes/MainSceneReadySignal.h"
-#include "scenes/MainSceneSettings.h"
+#include "scenes/rooms/CraftingRoomBuilder.h"
+#include "scenes/rooms/DungeonRoomBuilder.h"
+#include "scenes/rooms/MainRoomBuilder.h"
+#include "scenes/rooms/MiningRoomBuilder.h"
+#include "scenes/rooms/RoomParts.h"
 #include "scenes/templates/LocalizationServiceTemplate.h"
+#include "scenes/templates/MobModelTemplate.h"
+#include "scenes/world/DropTargetHighlight.h"
+#include "scenes/world/WorldSprites.h"
+#include "ui/MainUIController.h"
+#include "ui/RoomController.h"
 
-void MainScene::Build()
+#include <stdexcept>
+
+namespace {
+constexpr Vec3 kPoolPlace{0, -100, 0};
+constexpr RoomType kRooms[] = {RoomType::Main, RoomType::Mining, RoomType::Dungeon, RoomType::Crafting};
+
+void Pool(MainSceneContext& scene)
 {
-    const auto data = GameSceneSettings::DefaultCatalogueFolder();
-    // Labels take their texts when they wake, so the texts come first.
-    LocalizationServiceTemplate::Build(nullptr, data);
+    GameObject& object = GameObject::Create("MobsPool");
+    object.SetActive(false);
+    object.transform.localPosition = kPoolPlace;
+    auto& pool = object.AddComponent<MobsPoolController>();
+    pool.Container = &object;
+    pool.mobTemplate = [](GameObject& parent) -> MobController& { return MobModelTemplate::Build(parent); };
+    scene.pool = &pool;
+}
+
+void GameManagerObject(MainSceneContext& scene)
+{
+    GameObject& object = GameObject::Create("GameManager");
+    object.SetActive(false);
+    auto& manager = object.AddComponent<GameManager>();
+    manager.TransactionsManager = scene.strip;
+    manager.UIController = scene.ui;
+    for (GameObject* room : scene.rooms) manager.Rooms.emplace_back(room->GetComponent<RoomController>());
+    scene.gameManager = &manager;
+}
+
+void Input(MainSceneContext& scene)
+{
+    GameObject& object = GameObject::Create("InputController");
+    object.SetActive(false);
+    scene.input = &object.AddComponent<InputController>();
+    scene.input->cellLayerName = scene.settings.cellLayerName;
+
+    GameObject& highlightObject = GameObject::Create("DropHighlight");
+    auto& highlight = highlightObject.AddComponent<DropTargetHighlight>();
+    GameObject& frameObject = GameObject::Create("Frame", &highlightObject);
+    auto& frame = frameObject.AddComponent<SpriteRenderer>();
+    frame.sprite = WorldSprites::kFrame;
+    frame.sortingOrder = CellTemplate::kOverlaySortingOrder;
+    frameObject.SetActive(false);
+    highlight.input = scene.input;
+    highlight.frame = &frame;
+}
+} // namespace
+
+void MainScene::Build(const std::filesystem::path& assets)
+{
+    MainSceneContext scene;
+    scene.assets = assets;
+    scene.settings = MainSceneSettings::Load(scene.assets);
+    LocalizationServiceTemplate::Build(nullptr, scene.assets);
 
     auto& camera = GameObject::Create("Main Camera");
     camera.transform.localPosition = {0, 0, -10};
     camera.AddComponent<Camera>().background = Color::Rgb(150, 200, 240);
-    const MainRoomBuilder::Parts room = MainRoomBuilder::Build(camera, MainSceneSettings::Load(data));
-
-    // After the game manager, which starts first and replaces the listeners of the level change.
-    MainInterfaceBuilder::MenuPlaces places;
-    places.controller = room.ui;
-    places.incomeInfoAnchor = room.incomeInfoAnchor;
-    places.userInfoAnchor = room.userInfoAnchor;
-    places.upgradesButton = room.upgradesButton;
-    if (RoomCanvasController* main = room.layers[static_cast<size_t>(RoomType::Main)])
-        places.settingsButton = MainInterfaceBuilder::FindControl(*main, MainInterfaceBuilder::kSettingsButtonName);
-    MainInterfaceBuilder::BuildMenus(places);
+    scene.camera = &camera;
+    Compose(scene);
 
     // Created last, so that it starts after everything the scene holds.
     GameObject::Create(kRootName).AddComponent<MainSceneReadySignal>();
+}
+
+void MainScene::Compose(MainSceneContext& scene)
+{
+    scene.cellLayer = LayerMask::Define(scene.settings.cellLayerName);
+    if (scene.cellLayer < 0)
+        throw std::runtime_error("No free layer for the cells' layer \"" + scene.settings.cellLayerName + "\"");
+
+    CameraBuilder::Build(scene);
+    for (RoomType type : kRooms) scene.rooms[static_cast<size_t>(type)] = &RoomParts::Room(scene, type);
+    Pool(scene);
+    MainInterfaceBuilder::Build(scene);
+    GameManagerObject(scene);
+
+    MainRoomBuilder::Build(scene);
+    MiningRoomBuilder::Build(scene);
+    DungeonRoomBuilder::Build(scene);
+    CraftingRoomBuilder::Build(scene);
+
+    scene.gameManager->OfflineRewardController =
+        &GameObject::Create("OfflineRewardController").AddComponent<OfflineRewardController>();
+    Input(scene);
+
+    // Everything is wired: wake it up, the game manager last.
+    for (GameObject* room : scene.rooms) room->SetActive(true);
+    scene.strip->gameObject().SetActive(true);
+    scene.pool->gameObject().SetActive(true);
+    MainInterfaceBuilder::Activate(scene);
+    scene.input->gameObject().SetActive(true);
+    scene.gameManager->gameObject().SetActive(true);
+
+    MainInterfaceBuilder::BuildReadouts(scene);
+    MainScenePanels::Build(scene);
 }

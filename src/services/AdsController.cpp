@@ -5,6 +5,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/SceneSingleton.h"
 #include "services/AdsConfiguration.h"
 #include "services/Analytics.h"
 
@@ -26,11 +27,7 @@ AdsController::~AdsController()
 
 void AdsController::Awake()
 {
-    if (Instance != nullptr && Instance != this) {
-        GameObject::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
+    if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Object)) return;
 }
 
 void AdsController::OnDestroy()
@@ -66,6 +63,7 @@ Task AdsController::Init()
 
 void AdsController::Initialize()
 {
+    GameLogger::Log("Advertising SDK initialization requested");
     if (!sdk) {
         GameLogger::LogWarning("No advertising SDK: adverts are off");
         return;
@@ -207,8 +205,8 @@ void AdsController::RequestAndLoadInterstitialAd()
     GameLogger::LogWarning("Requesting Interstitial Ad.");
     if (!sdk || !sdkInitialized_) return;
     DestroyInterstitialAd();
-    interstitialAd = sdk->CreateInterstitial(AdsConfiguration::kInterstitialUnitId,
-                                             Handlers(Format::Interstitial, ++nextAdNumber_));
+    interstitialAd =
+        sdk->CreateInterstitial(AdsConfiguration::kInterstitialUnitId, Handlers(Format::Interstitial, ++nextAdNumber_));
     interstitialAd->LoadAd(CreateAdRequest());
 }
 

@@ -59,12 +59,14 @@ void BackendService::SetUpServices()
     Ref<BackendService> self(this);
     sdk->SubscribePushMessages(
         [queue, self](const std::string& token) {
-            if (auto q = queue.lock()) q->Post([self, token] {
+            if (auto q = queue.lock())
+                q->Post([self, token] {
                     if (self) self->OnTokenReceived("backend", token);
                 });
         },
         [queue, self](const PushMessage& message) {
-            if (auto q = queue.lock()) q->Post([self, message] {
+            if (auto q = queue.lock())
+                q->Post([self, message] {
                     if (self) self->OnMessageReceived("backend", message);
                 });
         });

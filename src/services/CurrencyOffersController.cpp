@@ -25,10 +25,12 @@ double CurrencyOffersController::CoinsOffer(double coinBalance)
 void CurrencyOffersController::Start()
 {
     Ref<CurrencyOffersController> self(this);
-    if (_getCoinsAdButton) _getCoinsAdButton->onClick.AddListener([self] {
+    if (_getCoinsAdButton)
+        _getCoinsAdButton->onClick.AddListener([self] {
             if (self) self->GeCoinsAd();
         });
-    if (_getGemsAdButton) _getGemsAdButton->onClick.AddListener([self] {
+    if (_getGemsAdButton)
+        _getGemsAdButton->onClick.AddListener([self] {
             if (self) self->GetGemsAd();
         });
 }

@@ -4,17 +4,18 @@
 #include "platform/Application.h"
 #include "platform/GameObject.h"
 #include "platform/PlayerPrefs.h"
+#include "platform/SceneSingleton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 
 void PrivacyPolicyController::Awake()
 {
     if (!canvas) canvas = gameObject().GetComponent<Canvas>();
-    if ((Instance && Instance.get() != this) || PlayerPrefs::HasKey(kPrefsKey)) {
+    if (PlayerPrefs::HasKey(kPrefsKey)) {
         GameObject::Destroy(&gameObject());
         return;
     }
-    Instance = this;
+    if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Object)) return;
     if (RuntimeDB::localUser && !RuntimeDB::localUser->userName.empty()) SetStatePrivacyPolicy(true);
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
-#include "platform/GameObject.h"
+#include "platform/SceneSingleton.h"
 
 #include <string>
 
@@ -13,11 +13,7 @@ ReviewController::~ReviewController()
 
 void ReviewController::Awake()
 {
-    if (Instance != nullptr && Instance != this) {
-        GameObject::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
+    RegisterSceneSingleton(Instance, this, DuplicateRemoval::Object);
 }
 
 void ReviewController::OnDestroy()

@@ -1,6 +1,7 @@
 #include "tutorial/TutorialManager.h"
 
 #include "platform/GameObject.h"
+#include "platform/SceneSingleton.h"
 
 void TutorialManager::Notify(Event<>& slot)
 {
@@ -18,11 +19,7 @@ void TutorialManager::NextStepTutorial() {}
 
 void TutorialManager::Awake()
 {
-    if (Instance && Instance.get() != this) {
-        GameObject::Destroy(&gameObject());
-        return;
-    }
-    Instance = this;
+    if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Object)) return;
 }
 
 void TutorialManager::OnDisable()

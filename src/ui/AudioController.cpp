@@ -3,17 +3,14 @@
 #include "board/RaycastController.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/SceneSingleton.h"
 #include "platform/Time.h"
 
 #include <algorithm>
 
 void AudioController::Awake()
 {
-    if (Instance && Instance.get() != this) {
-        GameObject::Destroy(this);
-        return;
-    }
-    Instance = this;
+    if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Component)) return;
     IAudioDevice& audio = Engine::Current().audio();
     audio.SetChannelVolume(AudioChannel::Music, musicMetaVolume);
     audio.SetChannelVolume(AudioChannel::Sounds, soundsMetaVolume);

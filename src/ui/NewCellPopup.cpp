@@ -4,6 +4,7 @@
 #include "goals/AchivementElement.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "platform/SceneSingleton.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
@@ -21,11 +22,7 @@ bool TutorialRunning()
 
 void NewCellPopup::Awake()
 {
-    if (Instance && Instance.get() != this) {
-        GameObject::Destroy(this);
-        return;
-    }
-    Instance = this;
+    if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Component)) return;
     if (!canvas) canvas = gameObject().GetComponentInChildren<Canvas>(true);
     if (canvas) canvas->SetEnabled(false);
     if (!animator) animator = gameObject().GetComponentInChildren<Animator>(true);

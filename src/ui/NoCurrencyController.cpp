@@ -4,6 +4,7 @@
 #include "core/GameLogger.h"
 #include "core/LargeNumber.h"
 #include "platform/GameObject.h"
+#include "platform/SceneSingleton.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "ui/AudioController.h"
@@ -19,11 +20,7 @@ void Show(const Ref<Image>& image, bool shown)
 void NoCurrencyController::Awake()
 {
     CanvasController::Awake();
-    if (Instance && Instance.get() != this) {
-        GameObject::Destroy(this);
-        return;
-    }
-    Instance = this;
+    if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Component)) return;
 }
 
 void NoCurrencyController::NoCoinsPopup(double price)

@@ -2,6 +2,7 @@
 #include "app/App.h"
 #include "app/ExitCode.h"
 #include "core/LocalDateTime.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,11 @@ RunnerOptions Parsed(const std::vector<std::string>& args)
 TEST(RunnerOptions, ReadsEveryFlag)
 {
     RunnerOptions h =
-        Parsed({"--headless", "--data-dir", "/tmp/x", "--seconds", "2.5", "--script", "s.txt", "--seed", "4294967295",
-                "--lang", "ru", "--safe-area", "0,44,0,34", "--clock", "2024-02-29 23:59:59"});
+        Parsed({"--headless", "--data-dir", "/tmp/x", "--assets", "/opt/bm", "--seconds", "2.5", "--script", "s.txt",
+                "--seed", "4294967295", "--lang", "ru", "--safe-area", "0,44,0,34", "--clock", "2024-02-29 23:59:59"});
     EXPECT_EQ(h.mode, Mode::Headless);
     EXPECT_EQ(h.dataDir, "/tmp/x");
+    EXPECT_EQ(h.assetsDir, "/opt/bm");
     EXPECT_EQ(h.seconds, 2.5);
     EXPECT_EQ(h.scriptPath, "s.txt");
     EXPECT_EQ(h.seed, 4294967295u);
@@ -41,7 +43,8 @@ TEST(RunnerOptions, ReadsEveryFlag)
 
     RunnerOptions w = Parsed({});
     EXPECT_EQ(w.mode, Mode::Windowed);
-    EXPECT_FALSE(w.dataDir || w.seconds || w.scriptPath || w.seed || w.frames || w.language || w.safeArea || w.clock);
+    EXPECT_FALSE(w.dataDir || w.assetsDir || w.seconds || w.scriptPath || w.seed || w.frames || w.language ||
+                 w.safeArea || w.clock);
 
     EXPECT_EQ(Parsed({"--headless", "--script", "s.txt"}).seconds, std::nullopt); // runs until the script ends
     EXPECT_EQ(Parsed({"--headless", "--seconds", "0"}).seconds, 0.0);
@@ -60,6 +63,8 @@ TEST(RunnerOptions, RefusesBadCommandLinesWithTheReason)
         {{"headless"}, "unknown option 'headless'"},
         {{"--headless"}, "--headless needs --seconds N or --script FILE"},
         {{"--headless", "--seconds"}, "--seconds needs a value"},
+        {{"--assets", ""}, "--assets needs a folder name"},
+        {{"--assets", "a", "--assets", "b"}, "--assets"},
         {{"--headless", "--seconds", "-1"}, "--seconds needs a number"},
         {{"--headless", "--seconds", "2s"}, "not '2s'"},
         {{"--headless", "--seconds", "nan"}, "not 'nan'"},
@@ -108,10 +113,24 @@ TEST(RunnerOptions, BadFlagPrintsUsageToStderrAndExitsTwo)
     EXPECT_EQ(RunApp({"--help"}, helpOut, helpErr), ExitCode::kOk);
     EXPECT_EQ(helpOut.str(), RunnerUsage());
     EXPECT_EQ(helpErr.str(), "");
-    for (const char* flag : {"--headless", "--data-dir DIR", "--seconds N", "--script FILE", "--seed S",
+    for (const char* flag : {"--headless", "--data-dir DIR", "--assets DIR", "--seconds N", "--script FILE", "--seed S",
                              "--screenshot FILE", "--frames N", "--lang ru|en", "--safe-area L,T,R,B", "--clock TIME",
                              "--help", "targets", "text NAME", "clock +S | -S", "kill", "RoomButton:Mining"})
         EXPECT_NE(RunnerUsage().find(flag), std::string::npos) << flag;
+}
+
+TEST(RunnerOptions, AssetsFolderWithoutTheGamesDataStopsTheRunBeforeAnythingStarts)
+{
+    TempFolder folder;
+    std::ostringstream out, err;
+    EXPECT_EQ(RunApp({"--headless", "--seconds", "0", "--data-dir", (folder.Path() / "save").string(), "--assets",
+                      folder.Path().string()},
+                     out, err),
+              ExitCode::kFailure);
+    EXPECT_NE(err.str().find("blockmerge: --assets " + folder.Path().string() + " is not the game's data folder"),
+              std::string::npos)
+        << err.str();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "save")) << "no save store for a run that cannot start";
 }
 
 TEST(RunnerOptions, DesktopLocalePicksTheDeviceLanguage)

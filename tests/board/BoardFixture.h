@@ -15,8 +15,11 @@
 #include "platform/ScriptTargets.h"
 #include "platform/SpriteRenderer.h"
 #include "scenes/GameSceneSettings.h"
-#include "scenes/MainRoomBuilder.h"
+#include "scenes/GameStatics.h"
+#include "scenes/MainScene.h"
+#include "scenes/MainSceneContext.h"
 #include "scenes/MainSceneSettings.h"
+#include "support/TestAssets.h"
 #include "support/TestGame.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/AudioController.h"
@@ -55,7 +58,7 @@ protected:
         ResetStatics();
         GameLogger::enableLogging = true;
         Random::Seed(20240607);
-        const auto data = GameSceneSettings::DefaultCatalogueFolder();
+        const auto data = TestAssets();
         catalogue = MobsDatabase::LoadFromFile((data / "mobs.json").string());
         UserProgressDatabase::SetInstance(UserProgressDatabase::LoadFromFile((data / "user_progress.json").string()));
     }
@@ -65,20 +68,7 @@ protected:
         ResetStatics();
     }
 
-    static void ResetStatics()
-    {
-        RuntimeDB::localUser.reset();
-        RuntimeDB::canDebug = false;
-        RaycastController::RaycastEnabled = true;
-        GameManager::OnUserLevelChange.Clear();
-        GameManager::onLevelUp.Clear();
-        TutorialManager::ClearSlots();
-        Achivements::onAchivementUnlock.Clear();
-        MobsDatabase::SetInstance(nullptr);
-        UserProgressDatabase::SetInstance(nullptr);
-        MapAchivementsDatabase::SetInstance(nullptr);
-        GameLogger::enableLogging = false;
-    }
+    static void ResetStatics() { GameStatics::Reset(); }
 
     // Installs the record, publishes the catalogue and starts the main room; returns once the game
     // manager has initialised.
@@ -92,7 +82,9 @@ protected:
             camera.transform.localPosition = {0, 0, -10};
             camera.AddComponent<Camera>();
             MakeAudio();
-            parts = MainRoomBuilder::Build(camera, MainSceneSettings{});
+            parts.camera = &camera;
+            parts.assets = TestAssets();
+            MainScene::Compose(parts);
         });
         ASSERT_TRUE(g().StepUntil([] { return GameManager::Instance && GameManager::Instance->isInitialize; }, 10));
         g().Step();
@@ -145,5 +137,5 @@ protected:
 
     std::shared_ptr<MobsDatabase> catalogue;
     std::unique_ptr<TestGame> game = std::make_unique<TestGame>();
-    MainRoomBuilder::Parts parts;
+    MainSceneContext parts;
 };

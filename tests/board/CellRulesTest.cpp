@@ -211,9 +211,17 @@ TEST_P(DropRuleTest, SourceCellDecidesByTheTarget)
     EXPECT_EQ(Hook(TutorialManager::OnMobToFighting), moved && drop.targetType == Type::Fighting);
 }
 
+std::string CaseName(const DropCase& drop)
+{
+    return std::string(Name(drop.source)) + "To" + Name(drop.targetType) + Name(drop.target);
+}
+
+// ctest lists the case by its name rather than its bytes.
+void PrintTo(const DropCase& drop, std::ostream* out)
+{
+    *out << CaseName(drop);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryPairOfCellKinds, DropRuleTest, ::testing::ValuesIn(AllDrops()),
-                         [](const ::testing::TestParamInfo<DropCase>& info) {
-                             return std::string(Name(info.param.source)) + "To" + Name(info.param.targetType) +
-                                    Name(info.param.target);
-                         });
+                         [](const ::testing::TestParamInfo<DropCase>& info) { return CaseName(info.param); });
 } // namespace

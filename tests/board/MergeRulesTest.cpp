@@ -15,6 +15,12 @@ struct GateCase {
     const char* popupFor;  // the kind the chapter pop-up shows when refused
 };
 
+// ctest lists the case by its name rather than its bytes.
+void PrintTo(const GateCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 const GateCase kGateCases[] = {
     {"SameFamilyAlwaysMerges", "SlimeFirst", "SlimeFirst", "SlimeFirst", "SlimeSecond", ""},
     {"NextChapterNotReached", "SlimeFirst", "SlimeThird", "SlimeLast", "", "ZombieFirst"},

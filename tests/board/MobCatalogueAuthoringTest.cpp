@@ -2,11 +2,12 @@
 #include "board/MobsDatabase.h"
 #include "core/EnumExtensions.h"
 #include "core/records/DungeonProgress.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-const std::string kMobsFile = std::string(BLOCKMERGE_SOURCE_DIR) + "/data/mobs.json";
+const std::string kMobsFile = (TestAssets() / "mobs.json").string();
 } // namespace
 
 // data/mobs.json is written by tools/generate_mobs; if this fails, run it again rather than editing the file.

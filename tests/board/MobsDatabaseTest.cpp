@@ -1,8 +1,9 @@
 #include "board/MobsDatabase.h"
-#include "board/CatalogueError.h"
+#include "core/CatalogueError.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "platform/Log.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -10,7 +11,7 @@
 #include <memory>
 
 namespace {
-const std::string kMobsFile = std::string(BLOCKMERGE_SOURCE_DIR) + "/data/mobs.json";
+const std::string kMobsFile = (TestAssets() / "mobs.json").string();
 
 // The committed catalogue with a fresh player record installed; both are put back afterwards.
 class MobsDatabaseTest : public ::testing::Test {
@@ -188,7 +189,7 @@ Json Kind(const std::string& type, const std::string& tier, const char* key, Jso
     kind[key] = std::move(value);
     return kind;
 }
-std::string Catalogue(const std::vector<Json>& kinds)
+std::string CatalogueText(const std::vector<Json>& kinds)
 {
     Json list = Json::array();
     for (const auto& kind : kinds) list.push_back(kind);
@@ -207,20 +208,20 @@ TEST(MobsDatabaseLoading, BadDataNamesTheFileAndTheEntry)
         {"{not json", "mobs-test.json: not valid JSON"},
         {"[]", "mobs-test.json: top level: must be a JSON object"},
         {R"({"haveIterated": true})", "top level: \"MobSO\" is missing"},
-        {Catalogue({}), "MobSO: the catalogue holds no mob kind"},
-        {Catalogue({Kind("Zombie", "First")}), "MobSO[0]: the first kind must be SlimeFirst"},
-        {Catalogue({first, Kind("Slime", "Second", "mobHealth", "lots")}),
+        {CatalogueText({}), "MobSO: the catalogue holds no mob kind"},
+        {CatalogueText({Kind("Zombie", "First")}), "MobSO[0]: the first kind must be SlimeFirst"},
+        {CatalogueText({first, Kind("Slime", "Second", "mobHealth", "lots")}),
          "MobSO[1] (SlimeSecond): \"mobHealth\" must be a number"},
-        {Catalogue({first, Kind("Slime", "Second", "mobAttackDelay", 0)}),
+        {CatalogueText({first, Kind("Slime", "Second", "mobAttackDelay", 0)}),
          "MobSO[1] (SlimeSecond): \"mobAttackDelay\" must be above 0"},
-        {Catalogue({first, Kind("Slime", "Second", "MobCost", -1)}),
+        {CatalogueText({first, Kind("Slime", "Second", "MobCost", -1)}),
          "MobSO[1] (SlimeSecond): \"MobCost\" must not be negative"},
-        {Catalogue({first, Kind("Slim", "Second")}), "MobSO[1]: \"MobType\" has no member named \"Slim\""},
-        {Catalogue({first, Kind("None", "Second")}), "MobSO[1]: \"MobType\" must be a mob family"},
-        {Catalogue({first, Kind("Slime", "NextTier")}), "MobSO[1]: \"MobTier\" must be a tier"},
-        {Catalogue({first, first}), "MobSO[1] (SlimeFirst): kinds must follow family order"},
-        {Catalogue({Kind("Zombie", "First"), first}), "MobSO[1] (SlimeFirst): kinds must follow family order"},
-        {Catalogue({first, Kind("Slime", "Second", "MobColor", 3)}),
+        {CatalogueText({first, Kind("Slim", "Second")}), "MobSO[1]: \"MobType\" has no member named \"Slim\""},
+        {CatalogueText({first, Kind("None", "Second")}), "MobSO[1]: \"MobType\" must be a mob family"},
+        {CatalogueText({first, Kind("Slime", "NextTier")}), "MobSO[1]: \"MobTier\" must be a tier"},
+        {CatalogueText({first, first}), "MobSO[1] (SlimeFirst): kinds must follow family order"},
+        {CatalogueText({Kind("Zombie", "First"), first}), "MobSO[1] (SlimeFirst): kinds must follow family order"},
+        {CatalogueText({first, Kind("Slime", "Second", "MobColor", 3)}),
          "MobSO[1] (SlimeSecond): \"MobColor\" must be an object"},
     };
     for (const auto& c : cases) {
@@ -251,7 +252,7 @@ TEST(MobsDatabaseLoading, MissingFileIsAClearError)
 TEST(MobsDatabaseLoading, CataloguesMayLeaveOutTiersButKeepTheOrder)
 {
     auto db = MobsDatabase::FromJsonText(
-        Catalogue({Kind("Slime", "First"), Kind("Slime", "Third"), Kind("Zombie", "Second")}), "short");
+        CatalogueText({Kind("Slime", "First"), Kind("Slime", "Third"), Kind("Zombie", "Second")}), "short");
     ASSERT_EQ(db->MobSO.size(), 3u);
     const MobSO* next = nullptr;
     ASSERT_TRUE(db->NextMobByID("SlimeThird", next));

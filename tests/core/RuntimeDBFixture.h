@@ -2,6 +2,7 @@
 #include "core/FixedLocalTime.h"
 #include "core/RuntimeDB.h"
 #include "platform/GameObject.h"
+#include "scenes/GameStatics.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -9,16 +10,8 @@
 // A game with a record holder in it and the holder's static state reset around each test.
 class RuntimeDBFixture : public ::testing::Test {
 protected:
-    RuntimeDBFixture() { ResetHolderState(); }
-    ~RuntimeDBFixture() override { ResetHolderState(); }
-
-    static void ResetHolderState()
-    {
-        RuntimeDB::localUser.reset();
-        RuntimeDB::canDebug = false;
-        RuntimeDB::isSignedIn = false;
-        RuntimeDB::saveToCloud.Clear();
-    }
+    RuntimeDBFixture() { GameStatics::Reset(); }
+    ~RuntimeDBFixture() override { GameStatics::Reset(); }
 
     RuntimeDB& CreateHolder() { return GameObject::Create("RuntimeDB").AddComponent<RuntimeDB>(); }
     std::string Stored(const std::string& key = RuntimeDB::kUserKey)

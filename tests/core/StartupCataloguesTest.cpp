@@ -1,7 +1,8 @@
-#include "board/CatalogueError.h"
+#include "core/CatalogueError.h"
 #include "core/SODatabasesInstanceService.h"
 #include "core/StartupHarness.h"
 #include "support/TempFolder.h"
+#include "support/TestAssets.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ protected:
         RuntimeDB::localUser = std::make_unique<User>();
         GameObject& object = GameObject::Create("SODatabasesInstanceService");
         service = &object.AddComponent<SODatabasesInstanceService>();
-        service->catalogueFolder = GameSceneSettings::DefaultCatalogueFolder();
+        service->catalogueFolder = TestAssets();
     }
     ~CataloguePublisher() override { StartupHarness::ResetStatics(); }
 

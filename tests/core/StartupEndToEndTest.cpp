@@ -5,6 +5,7 @@
 #include "platform/local/LocalGamesServicesSdk.h"
 #include "services/GamesServicesConfiguration.h"
 #include "support/TempFolder.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,8 @@ TEST(StartupEndToEnd, AFirstRunLeavesAFreshRecordInTheStoreAndTheCloudFolder)
         HeadlessBackend backend;
         LogCapture log;
         Engine engine(backend, EngineServices{&store, nullptr, nullptr});
-        const GameSceneSettings settings = GameSceneSettings::ForDataFolder(data.Path());
+        GameSceneSettings settings = GameSceneSettings::ForDataFolder(data.Path());
+        settings.catalogueFolder = TestAssets();
         GameScenes::Register(engine, settings);
 
         // The backend check runs on a real thread; the simulated clock must not outrun it.

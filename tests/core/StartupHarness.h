@@ -22,9 +22,11 @@
 #include "rooms/mining/ResourcesDB.h"
 #include "scenes/GameSceneSettings.h"
 #include "scenes/GameScenes.h"
+#include "scenes/GameStatics.h"
 #include "scenes/LoadingScene.h"
 #include "services/FakeAppBackend.h"
 #include "services/FakeGamesServicesSdk.h"
+#include "support/TestAssets.h"
 
 #include <memory>
 #include <stdexcept>
@@ -63,7 +65,11 @@ public:
         settings.gamesServices = games;
         settings.appBackend = backend;
         settings.cloudSaveName = "TestSave";
+        settings.catalogueFolder = TestAssets();
         settings.isLoggingEnabled = true;
+        // The privacy notice was accepted: it would cover the interface the tests press. Not counted as
+        // a write of the game's.
+        store.MemoryPreferenceStore::SetString("PrivacyPolicy", "TRUE");
         log = std::make_unique<LogCapture>();
         engine = std::make_unique<Engine>(clockBackend, EngineServices{&store, nullptr, nullptr});
     }
@@ -76,26 +82,7 @@ public:
     StartupHarness(const StartupHarness&) = delete;
     StartupHarness& operator=(const StartupHarness&) = delete;
 
-    static void ResetStatics()
-    {
-        RuntimeDB::localUser.reset();
-        RuntimeDB::canDebug = false;
-        RuntimeDB::isSignedIn = false;
-        RuntimeDB::saveToCloud.Clear();
-        GameLogger::enableLogging = false;
-        RecordDump::Clear();
-        MainSceneReady::Reset();
-        OfflineEarningDatabase::SetInstance(nullptr);
-        UserProgressDatabase::SetInstance(nullptr);
-        UpgradesDatabase::SetInstance(nullptr);
-        ReceipeDatabase::SetInstance(nullptr);
-        ResourcesDB::SetInstance(nullptr);
-        PotionsDatabase::SetInstance(nullptr);
-        MapAchivementsDatabase::SetInstance(nullptr);
-        MobsDatabase::SetInstance(nullptr);
-        // A panel left open by an earlier test would keep board input off.
-        RaycastController::RaycastEnabled = true;
-    }
+    static void ResetStatics() { GameStatics::Reset(); }
 
     // Registers the game's scenes; the loading scene is built at the end of the next frame.
     void Start() { GameScenes::Register(*engine, settings); }

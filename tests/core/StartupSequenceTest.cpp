@@ -2,6 +2,7 @@
 
 #include "core/SODatabasesInstanceService.h"
 #include "support/TempFolder.h"
+#include "support/TestAssets.h"
 
 #include <filesystem>
 #include <fstream>
@@ -112,8 +113,7 @@ TEST(StartupSequence, AnUnreadableCatalogueStopsTheStartUpWithTheReason)
 {
     StartupHarness h;
     TempFolder broken;
-    std::filesystem::copy(GameSceneSettings::DefaultCatalogueFolder(), broken.Path(),
-                          std::filesystem::copy_options::recursive);
+    std::filesystem::copy(TestAssets(), broken.Path(), std::filesystem::copy_options::recursive);
     {
         std::ofstream(broken / SODatabasesInstanceService::kPotionsFile) << "{\"PotionSO\": 3}";
     }

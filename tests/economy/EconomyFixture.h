@@ -4,6 +4,7 @@
 #include "core/UserJson.h"
 #include "economy/UpgradesDatabase.h"
 #include "economy/UserProgressDatabase.h"
+#include "scenes/GameStatics.h"
 #include "ui/UiTestFixture.h"
 
 #include <memory>
@@ -17,25 +18,12 @@ class EconomyTest : public UiTest {
 protected:
     EconomyTest()
     {
-        ResetRecordState();
         RuntimeDB::localUser = std::make_unique<User>();
         RuntimeDB::canDebug = true;
         PublishMobs({Mob(MobType::Slime, MobTier::First, 4), Mob(MobType::Slime, MobTier::Second, 9),
                      Mob(MobType::Zombie, MobTier::First, 10)});
     }
-    ~EconomyTest() override
-    {
-        ResetRecordState();
-        MobsDatabase::SetInstance(nullptr);
-        UpgradesDatabase::SetInstance(nullptr);
-        UserProgressDatabase::SetInstance(nullptr);
-    }
-
-    static void ResetRecordState()
-    {
-        RuntimeDB::localUser.reset();
-        RuntimeDB::canDebug = false;
-    }
+    // UiTest puts the game's statics back on both sides.
 
     static MobSO Mob(MobType type, MobTier tier, double income, double experience = 10)
     {

@@ -1,6 +1,7 @@
 #include "economy/UpgradeCatalogueAuthoring.h"
 #include "board/MobsDatabase.h"
 #include "economy/UserProgressDatabase.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 #include <set>
 
 namespace {
-const std::string kData = std::string(BLOCKMERGE_SOURCE_DIR) + "/data/";
+const std::string kData = (TestAssets() / "").string();
 
 class CommittedUpgrades : public ::testing::Test {
 protected:

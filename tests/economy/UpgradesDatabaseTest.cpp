@@ -1,5 +1,5 @@
 #include "economy/UpgradesDatabase.h"
-#include "board/CatalogueError.h"
+#include "core/CatalogueError.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "core/records/UserUpgrades.h"
@@ -25,7 +25,7 @@ Json Item(const std::string& type, const std::string& mob, const std::string& ro
                 {"needToValidate", false}, {"Levels", levels}};
 }
 
-std::string Catalogue(const std::vector<Json>& items)
+std::string CatalogueText(const std::vector<Json>& items)
 {
     Json list = Json::array();
     for (const auto& item : items) list.push_back(item);
@@ -39,7 +39,7 @@ std::vector<UpgradeType> Types(const std::vector<const UpgradeSO*>& items)
     return types;
 }
 
-const std::string kMixed = Catalogue(
+const std::string kMixed = CatalogueText(
     {Item("BuyNewMobCell", "None", "Main"), Item("BuyNewFightingCell", "None", "Fighting"),
      Item("IncreaseMaxSpawnerCellsIncome", "Zombie", "Main"), Item("IncreaseMaxMiningCellsCount", "None", "Mining"),
      Item("IncreaseMaxOfflineCoins", "None", "Additional", 5)});
@@ -140,14 +140,14 @@ TEST(UpgradesDatabase, BadDataNamesTheFileAndTheItem)
     badName["UpgradeType"] = "BuyNewMobCells";
     const Case cases[] = {
         {"{\"UpgradesSO\": []}", "u.json: top level: \"needToValidate\" is missing"},
-        {Catalogue({badName}), "u.json: UpgradesSO[0]: \"UpgradeType\" has no member named \"BuyNewMobCells\""},
-        {Catalogue({Item("IncreaseMaxSpawnerCellsIncome", "Zombie", "Fighting")}),
+        {CatalogueText({badName}), "u.json: UpgradesSO[0]: \"UpgradeType\" has no member named \"BuyNewMobCells\""},
+        {CatalogueText({Item("IncreaseMaxSpawnerCellsIncome", "Zombie", "Fighting")}),
          "u.json: UpgradesSO[0] (IncreaseMaxSpawnerCellsIncome/Zombie/None/Fighting): no player upgrade entry"},
-        {Catalogue({Item("BuyNewMobCell", "None", "Main"), Item("BuyNewMobCell", "None", "Main")}),
+        {CatalogueText({Item("BuyNewMobCell", "None", "Main"), Item("BuyNewMobCell", "None", "Main")}),
          "u.json: UpgradesSO[1] (BuyNewMobCell/None/None/Main): an earlier item has the same four keys"},
-        {Catalogue({noRows}),
+        {CatalogueText({noRows}),
          "u.json: UpgradesSO[0] (BuyNewMobCell/None/None/Main): \"Levels\" needs at least one row"},
-        {Catalogue({negative}),
+        {CatalogueText({negative}),
          "u.json: UpgradesSO[0] (BuyNewMobCell/None/None/Main) Levels[1]: \"upgradePrice\" must not be negative"},
     };
     for (const auto& c : cases) {

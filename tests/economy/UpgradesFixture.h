@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
+#include "scenes/GameStatics.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
 #include "ui/NoCurrencyController.h"
 
@@ -49,18 +50,11 @@ protected:
                           {"no_currency_warning", "Not enough"}},
                          {});
         popup = &NoCurrencyPopupTemplate::Build(nullptr);
-        GameManager::OnUserLevelChange.Clear();
-        GameManager::onLevelUp.Clear();
         manager = &GameObject::Create("GameManager").AddComponent<GameManager>();
         user().currency.Coins.SetValue(10000);
         interfaceRoot = &GameObject::Create("Interface");
         interfaceRoot->AddComponent<Canvas>();
         g.Step();
-    }
-    ~UpgradesTest() override
-    {
-        GameManager::OnUserLevelChange.Clear();
-        GameManager::onLevelUp.Clear();
     }
 
     // A level table: row L holds value values[L] and price prices[L].

@@ -1,13 +1,14 @@
 #include "economy/UserProgressDatabase.h"
-#include "board/CatalogueError.h"
+#include "core/CatalogueError.h"
 #include "core/records/UserProgress.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
-const std::string kLevelsFile = std::string(BLOCKMERGE_SOURCE_DIR) + "/data/user_progress.json";
+const std::string kLevelsFile = (TestAssets() / "user_progress.json").string();
 
 std::string Row(int level, int spawner, int mob, int fight)
 {

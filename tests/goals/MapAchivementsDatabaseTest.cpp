@@ -1,5 +1,5 @@
 #include "goals/MapAchivementsDatabase.h"
-#include "board/CatalogueError.h"
+#include "core/CatalogueError.h"
 
 #include <gtest/gtest.h>
 

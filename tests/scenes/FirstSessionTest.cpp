@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "scenes/GameSceneSettings.h"
 #include "support/TempFolder.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@ class FirstSessionTest : public ::testing::Test {
 protected:
     FirstSessionTest()
     {
-        const auto data = GameSceneSettings::DefaultCatalogueFolder();
+        const auto data = TestAssets();
         mobs = MobsDatabase::LoadFromFile((data / "mobs.json").string());
         upgrades = UpgradesDatabase::LoadFromFile((data / "upgrades.json").string());
         levels = UserProgressDatabase::LoadFromFile((data / "user_progress.json").string());

@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/MainInterfaceBuilder.h"
+#include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/templates/IncomeInfoTemplate.h"
 #include "scenes/templates/UpgradesPanelTemplate.h"
 #include "ui/GameSettings.h"
@@ -67,7 +68,7 @@ protected:
 TEST_F(MainInterfaceTest, LevelChangeReachesTheCellRowsAndTheReadOutBuiltAfterTheGameManager)
 {
     Enter("English");
-    ASSERT_TRUE(Click(MainInterfaceBuilder::kUpgradesButtonName));
+    ASSERT_TRUE(Click(MainRoomBuilder::kUpgradesButtonName));
     ASSERT_TRUE(Get<UpgradesUIController>(UpgradesPanelTemplate::kName).isEnabled);
     const int limit = progress().CanUnlockedMobsCells;
     for (int i = 0; i < limit; ++i) EXPECT_TRUE(Click("UpgradeElement:BuyNewMobCell:None")) << i;
@@ -91,14 +92,14 @@ TEST_F(MainInterfaceTest, MenuButtonsOpenOnePanelAtATimeAndThePanelsCloseByName)
     Enter("English");
     auto& upgrades = Get<UpgradesUIController>(UpgradesPanelTemplate::kName);
     auto& settings = Get<GameSettings>("GameSettings");
-    Click(MainInterfaceBuilder::kUpgradesButtonName);
+    Click(MainRoomBuilder::kUpgradesButtonName);
     EXPECT_TRUE(upgrades.isEnabled);
-    Click(MainInterfaceBuilder::kSettingsButtonName);
+    Click(MainRoomBuilder::kSettingsButtonName);
     EXPECT_TRUE(settings.isEnabled);
     EXPECT_FALSE(upgrades.isEnabled) << "one menu panel at a time";
     Click("closeButton:GameSettings");
     EXPECT_FALSE(settings.isEnabled);
-    Click(MainInterfaceBuilder::kUpgradesButtonName);
+    Click(MainRoomBuilder::kUpgradesButtonName);
     Click("UpgradesTab:Fighting");
     Click("closeButton:UpgradesPanel");
     EXPECT_FALSE(upgrades.isEnabled);
@@ -110,7 +111,7 @@ TEST_F(MainInterfaceTest, OnANotchedScreenTheUpgradeRowsLeaveTheCloseButtonFree)
 {
     h.clockBackend.screen.safeArea = {0, 60, 540, 860};
     Enter("English");
-    Click(MainInterfaceBuilder::kUpgradesButtonName);
+    Click(MainRoomBuilder::kUpgradesButtonName);
     const auto& rows = Get<UpgradesUIController>(UpgradesPanelTemplate::kName).mainPanel.upgrades;
     ASSERT_GE(rows.size(), 11u);
     Button& close = Get<Button>("closeButton:UpgradesPanel");
@@ -185,7 +186,7 @@ TEST_P(InterfaceTextsTest, LabelsAreTranslatedAndFitTheirBoxes)
     RuntimeDB::localUser->currency.Gems.SetValue(huge);
     progress().Income.coinsPerSecond = huge;
     progress().Level.AddExp(123456.75);
-    Click(MainInterfaceBuilder::kUpgradesButtonName);
+    Click(MainRoomBuilder::kUpgradesButtonName);
     while (Click("UpgradeElement:BuyNewMobCell:None")) {
     }
     UpgradeElement& spawners = Row("BuyNewSpawnerCell:None");

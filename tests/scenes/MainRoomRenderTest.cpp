@@ -11,9 +11,11 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Graphic.h"
-#include "scenes/MainRoomBuilder.h"
+#include "scenes/GameStatics.h"
+#include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/world/DropTargetHighlight.h"
 #include "scenes/world/MobMotion.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +50,8 @@ protected:
     MainRoomRenderTest() : screen(SdlBackend::CreateOffscreen(540, 960)), pointer(*screen)
     {
         // A panel left open by an earlier test would keep board input off.
-        RaycastController::RaycastEnabled = true;
-        RegisterSprites(*screen);
+        GameStatics::Reset();
+        RegisterSprites(*screen, TestAssets());
         game.engine.reset(); // one engine at a time
         game.engine = std::make_unique<Engine>(pointer, EngineServices{&game.store, nullptr, nullptr});
         game.StoreRecord(FullBoard());

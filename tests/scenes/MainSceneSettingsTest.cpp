@@ -1,6 +1,7 @@
 #include "scenes/MainSceneSettings.h"
 #include "platform/Json.h"
 #include "scenes/GameSceneSettings.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 namespace {
 TEST(MainSceneSettings, TheShippedFileHoldsTheDefaults)
 {
-    const MainSceneSettings shipped = MainSceneSettings::Load(GameSceneSettings::DefaultCatalogueFolder());
+    const MainSceneSettings shipped = MainSceneSettings::Load(TestAssets());
     const MainSceneSettings defaults;
     EXPECT_EQ(shipped.cellLayerName, defaults.cellLayerName);
     EXPECT_EQ(shipped.roomSpacing, defaults.roomSpacing);

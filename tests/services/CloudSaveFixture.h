@@ -4,6 +4,7 @@
 #include "core/RuntimeDB.h"
 #include "core/UserJson.h"
 #include "platform/GameObject.h"
+#include "scenes/GameStatics.h"
 #include "services/CloudSaveController.h"
 #include "services/CloudSaveManager.h"
 #include "services/FakeGamesServicesSdk.h"
@@ -35,19 +36,9 @@ protected:
         controller = &GameObject::Create("CloudSaveController").AddComponent<CloudSaveController>();
         game.Step();
     }
-    ~CloudSaveFixture() override
-    {
-        ResetStatics();
-        GameLogger::enableLogging = false;
-    }
+    ~CloudSaveFixture() override { ResetStatics(); }
 
-    static void ResetStatics()
-    {
-        RuntimeDB::localUser.reset();
-        RuntimeDB::canDebug = false;
-        RuntimeDB::isSignedIn = false;
-        RuntimeDB::saveToCloud.Clear();
-    }
+    static void ResetStatics() { GameStatics::Reset(); }
 
     // Runs the games-services initialisation to its end.
     void InitializeServices()

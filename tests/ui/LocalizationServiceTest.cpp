@@ -1,6 +1,7 @@
 #include "platform/Json.h"
 #include "platform/ui/Text.h"
 #include "scenes/templates/LocalizationServiceTemplate.h"
+#include "support/TestAssets.h"
 #include "ui/LocalizationHelper.h"
 #include "ui/LocalizationTableReader.h"
 #include "ui/UiTestFixture.h"
@@ -11,7 +12,7 @@ namespace {
 const UiTest::Pairs kEnglish = {{"greeting", "Hello"}, {"blank", ""}, {"twice", "first"}, {"twice", "second"}};
 const UiTest::Pairs kRussian = {{"greeting", "Привет"}, {"blank", ""}, {"twice", "первый"}};
 
-const std::filesystem::path kData = std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data";
+const std::filesystem::path kData = TestAssets();
 } // namespace
 
 using LocalizationServiceTest = UiTest;

@@ -4,6 +4,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/templates/LocalizationServiceTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
+#include "support/TestAssets.h"
 #include "ui/UiTestFixture.h"
 
 namespace {
@@ -103,7 +104,7 @@ TEST_F(NoCurrencyControllerTest, ASecondPopupRemovesItself)
 TEST_F(UiTest, RussianPlayersReadTheShortfallInRussian)
 {
     Application::SetSystemLanguage("Russian");
-    LocalizationServiceTemplate::Build(nullptr, std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data");
+    LocalizationServiceTemplate::Build(nullptr, TestAssets());
     auto& popup = NoCurrencyPopupTemplate::Build(nullptr);
     popup.NoCoinsPopup(1500);
     EXPECT_EQ(popup.description->text, "Не хватает средств! Нужно 1.50K!");

@@ -3,6 +3,7 @@
 #include "core/GameLogger.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
+#include "scenes/GameStatics.h"
 #include "support/TestGame.h"
 #include "ui/AudioController.h"
 #include "ui/EnglishTranslates.h"
@@ -23,14 +24,13 @@ public:
 protected:
     UiTest()
     {
-        RaycastController::RaycastEnabled = true;
+        GameStatics::Reset();
         GameLogger::enableLogging = true;
         Application::SetSystemLanguage("English");
     }
     ~UiTest() override
     {
-        RaycastController::RaycastEnabled = true;
-        GameLogger::enableLogging = false;
+        GameStatics::Reset();
         Application::SetSystemLanguage("English");
     }
 

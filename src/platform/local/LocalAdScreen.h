@@ -17,8 +17,8 @@ public:
     static constexpr const char* kCountdownName = "AdCountdown";
 
     struct Texts {
-        std::string title;       // "Test advert"
-        std::string rewardIn;    // "{0}" stands for the seconds left
+        std::string title;    // "Test advert"
+        std::string rewardIn; // "{0}" stands for the seconds left
         std::string rewardEarned;
         std::string close;
     };

@@ -191,7 +191,8 @@ using Core = LocalAdsSdk::Core;
 
 class LocalBannerView : public IBannerView {
 public:
-    LocalBannerView(std::shared_ptr<Core> core, std::shared_ptr<AdState> ad) : core_(std::move(core)), ad_(std::move(ad))
+    LocalBannerView(std::shared_ptr<Core> core, std::shared_ptr<AdState> ad)
+        : core_(std::move(core)), ad_(std::move(ad))
     {
     }
     ~LocalBannerView() override { Destroy(); }
@@ -238,7 +239,8 @@ private:
 
 class LocalRewardedAd : public IRewardedAd {
 public:
-    LocalRewardedAd(std::shared_ptr<Core> core, std::shared_ptr<AdState> ad) : core_(std::move(core)), ad_(std::move(ad))
+    LocalRewardedAd(std::shared_ptr<Core> core, std::shared_ptr<AdState> ad)
+        : core_(std::move(core)), ad_(std::move(ad))
     {
     }
     void LoadAd(const AdRequest&) override { core_->Load(ad_); }
@@ -352,8 +354,7 @@ std::shared_ptr<IRewardedAd> LocalAdsSdk::CreateRewarded(const std::string& unit
     return std::make_shared<LocalRewardedAd>(core_, NewAd(unitId, std::move(handlers)));
 }
 
-void LocalAdsSdk::LoadRewardedInterstitial(const std::string& unitId, const AdRequest&,
-                                           RewardedInterstitialLoaded done)
+void LocalAdsSdk::LoadRewardedInterstitial(const std::string& unitId, const AdRequest&, RewardedInterstitialLoaded done)
 {
     std::shared_ptr<Core> core = core_;
     core_->After(core_->options.loadSeconds, [core = core.get(), unitId, done = std::move(done)] {

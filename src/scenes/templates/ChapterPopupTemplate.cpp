@@ -8,10 +8,10 @@
 #include "scenes/templates/PanelTemplate.h"
 #include "scenes/templates/UiElements.h"
 
-ChapterPopupDialogController& ChapterPopupTemplate::Build(GameObject* parent)
+ChapterPopupDialogController& ChapterPopupTemplate::Build(GameObject* parent, InterfaceLayer layer)
 {
     PanelTemplate::Options options;
-    options.sortingOrder = kSortingOrder;
+    options.layer = layer;
     options.windowSize = {440, 400};
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;

@@ -1,4 +1,5 @@
 #pragma once
+#include "scenes/InterfaceLayer.h"
 
 class ChapterPopupDialogController;
 class GameObject;
@@ -8,7 +9,6 @@ class GameObject;
 class ChapterPopupTemplate {
 public:
     static constexpr const char* kName = "ChapterPopup";
-    static constexpr int kSortingOrder = 150;
 
-    static ChapterPopupDialogController& Build(GameObject* parent);
+    static ChapterPopupDialogController& Build(GameObject* parent, InterfaceLayer layer = InterfaceLayer::PopUp);
 };

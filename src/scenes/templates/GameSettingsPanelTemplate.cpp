@@ -31,10 +31,11 @@ GameSettingsButton& SwitchRow(GameObject& window, const char* field, const char*
 }
 } // namespace
 
-GameSettings& GameSettingsPanelTemplate::Build(GameObject* parent, AudioController* audio, Button* openButton)
+GameSettings& GameSettingsPanelTemplate::Build(GameObject* parent, AudioController* audio, Button* openButton,
+                                               InterfaceLayer layer)
 {
     PanelTemplate::Options options;
-    options.sortingOrder = kSortingOrder;
+    options.layer = layer;
     options.windowSize = {460, 520};
     options.closeLabelKey = "popup_close";
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);

@@ -1,4 +1,5 @@
 #pragma once
+#include "scenes/InterfaceLayer.h"
 
 class AudioController;
 class Button;
@@ -11,7 +12,7 @@ class GameSettings;
 class GameSettingsPanelTemplate {
 public:
     static constexpr const char* kName = "GameSettings";
-    static constexpr int kSortingOrder = 120;
 
-    static GameSettings& Build(GameObject* parent, AudioController* audio, Button* openButton = nullptr);
+    static GameSettings& Build(GameObject* parent, AudioController* audio, Button* openButton = nullptr,
+                               InterfaceLayer layer = InterfaceLayer::Menu);
 };

@@ -12,14 +12,14 @@
 #include "ui/NewCellPopup.h"
 #include "ui/PanelAnimations.h"
 
-NewCellPopup& NewCellPopupTemplate::Build(GameObject* parent)
+NewCellPopup& NewCellPopupTemplate::Build(GameObject* parent, InterfaceLayer layer)
 {
     GameObject& root = GameObject::Create(kName, parent);
     root.SetActive(false);
     root.AddComponent<RectTransform>().SetStretch();
     auto& canvas = root.AddComponent<Canvas>();
     canvas.overrideSorting = true;
-    canvas.sortingOrder = kSortingOrder;
+    canvas.sortingOrder = SortingOrder(layer);
     auto& group = root.AddComponent<CanvasGroup>();
     group.blocksRaycasts = false; // a banner: presses go through to the game
     auto& animator = root.AddComponent<Animator>();

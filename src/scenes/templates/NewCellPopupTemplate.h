@@ -1,4 +1,5 @@
 #pragma once
+#include "scenes/InterfaceLayer.h"
 
 class GameObject;
 class NewCellPopup;
@@ -8,7 +9,6 @@ class NewCellPopup;
 class NewCellPopupTemplate {
 public:
     static constexpr const char* kName = "NewCellPopup";
-    static constexpr int kSortingOrder = 180;
 
-    static NewCellPopup& Build(GameObject* parent);
+    static NewCellPopup& Build(GameObject* parent, InterfaceLayer layer = InterfaceLayer::Banner);
 };

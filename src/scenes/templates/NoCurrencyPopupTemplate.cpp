@@ -8,10 +8,10 @@
 #include "scenes/templates/UiElements.h"
 #include "ui/NoCurrencyController.h"
 
-NoCurrencyController& NoCurrencyPopupTemplate::Build(GameObject* parent)
+NoCurrencyController& NoCurrencyPopupTemplate::Build(GameObject* parent, InterfaceLayer layer)
 {
     PanelTemplate::Options options;
-    options.sortingOrder = kSortingOrder;
+    options.layer = layer;
     options.windowSize = {480, 360};
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;

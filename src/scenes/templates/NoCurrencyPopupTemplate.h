@@ -1,4 +1,5 @@
 #pragma once
+#include "scenes/InterfaceLayer.h"
 
 class GameObject;
 class NoCurrencyController;
@@ -9,7 +10,6 @@ class NoCurrencyController;
 class NoCurrencyPopupTemplate {
 public:
     static constexpr const char* kName = "NoCurrencyPopup";
-    static constexpr int kSortingOrder = 200; // above every menu panel
 
-    static NoCurrencyController& Build(GameObject* parent);
+    static NoCurrencyController& Build(GameObject* parent, InterfaceLayer layer = InterfaceLayer::Alert);
 };

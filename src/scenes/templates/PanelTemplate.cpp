@@ -20,7 +20,7 @@ PanelTemplate::Parts PanelTemplate::Build(GameObject* parent, const std::string&
     parts.root = &root;
     parts.canvas = &root.AddComponent<Canvas>();
     parts.canvas->overrideSorting = true;
-    parts.canvas->sortingOrder = options.sortingOrder;
+    parts.canvas->sortingOrder = SortingOrder(options.layer);
     parts.canvas->useSafeArea = parent == nullptr;
     parts.group = &root.AddComponent<CanvasGroup>();
     parts.animator = &root.AddComponent<Animator>();

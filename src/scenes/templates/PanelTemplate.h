@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Math.h"
+#include "scenes/InterfaceLayer.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ class GameObject;
 class PanelTemplate {
 public:
     struct Options {
-        int sortingOrder = 100;
+        InterfaceLayer layer = InterfaceLayer::Menu;
         Vec2 windowSize{440, 340};
         // Not negative: the window keeps its width but takes the screen's height less this margin at the
         // top and the bottom, so a tall panel still fits a short or notched screen.

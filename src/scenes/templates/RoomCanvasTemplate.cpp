@@ -5,6 +5,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "scenes/InterfaceLayer.h"
 #include "scenes/templates/UiElements.h"
 #include "ui/RoomCanvasController.h"
 
@@ -14,7 +15,7 @@ RoomCanvasController& RoomCanvasTemplate::Build(GameObject& parent, RoomType roo
     GameObject& layer = UiElements::Stretch("RoomCanvas:" + name, parent);
     auto& canvas = layer.AddComponent<Canvas>();
     canvas.overrideSorting = true;
-    canvas.sortingOrder = kSortingOrder;
+    canvas.sortingOrder = SortingOrder(InterfaceLayer::Rooms);
     auto& controller = layer.AddComponent<RoomCanvasController>();
     controller.RoomType = room;
     controller.LevelToUnlock = levelToUnlock;

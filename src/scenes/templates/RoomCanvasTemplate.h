@@ -8,7 +8,6 @@ class RoomCanvasController;
 // covers it while the player's level is below the room's. The room's own controls go under Controls().
 class RoomCanvasTemplate {
 public:
-    static constexpr int kSortingOrder = 10;
     static constexpr const char* kControlsName = "Controls";
 
     static RoomCanvasController& Build(GameObject& parent, RoomType room, int levelToUnlock);

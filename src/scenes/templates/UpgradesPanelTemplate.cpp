@@ -43,10 +43,10 @@ void AddSubPanel(UpgradesUIController::UpgradePanel& panel, UpgradeTabsHighlight
 }
 } // namespace
 
-UpgradesUIController& UpgradesPanelTemplate::Build(GameObject* parent, Button* openButton)
+UpgradesUIController& UpgradesPanelTemplate::Build(GameObject* parent, Button* openButton, InterfaceLayer layer)
 {
     PanelTemplate::Options options;
-    options.sortingOrder = kSortingOrder;
+    options.layer = layer;
     options.windowSize = {kWindowWidth, 940};
     options.heightMargin = 8;
     options.closeLabelKey = "popup_close";

@@ -1,4 +1,5 @@
 #pragma once
+#include "scenes/InterfaceLayer.h"
 #include <string>
 
 class Button;
@@ -13,10 +14,10 @@ class UpgradesUIController;
 class UpgradesPanelTemplate {
 public:
     static constexpr const char* kName = "UpgradesPanel";
-    static constexpr int kSortingOrder = 100;
     static constexpr float kWindowWidth = 528;
     static constexpr float kListTop = 132;
 
-    static UpgradesUIController& Build(GameObject* parent, Button* openButton = nullptr);
+    static UpgradesUIController& Build(GameObject* parent, Button* openButton = nullptr,
+                                       InterfaceLayer layer = InterfaceLayer::Menu);
     static std::string TabName(const std::string& panel) { return "UpgradesTab:" + panel; }
 };

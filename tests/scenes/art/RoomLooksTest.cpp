@@ -1,12 +1,13 @@
 #include "scenes/art/RoomLooks.h"
 
 #include "scenes/art/SpriteFactory.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const std::filesystem::path kData = std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data";
+const std::filesystem::path kData = TestAssets();
 
 const char* kFour = "room Main sky=#000001,#000002 ground=a fill=b\n"
                     "room Mining sky=#000003,#000004 ground=a fill=b back=c\n"

@@ -1,6 +1,7 @@
 #include "scenes/art/SoundFactory.h"
 
 #include "scenes/art/ArtNames.h"
+#include "support/TestAssets.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +9,7 @@
 
 namespace {
 
-const std::filesystem::path kData = std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data";
+const std::filesystem::path kData = TestAssets();
 constexpr int kRate = 22050; // half rate keeps the test quick; lengths and levels do not depend on it
 
 const GameSounds& Sounds()

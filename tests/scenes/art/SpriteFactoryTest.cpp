@@ -4,6 +4,7 @@
 #include "platform/assets/AssetTestFolder.h"
 #include "scenes/art/ArtNames.h"
 #include "scenes/art/SpriteIds.h"
+#include "support/TestAssets.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@
 
 namespace {
 
-const std::filesystem::path kData = std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data";
+const std::filesystem::path kData = TestAssets();
 
 const SpriteFactory::SpriteMap& GameSprites()
 {

@@ -5,6 +5,7 @@
 #include "scenes/art/RoomLooks.h"
 #include "scenes/world/WorldLayout.h"
 #include "scenes/world/WorldSprites.h"
+#include "support/TestAssets.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +20,7 @@ float Bottom(const RoomBackdropTemplate::Band& band)
 
 TEST(RoomBackdropTemplate, EveryRoomIsBlocksWithoutGapsDownPastTheTallestView)
 {
-    for (const auto& [room, look] : RoomLooks::Load(GameSceneSettings::DefaultCatalogueFolder())) {
+    for (const auto& [room, look] : RoomLooks::Load(TestAssets())) {
         const auto bands = RoomBackdropTemplate::Bands(look);
         ASSERT_FALSE(bands.empty());
         for (size_t i = 0; i + 1 < bands.size(); ++i)
@@ -34,7 +35,7 @@ TEST(RoomBackdropTemplate, EveryRoomIsBlocksWithoutGapsDownPastTheTallestView)
 TEST(RoomBackdropTemplate, EveryBlockIsCoveredOnceAndOresKeepTheirPlaces)
 {
     TestGame g;
-    const auto looks = RoomLooks::Load(GameSceneSettings::DefaultCatalogueFolder());
+    const auto looks = RoomLooks::Load(TestAssets());
     for (RoomType type : {RoomType::Main, RoomType::Dungeon}) {
         const RoomLook& look = looks.at(type);
         const int extraLeft = 3, extraRight = 2;
@@ -71,7 +72,7 @@ TEST(RoomBackdropTemplate, EveryBlockIsCoveredOnceAndOresKeepTheirPlaces)
 // stone, all inside the band the interface leaves free.
 TEST(RoomBackdropTemplate, TheMainRoomsPartsSitInTheirLayers)
 {
-    const auto looks = RoomLooks::Load(GameSceneSettings::DefaultCatalogueFolder());
+    const auto looks = RoomLooks::Load(TestAssets());
     const auto bands = RoomBackdropTemplate::Bands(looks.at(RoomType::Main));
     ASSERT_GE(bands.size(), 3u);
     const float half = L::kCellSize / 2;

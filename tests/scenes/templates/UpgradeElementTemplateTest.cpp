@@ -2,15 +2,16 @@
 
 #include "economy/UpgradesDatabase.h"
 #include "scenes/GameSceneSettings.h"
-#include "scenes/MainInterfaceBuilder.h"
 #include "scenes/art/SpriteFactory.h"
+#include "scenes/rooms/MainRoomBuilder.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 
 // A picture name the art lacks would draw as the magenta placeholder.
 TEST(UpgradeElementTemplate, EveryCataloguePictureAndMenuIconIsDrawnByTheArt)
 {
-    const auto data = GameSceneSettings::DefaultCatalogueFolder();
+    const auto data = TestAssets();
     const SpriteFactory::SpriteMap sprites = SpriteFactory::BuildAll(data);
     const auto catalogue = UpgradesDatabase::LoadFromFile((data / "upgrades.json").string());
     ASSERT_FALSE(catalogue->UpgradesSO.empty());
@@ -22,6 +23,6 @@ TEST(UpgradeElementTemplate, EveryCataloguePictureAndMenuIconIsDrawnByTheArt)
         }
     }
     EXPECT_EQ(UpgradeElementTemplate::ArtSprite("ZombieFirst"), "mob/ZombieFirst");
-    for (const char* icon : {MainInterfaceBuilder::kUpgradeIcon, MainInterfaceBuilder::kSettingsIcon})
+    for (const char* icon : {MainRoomBuilder::kUpgradeIcon, MainRoomBuilder::kSettingsIcon})
         EXPECT_TRUE(sprites.count(icon)) << icon;
 }

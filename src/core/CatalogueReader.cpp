@@ -1,11 +1,13 @@
-#include "board/CatalogueReader.h"
+#include "core/CatalogueReader.h"
+
+#include "core/Catalogue.h"
 
 #include <cmath>
 #include <fstream>
 #include <limits>
 #include <sstream>
 
-std::string CatalogueReader::ReadFile(const std::string& path)
+std::string ReadCatalogueFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) throw CatalogueError(path + ": cannot open the catalogue file");
@@ -86,4 +88,9 @@ std::string CatalogueReader::Text(const Json& object, const char* key, const std
     const Json& value = Field(object, key, entry);
     if (!value.is_string()) Fail(entry, std::string("\"") + key + "\" must be a text");
     return value.get<std::string>();
+}
+
+std::string CatalogueReader::ReadFile(const std::string& path)
+{
+    return ReadCatalogueFile(path);
 }

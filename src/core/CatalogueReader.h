@@ -1,5 +1,5 @@
 #pragma once
-#include "board/CatalogueError.h"
+#include "core/CatalogueError.h"
 #include "core/EnumExtensions.h"
 
 #include <nlohmann/json.hpp>

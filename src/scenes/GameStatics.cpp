@@ -1,0 +1,54 @@
+#include "scenes/GameStatics.h"
+
+#include "board/GameManager.h"
+#include "board/MobsDatabase.h"
+#include "board/RaycastController.h"
+#include "core/GameLogger.h"
+#include "core/RuntimeDB.h"
+#include "core/records/Achivements.h"
+#include "core/records/Inventory.h"
+#include "core/records/Upgrade.h"
+#include "economy/OfflineEarningDatabase.h"
+#include "economy/UpgradesDatabase.h"
+#include "economy/UserProgressDatabase.h"
+#include "goals/MapAchivementsDatabase.h"
+#include "platform/Application.h"
+#include "platform/MainSceneReady.h"
+#include "platform/RecordDump.h"
+#include "rooms/crafting/PotionsDatabase.h"
+#include "rooms/crafting/ReceipeDatabase.h"
+#include "rooms/mining/ResourcesDB.h"
+#include "services/Analytics.h"
+#include "tutorial/TutorialManager.h"
+
+void GameStatics::Reset()
+{
+    RuntimeDB::localUser.reset();
+    RuntimeDB::canDebug = false;
+    RuntimeDB::isSignedIn = false;
+    RuntimeDB::saveToCloud.Clear();
+    GameLogger::enableLogging = false;
+    RaycastController::RaycastEnabled = true;
+
+    GameManager::OnUserLevelChange.Clear();
+    GameManager::onLevelUp.Clear();
+    Upgrade::onLevelUp.Clear();
+    Achivements::onAchivementUnlock.Clear();
+    Inventory::OnPotionsCountChanged.Clear();
+    TutorialManager::ClearSlots();
+
+    MobsDatabase::SetInstance(nullptr);
+    UpgradesDatabase::SetInstance(nullptr);
+    UserProgressDatabase::SetInstance(nullptr);
+    OfflineEarningDatabase::SetInstance(nullptr);
+    MapAchivementsDatabase::SetInstance(nullptr);
+    ResourcesDB::SetInstance(nullptr);
+    ReceipeDatabase::SetInstance(nullptr);
+    PotionsDatabase::SetInstance(nullptr);
+
+    Analytics::SetBackend({});
+    Application::SetUrlOpener({});
+
+    RecordDump::Clear();
+    MainSceneReady::Reset();
+}

@@ -1,0 +1,107 @@
+#include "scenes/MainScenePanels.h"
+
+#include "board/GameManager.h"
+#include "economy/UpgradesUIController.h"
+#include "platform/ui/Button.h"
+#include "rooms/dungeon/ChapterPopupDialogController.h"
+#include "scenes/MainSceneContext.h"
+#include "scenes/rooms/MainRoomBuilder.h"
+#include "scenes/templates/ChapterPopupTemplate.h"
+#include "scenes/templates/CurrencyOffersPanelTemplate.h"
+#include "scenes/templates/GameSettingsPanelTemplate.h"
+#include "scenes/templates/NewCellPopupTemplate.h"
+#include "scenes/templates/NoCurrencyPopupTemplate.h"
+#include "scenes/templates/PrivacyPolicyTemplate.h"
+#include "scenes/templates/UpgradesPanelTemplate.h"
+#include "services/CurrencyOffersController.h"
+#include "ui/AudioController.h"
+#include "ui/GameSettings.h"
+#include "ui/MainUIController.h"
+#include "ui/NoCurrencyController.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace {
+// Each panel binds its open button when it wakes, at the end of its template.
+CanvasController* Upgrades(MainSceneContext&, InterfaceLayer layer, Button* opener)
+{
+    return &UpgradesPanelTemplate::Build(nullptr, opener, layer);
+}
+
+CanvasController* Settings(MainSceneContext& scene, InterfaceLayer layer, Button* opener)
+{
+    GameSettings& panel = GameSettingsPanelTemplate::Build(nullptr, AudioController::Instance.get(), opener, layer);
+    scene.ui->GameSettings = &panel;
+    Ref<GameManager> manager(scene.gameManager);
+    panel.openAppReview.Set([manager] {
+        if (manager) manager->OpenAppReview();
+    });
+    return &panel;
+}
+
+CanvasController* ChapterPopup(MainSceneContext& scene, InterfaceLayer layer, Button*)
+{
+    ChapterPopupDialogController& popup = ChapterPopupTemplate::Build(nullptr, layer);
+    scene.ui->chapterPopupDialogController = &popup;
+    return &popup;
+}
+
+CanvasController* AchievementBanner(MainSceneContext&, InterfaceLayer layer, Button*)
+{
+    NewCellPopupTemplate::Build(nullptr, layer);
+    return nullptr; // a banner of its own, not a panel
+}
+
+CanvasController* NoCurrency(MainSceneContext&, InterfaceLayer layer, Button*)
+{
+    // A scene part that built one first keeps its own.
+    if (NoCurrencyController::Instance) return nullptr;
+    return &NoCurrencyPopupTemplate::Build(nullptr, layer);
+}
+
+CanvasController* CurrencyOffers(MainSceneContext&, InterfaceLayer layer, Button* opener)
+{
+    return &CurrencyOffersPanelTemplate::Build(nullptr, opener, layer);
+}
+
+CanvasController* PrivacyNotice(MainSceneContext&, InterfaceLayer layer, Button*)
+{
+    PrivacyPolicyTemplate::Build(nullptr, layer);
+    return nullptr; // a notice of its own, not a panel
+}
+
+constexpr std::array kTable{
+    MainScenePanels::Entry{UpgradesPanelTemplate::kName, InterfaceLayer::Menu, MainRoomBuilder::kUpgradesButtonName,
+                           Upgrades},
+    MainScenePanels::Entry{GameSettingsPanelTemplate::kName, InterfaceLayer::Menu, MainRoomBuilder::kSettingsButtonName,
+                           Settings},
+    MainScenePanels::Entry{CurrencyOffersPanelTemplate::kName, InterfaceLayer::Menu,
+                           CurrencyOffersPanelTemplate::kOpenerName, CurrencyOffers},
+    MainScenePanels::Entry{ChapterPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, ChapterPopup},
+    MainScenePanels::Entry{NewCellPopupTemplate::kName, InterfaceLayer::Banner, nullptr, AchievementBanner},
+    MainScenePanels::Entry{NoCurrencyPopupTemplate::kName, InterfaceLayer::Alert, nullptr, NoCurrency},
+    MainScenePanels::Entry{PrivacyPolicyTemplate::kName, InterfaceLayer::Privacy, nullptr, PrivacyNotice},
+};
+} // namespace
+
+std::span<const MainScenePanels::Entry> MainScenePanels::Table()
+{
+    return kTable;
+}
+
+void MainScenePanels::Build(MainSceneContext& scene)
+{
+    for (const Entry& entry : kTable) {
+        Button* opener = nullptr;
+        if (entry.openerButton) {
+            opener = scene.FindButton(entry.openerButton);
+            if (!opener)
+                throw std::logic_error(std::string("The opener \"") + entry.openerButton + "\" of the panel \"" +
+                                       entry.name + "\" is in no room's controls");
+        }
+        CanvasController* panel = entry.build(scene, entry.layer, opener);
+        if (panel && opener && entry.layer == InterfaceLayer::Menu) scene.ui->AddMenuPanel(opener, panel);
+    }
+}
