@@ -24,8 +24,8 @@ GameObject& Variant(const char* name, GameObject& window, PrivacyPolicyControlle
     body.outline = true;
 
     const std::string suffix = wire ? PrivacyPolicyTemplate::kName : std::string(PrivacyPolicyTemplate::kName) + "IOS";
-    GameObject& learnMore = UiElements::Box(PanelTemplate::ControlName("learnMoreBtn", suffix), variant, {0.27f, 1},
-                                            {190, 64}, {0, -52});
+    GameObject& learnMore =
+        UiElements::Box(PanelTemplate::ControlName("learnMoreBtn", suffix), variant, {0.27f, 1}, {190, 64}, {0, -52});
     Button& learnMoreButton = UiElements::AddButton(learnMore, SpriteIds::kButtonBlue, "privacy_learn_more", 24);
     GameObject& accept =
         UiElements::Box(PanelTemplate::ControlName("acceptBtn", suffix), variant, {0.73f, 1}, {190, 64}, {0, -52});
