@@ -1,7 +1,7 @@
+#include "services/BackendService.h"
 #include "core/GameLogger.h"
 #include "platform/GameObject.h"
 #include "scenes/GameStatics.h"
-#include "services/BackendService.h"
 #include "services/FakeAppBackend.h"
 #include "support/TestGame.h"
 

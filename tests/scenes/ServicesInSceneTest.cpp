@@ -1,0 +1,143 @@
+#include "board/BoardFixture.h"
+#include "core/LargeNumber.h"
+#include "platform/Application.h"
+#include "platform/local/LocalAdScreen.h"
+#include "platform/local/LocalAdsSdk.h"
+#include "platform/local/LocalReviewSdk.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "scenes/rooms/MainRoomBuilder.h"
+#include "scenes/templates/CurrencyOffersPanelTemplate.h"
+#include "services/AdsController.h"
+#include "services/CurrencyOffersController.h"
+#include "services/PrivacyPolicyController.h"
+#include "services/ReviewController.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// The main scene with the services of the loading scene beside it, as after start-up.
+class ServicesInSceneTest : public BoardTest {
+protected:
+    template <class T> T& Service(const char* name)
+    {
+        GameObject& object = GameObject::Create(name);
+        GameObject::DontDestroyOnLoad(object);
+        return object.AddComponent<T>();
+    }
+    User Player(double coins, double gems)
+    {
+        User player = BoardPlayer({"SlimeFirst"});
+        player.currency.Coins._value = coins;
+        player.currency.Gems._value = gems;
+        player.userProgress.TutorialProgress.mainTutorialComplete = true;
+        player.userProgress.TutorialProgress.newTutorialComplete = true;
+        return player;
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            g().Step();
+            if (ads) ads->WaitForWorker();
+        }
+    }
+    bool NoticeShown()
+    {
+        return PrivacyPolicyController::Instance && PrivacyPolicyController::Instance->IsShown();
+    }
+
+    std::shared_ptr<LocalAdsSdk> ads;
+};
+} // namespace
+
+TEST_F(ServicesInSceneTest, TheReviewButtonOfTheSettingsStartsTheFlowThroughTheGameManager)
+{
+    auto sdk = std::make_shared<LocalReviewSdk>();
+    Service<ReviewController>("ReviewController").sdk = sdk;
+    Start(Player(0, 0));
+    g().Click(MainRoomBuilder::kSettingsButtonName);
+    g().Step(20);
+    g().Click("appReviewButton");
+    g().Step(4);
+    EXPECT_EQ(sdk->launches(), 1);
+    EXPECT_TRUE(user().Settings.haveReviewedApp);
+}
+
+TEST_F(ServicesInSceneTest, TheGemOfferPaysItsAmountOnceTheAdvertHasRunToItsEnd)
+{
+    LocalAdsOptions options;
+    options.loadSeconds = 0.5;
+    options.advertSeconds = 2;
+    ads = std::make_shared<LocalAdsSdk>(options);
+    auto& controller = Service<AdsController>("AdsController");
+    controller.sdk = ads;
+    Start(Player(1000, 12));
+    controller.Initialize();
+    Frames(60);
+    ASSERT_TRUE(controller.IsRewardedAdReady());
+
+    g().Click(CurrencyOffersPanelTemplate::kOpenerName);
+    Frames(20);
+    auto& offers = *g().Find(CurrencyOffersPanelTemplate::kName)->GetComponent<CurrencyOffersController>();
+    ASSERT_TRUE(offers.isEnabled);
+    EXPECT_EQ(offers.gems, 3);
+    EXPECT_EQ(offers._getGemsAdText->text, LargeNumber::ToString(3));
+    EXPECT_EQ(offers._getCoinsAdText->text, LargeNumber::ToString(offers.coins));
+
+    g().Click("_getGemsAdButton");
+    Frames(2);
+    ASSERT_NE(g().Find(LocalAdScreen::kName), nullptr) << "the advert covers the panel";
+    EXPECT_GT(g().Find(LocalAdScreen::kName)->GetComponent<Canvas>()->sortingOrder,
+              g().Find(CurrencyOffersPanelTemplate::kName)->GetComponent<Canvas>()->sortingOrder);
+    user().currency.Gems.SetValue(40); // the balance moves while the advert runs: the offer stands
+    Frames(150);
+    EXPECT_EQ(user().currency.Gems.Value(), 43);
+    EXPECT_NE(Stored().find("\"Gems\":{\"_value\":43.0}"), std::string::npos) << Stored().substr(0, 200);
+    g().Click(LocalAdScreen::kCloseButtonName);
+    Frames(2);
+    EXPECT_EQ(g().Find(LocalAdScreen::kName), nullptr);
+}
+
+TEST_F(ServicesInSceneTest, ThePrivacyNoticeCoversTheGameUntilAcceptedAndThenNeverComesBack)
+{
+    g().prefs().DeleteKey(TestGame::kPrivacyAcceptedKey);
+    Start(Player(0, 0));
+    ASSERT_TRUE(NoticeShown());
+    EXPECT_EQ(g().engine().ui().ButtonAt(g().ScreenPointOf(*g().Find("SpawnButton"))), nullptr)
+        << "nothing under the notice takes a press";
+
+    g().Click("learnMoreBtn:PrivacyPolicy");
+    EXPECT_EQ(Application::LastOpenedURL(), PrivacyPolicyController::PP_ANDROID_URL);
+    EXPECT_TRUE(NoticeShown()) << "learn more does not dismiss it";
+    EXPECT_FALSE(g().prefs().HasKey(PrivacyPolicyController::kPrefsKey));
+
+    g().Click("acceptBtn:PrivacyPolicy");
+    EXPECT_FALSE(NoticeShown());
+    EXPECT_EQ(g().prefs().GetString(PrivacyPolicyController::kPrefsKey), "TRUE");
+    EXPECT_EQ(Stored().find("PrivacyPolicy"), std::string::npos) << "beside the record, not in it";
+
+    // The next start.
+    g().LoadScene(1, [this] {
+        GameObject::Create("Main Camera").AddComponent<Camera>();
+        parts = {};
+        parts.camera = g().Find("Main Camera");
+        parts.assets = TestAssets();
+        MainScene::Compose(parts);
+    });
+    g().Step(3);
+    EXPECT_FALSE(PrivacyPolicyController::Instance);
+    EXPECT_EQ(g().Find("acceptBtn:PrivacyPolicy"), nullptr);
+}
+
+TEST_F(ServicesInSceneTest, ARecordWithoutANameShowsNoNoticeAndStoresNoAcceptance)
+{
+    g().prefs().DeleteKey(TestGame::kPrivacyAcceptedKey);
+    User player = Player(0, 0);
+    player.userName.clear();
+    Start(player);
+    EXPECT_TRUE(PrivacyPolicyController::Instance);
+    EXPECT_FALSE(NoticeShown());
+    EXPECT_FALSE(g().prefs().HasKey(PrivacyPolicyController::kPrefsKey));
+}
