@@ -21,7 +21,9 @@ GameSceneSettings GameSceneSettings::ForDataFolder(const std::filesystem::path& 
     ads.screenSortingOrder = SortingOrder(InterfaceLayer::Advert);
     ads.bannerSortingOrder = SortingOrder(InterfaceLayer::Advert) - 1;
     // The advert screens speak the device's language once the texts are loaded.
-    ads.translate = [](const std::string& key) { return LocalizationService::GetTranslate(key); };
+    ads.translate = [](const std::string& key) {
+        return LocalizationService::ActiveLanguageTranslates ? LocalizationService::GetTranslate(key) : key;
+    };
     settings.ads = std::make_shared<LocalAdsSdk>(std::move(ads));
     settings.review = std::make_shared<LocalReviewSdk>(standIns.reviewFails);
     settings.cloudSaveName = GamesServicesConfiguration::kCloudSaveName;
