@@ -17,10 +17,12 @@ TEST(OpenUrl, OnlyPlainHttpAddressesReachTheOpener)
     });
     for (const char* url : {"https://blockmerge.example.com/privacy", "http://example.com/a?b=c&d=e"})
         Application::OpenURL(url);
-    for (const char* url : {"file:///etc/passwd", "javascript:alert(1)", "https://x.com/a b", "https://x.com/$(rm -rf ~)",
-                            "https://x.com/\n--help", "-https://x.com", "", "https://x.com/\xd0\xb0"})
+    for (const char* url :
+         {"file:///etc/passwd", "javascript:alert(1)", "https://x.com/a b", "https://x.com/$(rm -rf ~)",
+          "https://x.com/\n--help", "-https://x.com", "", "https://x.com/\xd0\xb0"})
         Application::OpenURL(url);
     Application::SetUrlOpener({});
-    EXPECT_EQ(opened, (std::vector<std::string>{"https://blockmerge.example.com/privacy", "http://example.com/a?b=c&d=e"}));
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{"https://blockmerge.example.com/privacy", "http://example.com/a?b=c&d=e"}));
     EXPECT_EQ(log.Count("Open URL refused"), 8);
 }

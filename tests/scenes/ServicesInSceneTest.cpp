@@ -43,10 +43,7 @@ protected:
             if (ads) ads->WaitForWorker();
         }
     }
-    bool NoticeShown()
-    {
-        return PrivacyPolicyController::Instance && PrivacyPolicyController::Instance->IsShown();
-    }
+    bool NoticeShown() { return PrivacyPolicyController::Instance && PrivacyPolicyController::Instance->IsShown(); }
 
     std::shared_ptr<LocalAdsSdk> ads;
 };

@@ -1,9 +1,9 @@
+#include "services/ReviewController.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "platform/GameObject.h"
 #include "platform/local/LocalReviewSdk.h"
 #include "scenes/GameStatics.h"
-#include "services/ReviewController.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>

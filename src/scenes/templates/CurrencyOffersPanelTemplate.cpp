@@ -64,10 +64,16 @@ CurrencyOffersController& CurrencyOffersPanelTemplate::Build(GameObject* parent,
 
 Button& CurrencyOffersPanelTemplate::BuildOpener(GameObject& userInfo)
 {
-    // Past the gem icon (8 + 34) and the count's 84 pixels.
-    GameObject& object = UiElements::Box(kOpenerName, userInfo, {0, 0}, {38, 38}, {8 + 40 + 84 + 22, 27});
-    Button& button = UiElements::AddButton(object, SpriteIds::kButton, "", 0);
-    Text& plus = UiElements::AddLabel(UiElements::Stretch("Label", object), "", 30);
+    // Over the gem icon, so the read-out keeps its room: a press on the gem opens the offers, and a small
+    // plus on its corner says so.
+    GameObject& object = UiElements::Box(kOpenerName, userInfo, {0, 0}, {44, 44}, {8 + 17, 27});
+    Image& area = UiElements::AddImage(object, "", Color::Rgb(0, 0, 0, 0));
+    Button& button = object.AddComponent<Button>();
+    button.targetGraphic = &area;
+    GameObject& badge = UiElements::Box("Plus", object, {1, 1}, {22, 22}, {-4, -4});
+    UiElements::AddImage(badge, SpriteIds::kButton).type = Image::Type::Sliced;
+    badge.GetComponent<Image>()->raycastTarget = false;
+    Text& plus = UiElements::AddLabel(UiElements::Stretch("Label", badge), "", 20);
     plus.text = "+";
     plus.bold = true;
     plus.outline = true;

@@ -7,7 +7,7 @@ class GameObject;
 
 // The currency offers panel "CurrencyOffers": two offers, "_getGemsAdButton" and "_getCoinsAdButton",
 // each with its amount ("_getGemsAdText", "_getCoinsAdText") over "watch an advert". Its opener,
-// "CurrencyOffersButton", is a small plus button beside the gem read-out (BuildOpener).
+// "CurrencyOffersButton", is the gem icon of the read-out with a small plus on its corner (BuildOpener).
 class CurrencyOffersPanelTemplate {
 public:
     static constexpr const char* kName = "CurrencyOffers";
@@ -15,6 +15,6 @@ public:
 
     static CurrencyOffersController& Build(GameObject* parent, Button* openButton,
                                            InterfaceLayer layer = InterfaceLayer::Menu);
-    // The opener in the player read-out, right of the gem count.
+    // The opener in the player read-out, over the gem icon.
     static Button& BuildOpener(GameObject& userInfo);
 };

@@ -1,6 +1,6 @@
+#include "platform/local/LocalAdsSdk.h"
 #include "platform/GameObject.h"
 #include "platform/local/LocalAdScreen.h"
-#include "platform/local/LocalAdsSdk.h"
 #include "platform/ui/Text.h"
 #include "support/TestGame.h"
 
