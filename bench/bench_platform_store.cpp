@@ -20,6 +20,21 @@ void BM_SqliteStoreWrite20KB(benchmark::State& state)
 }
 BENCHMARK(BM_SqliteStoreWrite20KB);
 
+// A save writes the record and then the time of saving beside it.
+void BM_SqliteStoreWrite20KBAndSaveTime(benchmark::State& state)
+{
+    TempFolder folder;
+    SqlitePreferenceStore store(folder.Path());
+    std::string value(20 * 1024, 'x');
+    std::size_t n = 0;
+    for (auto _ : state) {
+        value[n++ % value.size()] ^= 1;
+        store.SetString("USER", value);
+        store.SetString("USER.savedAt", "2024-03-09 17:05:42");
+    }
+}
+BENCHMARK(BM_SqliteStoreWrite20KBAndSaveTime);
+
 void BM_SqliteStoreRead20KB(benchmark::State& state)
 {
     TempFolder folder;

@@ -5,17 +5,21 @@
 //
 // Usage: board_shot OUT.png [--record new|full] [--drag FROM TO] [--size WxH] [--safe-area L,T,R,B]
 //                   [--frames N] [--data-dir DIR] [--world-only] [--room Main|Mining|Dungeon|Crafting]
+//                   [--level N] [--lang en|ru]
 //   --record full: twelve board cells of mixed tiers and six working spawners (default: new, a fresh game)
 //   --drag mob:3 sell: press on the first cell, move over the second, keep holding
 //   --data-dir: where the record is stored (default: a fresh folder under the system's temporary folder)
 //   --world-only: without the interface, to look at (and time) the world alone
-//   --room: the room the camera shows (the main room's interface stays, as no camera controller hides it)
+//   --room: the room the camera goes to, as the room menu sends it; the frame is taken once it is there
+//   --level N: the full record's player level (9 opens every room; 1 leaves the mining and crafting rooms locked)
+//   --lang: the device language (default English)
 #include "app/AppSession.h"
 #include "app/AppSprites.h"
 #include "app/ScriptedInputBackend.h"
 #include "board/MobsDatabase.h"
 #include "core/UserJson.h"
 #include "core/records/User.h"
+#include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -25,8 +29,8 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/GameSceneSettings.h"
-#include "scenes/MainSceneSettings.h"
 #include "scenes/rooms/MainRoomBuilder.h"
+#include "ui/MainCameraController.h"
 
 #include <chrono>
 #include <cstdio>
@@ -47,6 +51,8 @@ struct Options {
     std::string dataDir;
     bool world = false; // without the interface
     int room = 0;       // RoomType the camera looks at
+    int level = 9;
+    std::string language = "English";
 };
 
 bool Parse(int argc, char** argv, Options& o)
@@ -85,6 +91,13 @@ bool Parse(int argc, char** argv, Options& o)
             for (int r = 0; v && r < 4; ++r)
                 if (std::strcmp(v, names[r]) == 0) o.room = r;
             if (o.room < 0) return false;
+        } else if (a == "--level") {
+            const char* v = next();
+            if (!v || (o.level = std::atoi(v)) < 0) return false;
+        } else if (a == "--lang") {
+            const char* v = next();
+            if (!v || (std::strcmp(v, "en") != 0 && std::strcmp(v, "ru") != 0)) return false;
+            o.language = std::strcmp(v, "ru") == 0 ? "Russian" : "English";
         } else if (a == "--world-only") {
             o.world = true;
         } else if (o.out.empty() && a[0] != '-') {
@@ -98,13 +111,13 @@ bool Parse(int argc, char** argv, Options& o)
 
 // A player well into the game: every board and spawner cell bought and taken, tiers of two families mixed,
 // a few pairs ready to merge.
-User FullBoard()
+User FullBoard(int level)
 {
     User user;
     UserProgress& p = user.userProgress;
     p.TutorialProgress.mainTutorialComplete = true;
     p.TutorialProgress.newTutorialComplete = true;
-    p.Level.userLevel = 9;
+    p.Level.userLevel = level;
     p.CurrentMob = MobReference("ZombieFirst");
     user.currency.Coins._value = 48250;
     user.currency.Gems._value = 37;
@@ -152,7 +165,8 @@ int main(int argc, char** argv)
     Options o;
     if (!Parse(argc, argv, o)) {
         std::fprintf(stderr, "usage: board_shot OUT.png [--record new|full] [--drag FROM TO] [--size WxH] "
-                             "[--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only] [--room NAME]\n");
+                             "[--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only] [--room NAME] "
+                             "[--level N] [--lang en|ru]\n");
         return 2;
     }
     namespace fs = std::filesystem;
@@ -163,9 +177,10 @@ int main(int argc, char** argv)
             : fs::path(o.dataDir);
     fs::create_directories(data);
     EngineLog::SetEchoToStderr(false);
+    Application::SetSystemLanguage(o.language);
     try {
         SqlitePreferenceStore prefs(data);
-        if (o.record == "full") prefs.SetString("USER", UserJson::Write(FullBoard()));
+        if (o.record == "full") prefs.SetString("USER", UserJson::Write(FullBoard(o.level)));
 
         std::unique_ptr<SdlBackend> screen = SdlBackend::CreateOffscreen(o.width, o.height);
         screen->SetSafeAreaInsets(o.inset[0], o.inset[1], o.inset[2], o.inset[3]);
@@ -181,9 +196,8 @@ int main(int argc, char** argv)
         Engine& engine = session.engine();
         if (o.world)
             for (Canvas* canvas : engine.FindObjectsOfType<Canvas>()) canvas->SetEnabled(false);
-        // No glide: the camera stands at the room at once.
-        if (Camera* camera = Camera::main())
-            camera->transform().localPosition.x = MainSceneSettings{}.RoomX(static_cast<RoomType>(o.room));
+        if (o.room != 0 && MainCameraController::Instance)
+            MainCameraController::Instance->MoveTo(static_cast<RoomType>(o.room));
         engine.RunFrames(90); // the spawner mobs arrive within a second
         Print("resting", screen->AverageFrameTimings());
 

@@ -12,6 +12,7 @@
 #include "platform/DataFolder.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/RotatingLogFile.h"
 #include "platform/SqlitePreferenceStore.h"
 
 #include <cstdlib>
@@ -20,6 +21,8 @@
 #include <ostream>
 
 namespace {
+constexpr const char* kLogFileName = "blockmerge.log";
+
 void ChooseLanguage(const RunnerOptions& options)
 {
     Application::SetSystemLanguage(options.language.value_or(
@@ -89,6 +92,13 @@ int RunApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "blockmerge: cannot open the save store: " << e.what() << std::endl;
         return ExitCode::kFailure;
     }
+
+    // The engine log also goes to a file in the data folder, for reports.
+    RotatingLogFile logFile(dataFolder / kLogFileName);
+    struct LogFileScope {
+        RotatingLogFile* previous;
+        ~LogFileScope() { EngineLog::SetFile(previous); }
+    } logFileScope{EngineLog::SetFile(&logFile)};
 
     try {
         return RunMode(AppContext{options, dataFolder, assets, *prefs, std::move(script), out, err});

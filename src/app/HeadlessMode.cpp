@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/AppSession.h"
 #include "app/ExitCode.h"
+#include "app/ExitSave.h"
 #include "platform/Engine.h"
 #include "platform/headless/HeadlessBackend.h"
 
@@ -10,6 +11,7 @@
 
 namespace {
 constexpr double kClockSlack = 1e-9;
+constexpr double kExitWaitSeconds = 5;
 } // namespace
 
 int RunHeadless(const AppContext& context)
@@ -47,5 +49,7 @@ int RunHeadless(const AppContext& context)
                     << ": the run ended before this command finished" << std::endl;
 
     engine.SetApplicationPaused(true);
-    return ExitCode::kOk;
+    const double exitAt = engine.time().realtime;
+    return FinishExitSave(
+        engine, [&] { return engine.time().realtime - exitAt >= kExitWaitSeconds; }, context.err);
 }

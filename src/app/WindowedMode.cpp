@@ -4,6 +4,7 @@
 #include "app/AppSession.h"
 #include "app/AppSprites.h"
 #include "app/ExitCode.h"
+#include "app/ExitSave.h"
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -12,6 +13,7 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <ostream>
 #include <sstream>
 
@@ -49,5 +51,7 @@ int RunWindowed(const AppContext& context)
          << " ms, present " << t.presentMs << " ms, " << t.sprites << " sprites, " << t.interfaceItems
          << " interface items";
     EngineLog::Info(line.str());
-    return ExitCode::kOk;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    return FinishExitSave(
+        engine, [&] { return std::chrono::steady_clock::now() >= deadline; }, context.err);
 }

@@ -7,6 +7,7 @@
 #include "board/MobsDatabase.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
+#include "core/SaturatingInt.h"
 #include "platform/GameObject.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/AudioController.h"
@@ -23,6 +24,14 @@ template <class T> Cell* FindByIndex(std::vector<T>& cells, int index)
 MobType FamilyOf(const MobSO* kind)
 {
     return kind ? kind->MobType : MobType::None;
+}
+
+// The stored rate pays from the spawner cells: whatever changed the mob on one must recompute it.
+void RecalculateIncomeIfSpawner(const CellController& one, const CellController* other = nullptr)
+{
+    const bool touched =
+        one.cellType == CellController::Type::Spawner || (other && other->cellType == CellController::Type::Spawner);
+    if (touched && RuntimeDB::localUser) RuntimeDB::localUser->userProgress.Income.RecalculateIncomeFromSpawners();
 }
 } // namespace
 
@@ -155,8 +164,9 @@ void CellController::MergeMob(CellController& target)
     TutorialManager::Notify(TutorialManager::OnMobMerge);
     GameManager::Instance->SpawnMobAtCell(*next, target);
     AudioController::PlayOneShotByTypeUI(SoundType::merge, kMergeVolume);
-    ++RuntimeDB::localUser->userProgress.Leaderboard.mergedMobs;
+    SaturatingInt::Increment(RuntimeDB::localUser->userProgress.Leaderboard.mergedMobs);
     target.InvokeOnMobChange();
+    RecalculateIncomeIfSpawner(*this, &target);
 }
 
 void CellController::SwapMob(CellController& target, const MobReference& mobReference, MobController* cloneMob)
@@ -176,6 +186,7 @@ void CellController::SwapMob(CellController& target, const MobReference& mobRefe
     InvokeOnMobChange();
     target.TakeSwappedMob(rememberedId, rememberedView);
     AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume);
+    RecalculateIncomeIfSpawner(*this, &target);
 }
 
 void CellController::TakeSwappedMob(const MobReference& mobReference, MobController* cloneMob)
@@ -223,6 +234,7 @@ void CellController::SellMob()
     ClearMob();
     InvokeOnMobChange();
     AudioController::PlayOneShotByTypeUI(SoundType::sell, kSellVolume);
+    RecalculateIncomeIfSpawner(*this);
 }
 
 void CellController::InvokeOnMobChange()

@@ -69,6 +69,9 @@ void GameManager::Start()
     if (FightCellsController) FightCellsController->InitializeCells();
     if (MiningCellsController) MiningCellsController->InitializeCells();
     OpenCells();
+    // The stored rate may be stale (an older run, another device, a damaged record): the offline reward
+    // and the payout both read it.
+    if (RuntimeDB::localUser) RuntimeDB::localUser->userProgress.Income.RecalculateIncomeFromSpawners();
     Init();
     StartTask(IncomePayout::CollectIncome());
 }

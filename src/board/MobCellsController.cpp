@@ -6,6 +6,7 @@
 #include "board/MobsDatabase.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
+#include "core/SaturatingInt.h"
 #include "goals/MapAchivementsDatabase.h"
 #include "platform/Random.h"
 #include "ui/AudioController.h"
@@ -76,7 +77,7 @@ void MobCellsController::SpawnMobRandom(const MobSO* mob)
     if (!user.currency.WithdrawCoins(GameManager::GetMobPrice())) return;
 
     AudioController::PlayOneShotByTypeUI(SoundType::spawn, GameManager::kSpawnVolume);
-    ++user.userProgress.Leaderboard.spawnedMobs;
+    SaturatingInt::Increment(user.userProgress.Leaderboard.spawnedMobs);
     CellController& cell = *free[Random::Range(0, static_cast<int>(free.size()))];
     if (Cell* record = cell.GetRealCell()) record->Mob = MobReference(mob->id());
     GrantExperience(*mob);

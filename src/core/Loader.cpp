@@ -17,7 +17,6 @@
 #include "services/CloudSaveManager.h"
 #include "services/GamesService.h"
 
-#include <iostream>
 #include <sstream>
 #include <stdexcept>
 
@@ -139,7 +138,8 @@ void Loader::SaveLocalThenCloud()
         if (!RuntimeDB::SaveUser()) throw std::runtime_error("the record was not saved");
         CloudSaveManager::Instance().SaveToCloud();
     } catch (const std::exception&) {
-        std::cout << kSaveErrorMessage << std::endl;
+        // The engine log, not stdout: stdout carries the runner's record dumps.
+        EngineLog::Warning(kSaveErrorMessage);
     }
 }
 

@@ -1,13 +1,13 @@
 #include "core/RuntimeDB.h"
 
+#include "core/LocalDateTime.h"
 #include "core/UserJson.h"
+#include "core/Utf8.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SceneSingleton.h"
-
-#include <iostream>
 
 namespace {
 std::string JoinPaths(const std::vector<std::string>& paths)
@@ -31,6 +31,8 @@ void RuntimeDB::Awake()
     // A second holder leaves the record alone: only the registered one owns it.
     if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Object)) return;
     localUser.reset();
+    loadedSaveTime.clear();
+    lastSaveError.clear();
 }
 
 void RuntimeDB::OnDestroy()
@@ -43,8 +45,11 @@ bool RuntimeDB::SaveUser()
     if (!canDebug || !localUser) return false;
     try {
         PlayerPrefs::SetString(kUserKey, UserJson::Write(*localUser));
+        PlayerPrefs::SetString(kSavedAtKey, LocalDateTime::NowText());
+        lastSaveError.clear();
         return true;
     } catch (const std::exception& error) {
+        lastSaveError = error.what();
         ReportSaveError(std::string("Cannot save the player record: ") + error.what());
         return false;
     }
@@ -52,14 +57,35 @@ bool RuntimeDB::SaveUser()
 
 void RuntimeDB::LoadLocalUser()
 {
-    const bool stored = PlayerPrefs::HasKey(kUserKey);
-    const std::string text = PlayerPrefs::GetString(kUserKey);
+    loadedSaveTime.clear();
+    if (!PlayerPrefs::HasKey(kUserKey)) return;
+    const std::string stored = PlayerPrefs::GetString(kUserKey);
+    size_t replaced = 0;
+    const std::string text = Utf8::ReplaceInvalid(stored, &replaced);
+    if (replaced > 0)
+        EngineLog::Warning("The saved player record holds " + std::to_string(replaced) +
+                           " bytes that are not UTF-8; they read as U+FFFD");
     JsonReadReport report;
     User user = UserJson::Read(text, report);
-    if (!report.Readable() && stored) KeepUnreadableText(text, report);
+    if (!report.Readable()) {
+        KeepText(kUnreadableKey, stored);
+        EngineLog::Warning(std::string("The saved player record cannot be read (") + report.error +
+                           "); its text is kept under \"" + kUnreadableKey +
+                           "\" and the cloud copy is tried, else a fresh record is used");
+        localUser.reset();
+        return;
+    }
     if (!report.mismatchedMembers.empty())
         EngineLog::Warning("The saved player record has members of an unexpected type; they start fresh: " +
                            JoinPaths(report.mismatchedMembers));
+    if (!PassesTutorialTest(user, report)) {
+        KeepText(kSetAsideKey, stored);
+        EngineLog::Warning(std::string("The saved player record has not finished the tutorial; the whole record "
+                                       "is set aside under \"") +
+                           kSetAsideKey + "\" and a fresh record is used");
+    } else {
+        loadedSaveTime = LocalSaveTime();
+    }
 
     localUser = std::make_unique<User>(ProcessNullFields(std::move(user), report));
     localUser->userProgress.UserBuffs.SetDefault();
@@ -67,32 +93,70 @@ void RuntimeDB::LoadLocalUser()
     SaveUser();
 }
 
-void RuntimeDB::KeepUnreadableText(const std::string& text, const JsonReadReport& report)
+bool RuntimeDB::KeepText(const std::string& key, const std::string& text)
 {
-    // The newest copy sits under the plain key; an older one moves to the first free numbered key.
-    const bool alreadyKept = PlayerPrefs::HasKey(kUnreadableKey) && PlayerPrefs::GetString(kUnreadableKey) == text;
-    if (!alreadyKept) {
-        if (PlayerPrefs::HasKey(kUnreadableKey)) {
+    try {
+        if (PlayerPrefs::HasKey(key)) {
+            const std::string previous = PlayerPrefs::GetString(key);
+            if (previous == text) return true;
             int number = 1;
-            while (PlayerPrefs::HasKey(std::string(kUnreadableKey) + "." + std::to_string(number))) ++number;
-            PlayerPrefs::SetString(std::string(kUnreadableKey) + "." + std::to_string(number),
-                                   PlayerPrefs::GetString(kUnreadableKey));
+            while (PlayerPrefs::HasKey(key + "." + std::to_string(number))) ++number;
+            PlayerPrefs::SetString(key + "." + std::to_string(number), previous);
         }
-        PlayerPrefs::SetString(kUnreadableKey, text);
+        PlayerPrefs::SetString(key, text);
+        return true;
+    } catch (const std::exception& error) {
+        EngineLog::Error("Cannot keep a copy of the player record under \"" + key + "\": " + error.what());
+        return false;
     }
-    EngineLog::Warning(std::string("The saved player record cannot be read (") + report.error +
-                       "); its text is kept under \"" + kUnreadableKey + "\" and a fresh record is used");
+}
+
+std::string RuntimeDB::LocalSaveTime()
+{
+    return PlayerPrefs::GetString(kSavedAtKey);
+}
+
+bool RuntimeDB::PassesTutorialTest(const User& user, const JsonReadReport& report)
+{
+    const UserTutorialProgress& tutorial = user.userProgress.TutorialProgress;
+    return !report.IsNull("userProgress") && !report.IsNull("userProgress.TutorialProgress") &&
+           tutorial.newTutorialComplete && tutorial.mainTutorialComplete;
 }
 
 User RuntimeDB::ProcessNullFields(User user, const JsonReadReport& report)
 {
+    if (!PassesTutorialTest(user, report)) return User{};
+    RepairMembers(user, report);
+    return user;
+}
+
+namespace {
+// Every entry of the fresh list, in its order, taken from the record where it has one; entries the fresh
+// list does not know stay behind them.
+void RestoreMissingUpgrades(std::vector<Upgrade>& upgrades)
+{
+    std::vector<Upgrade> restored = UserUpgrades::FreshUpgrades();
+    std::vector<bool> used(upgrades.size(), false);
+    for (Upgrade& fresh : restored)
+        for (size_t i = 0; i < upgrades.size(); ++i) {
+            const Upgrade& entry = upgrades[i];
+            if (used[i] || entry.UpgradeType != fresh.UpgradeType || entry.MobType != fresh.MobType ||
+                entry.PotionType != fresh.PotionType || entry.UpgradeRoomType != fresh.UpgradeRoomType)
+                continue;
+            fresh = entry;
+            used[i] = true;
+            break;
+        }
+    for (size_t i = 0; i < upgrades.size(); ++i)
+        if (!used[i]) restored.push_back(upgrades[i]);
+    upgrades = std::move(restored);
+}
+} // namespace
+
+void RuntimeDB::RepairMembers(User& user, const JsonReadReport& report)
+{
     // "Missing" is a member the text held as null; UserJson gave it its fresh value and reported it.
     const auto missing = [&report](const char* path) { return report.IsNull(path); };
-
-    const UserTutorialProgress& tutorial = user.userProgress.TutorialProgress;
-    if (missing("userProgress") || missing("userProgress.TutorialProgress") || !tutorial.newTutorialComplete ||
-        !tutorial.mainTutorialComplete)
-        return User{};
 
     if (missing("userName")) user.userName = "Test";
     if (missing("authCode")) user.authCode.clear();
@@ -125,7 +189,7 @@ User RuntimeDB::ProcessNullFields(User user, const JsonReadReport& report)
 
     if (missing("userProgress.CurrentMob")) progress.CurrentMob = MobReference("SlimeFirst");
     if (missing("userProgress.UserProgressTypes")) progress.UserProgressTypes.clear();
-    return user;
+    RestoreMissingUpgrades(progress.Upgrades.Upgrades);
 }
 
 void RuntimeDB::OnApplicationPause(bool /*paused*/)
@@ -142,6 +206,5 @@ void RuntimeDB::OnApplicationPause(bool /*paused*/)
 
 void RuntimeDB::ReportSaveError(const std::string& text)
 {
-    std::cout << text << std::endl;
     EngineLog::Error(text);
 }

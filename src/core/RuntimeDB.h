@@ -14,6 +14,11 @@ public:
     static constexpr const char* kUserKey = "USER";
     // Stored text that could not be read is kept here (older copies under "USER.unreadable.1", ...).
     static constexpr const char* kUnreadableKey = "USER.unreadable";
+    // A readable record dropped for a fresh one (the tutorial was not finished, as far as the text says)
+    // is kept here the same way.
+    static constexpr const char* kSetAsideKey = "USER.setaside";
+    // The local date and time of the last save of the record, beside it.
+    static constexpr const char* kSavedAtKey = "USER.savedAt";
 
     // The record; empty until it is loaded or made. From the end of start-up it always holds one and the
     // object is never replaced: code changes it in place.
@@ -26,6 +31,13 @@ public:
     // The cloud save that follows the local one when the app is paused or resumed; set by the
     // cloud-save manager. Exceptions it throws are logged.
     static inline HandlerSlot<> saveToCloud;
+    // Why the last save that was attempted failed; empty once a save succeeded. The runner's exit status
+    // reports the last one of the run.
+    static inline std::string lastSaveError;
+
+    // The save time of the local record that was loaded (LocalSaveTime() then); empty when no local record
+    // was kept: none stored, unreadable, set aside, or saved by a version that did not store the time.
+    static inline std::string loadedSaveTime;
 
     // A record has been taken from the local store or the cloud.
     bool isSaveLoaded = false;
@@ -38,13 +50,27 @@ public:
     static bool SaveUser();
 
     // Reads, repairs and installs the stored record, resets its boosts, marks the holder as loaded, then
-    // asks for a save. Text that cannot be read as a record is first copied to kUnreadableKey (it is never
-    // lost) and a fresh record takes its place, with a warning in the engine log.
+    // asks for a save. Bytes that are not UTF-8 read as U+FFFD. Text that cannot be read as a record is
+    // copied to kUnreadableKey and treated like a missing record: nothing is installed, so start-up tries
+    // the cloud copy. A record dropped by the tutorial rule is copied to kSetAsideKey first. Both warn in
+    // the engine log.
     static void LoadLocalUser();
 
     // The repair pass after a local load: the record to use, which is the given one repaired or, when the
     // tutorial was not completed, a fresh one. `report` says which members held no value (were null).
     static User ProcessNullFields(User user, const JsonReadReport& report);
+    // The tutorial rule of the repair pass: false when the record must be dropped for a fresh one.
+    static bool PassesTutorialTest(const User& user, const JsonReadReport& report);
+    // The rest of the repair pass, for a record from any source: members without a value get their fresh
+    // one, the transition strip its four cells, and every upgrade entry the record lacks comes back fresh.
+    static void RepairMembers(User& user, const JsonReadReport& report);
+
+    // Keeps `text` under `key` before it is replaced; an older different copy moves to the first free
+    // numbered key ("<key>.1", ...). A copy already there is not stored twice. Never throws: false when the
+    // store refused (logged).
+    static bool KeepText(const std::string& key, const std::string& text);
+    // The local date and time of the last save, when known.
+    static std::string LocalSaveTime();
 
     void OnApplicationPause(bool paused) override;
 
@@ -53,6 +79,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    static void KeepUnreadableText(const std::string& text, const JsonReadReport& report);
     static void ReportSaveError(const std::string& text);
 };

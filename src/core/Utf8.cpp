@@ -49,3 +49,23 @@ void Utf8::Append(std::string& out, uint32_t code)
         out += static_cast<char>(0x80 | (code & 0x3F));
     }
 }
+
+std::string Utf8::ReplaceInvalid(std::string_view text, size_t* replaced)
+{
+    std::string out;
+    out.reserve(text.size());
+    size_t count = 0;
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = static_cast<unsigned char>(text[at]) < 0x80 ? 1 : Decode(text, at).length;
+        if (length == 0) {
+            Append(out, 0xFFFD);
+            ++count;
+            ++at;
+        } else {
+            out.append(text.substr(at, length));
+            at += length;
+        }
+    }
+    if (replaced) *replaced = count;
+    return out;
+}

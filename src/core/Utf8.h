@@ -15,4 +15,7 @@ public:
     // The character whose first byte is text[at].
     static Decoded Decode(std::string_view text, size_t at);
     static void Append(std::string& out, uint32_t code);
+    // The text with every byte that is not part of a UTF-8 character replaced by U+FFFD; `replaced`
+    // (when given) counts them.
+    static std::string ReplaceInvalid(std::string_view text, size_t* replaced = nullptr);
 };

@@ -4,6 +4,7 @@
 #include "core/GameLogger.h"
 #include "core/LargeNumber.h"
 #include "core/RuntimeDB.h"
+#include "core/SaturatingInt.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -114,13 +115,13 @@ void UpgradeElement::ShowTexts()
 void UpgradeElement::ShowLevel()
 {
     const int level = _upgradeActiveLevel->level;
-    SetText(_currentLevel, Say(kLevelPrefixKey, kLevelPrefix) + std::to_string(level + 1));
+    SetText(_currentLevel, Say(kLevelPrefixKey, kLevelPrefix) + std::to_string(SaturatingInt::Add(level, 1)));
     SetText(_upgradePrice, LargeNumber::ToString(LevelRow(level).upgradePrice));
     if (_progressSlider) {
         _progressSlider->maxValue = static_cast<float>(LevelCount());
-        _progressSlider->SetValue(static_cast<float>(level + 1));
+        _progressSlider->SetValue(static_cast<float>(SaturatingInt::Add(level, 1)));
     }
-    SetText(_maxUpgradesInfo, std::to_string(level + 1) + " / " + std::to_string(LevelCount()));
+    SetText(_maxUpgradesInfo, std::to_string(SaturatingInt::Add(level, 1)) + " / " + std::to_string(LevelCount()));
 }
 
 const Upgrade& UpgradeElement::LevelRow(int level) const
@@ -136,7 +137,7 @@ void UpgradeElement::CheckIfCanUpgrade(bool& canUpgrade, UpgradeType& upgradeTyp
     canUpgrade = false;
     if (!_upgradeActiveLevel || !RuntimeDB::localUser) return;
     const int level = _upgradeActiveLevel->level;
-    const bool hasNextLevel = level + 1 < LevelCount();
+    const bool hasNextLevel = SaturatingInt::Add(level, 1) < LevelCount();
     canUpgrade = hasNextLevel;
 
     bool levelLimited = false;

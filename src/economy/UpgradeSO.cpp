@@ -3,6 +3,7 @@
 #include "core/EnumExtensions.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
+#include "core/SaturatingInt.h"
 #include "core/records/User.h"
 #include "economy/UpgradesLocalizationConsts.h"
 #include "ui/LocalizationService.h"
@@ -52,7 +53,7 @@ const Upgrade* UpgradeSO::LevelRow(int level) const
 
 bool UpgradeSO::HasNextLevel(int level) const
 {
-    return level >= 0 && level + 1 < static_cast<int>(Levels.size());
+    return level >= 0 && SaturatingInt::Add(level, 1) < static_cast<int>(Levels.size());
 }
 
 bool UpgradeSO::GetUpgradeNameAndDescription(std::string& name, std::string& description) const

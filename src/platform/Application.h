@@ -17,5 +17,6 @@ public:
     static bool IsOpenableUrl(const std::string& url);
     static const std::string& LastOpenedURL();
     static void Quit();
+    // Frames per second the game asks of the window; -1 leaves the backend's own rate.
     static int targetFrameRate;
 };

@@ -11,8 +11,12 @@ struct PointerEvent {
     Vec2 position; // screen pixels, origin top-left, y down
 };
 
+// The keys the game listens to (a desktop's stand-in for gestures).
+enum class KeyCode { LeftArrow, RightArrow };
+
 struct FrameEvents {
     std::vector<PointerEvent> pointer;
+    std::vector<KeyCode> keysDown;  // presses, not auto-repeats
     std::vector<bool> pauseChanges; // true = the app lost focus / was paused
     bool quit = false;
 };

@@ -206,6 +206,7 @@ void Engine::AdvanceTime(double realSeconds)
 void Engine::RouteInput(const FrameEvents& events)
 {
     input_.downThisFrame = input_.upThisFrame = input_.rawDownThisFrame = false;
+    input_.keysDown = events.keysDown;
     for (const PointerEvent& e : events.pointer) {
         input_.position = e.position;
         switch (e.kind) {

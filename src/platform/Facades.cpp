@@ -56,6 +56,12 @@ bool Input::IsPointerOverInterface()
 {
     return Engine::Current().input().pressOverInterface;
 }
+bool Input::GetKeyDown(KeyCode key)
+{
+    for (KeyCode down : Engine::Current().input().keysDown)
+        if (down == key) return true;
+    return false;
+}
 
 bool PlayerPrefs::HasKey(const std::string& key)
 {
@@ -87,7 +93,7 @@ std::string& LastUrl()
 }
 } // namespace
 
-int Application::targetFrameRate = 60;
+int Application::targetFrameRate = -1;
 std::string Application::systemLanguage()
 {
     return Language();

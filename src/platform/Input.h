@@ -1,5 +1,8 @@
 #pragma once
+#include "platform/Backend.h"
 #include "platform/Math.h"
+
+#include <vector>
 
 // Pointer state of the current frame, after the interface took its share.
 struct InputState {
@@ -9,6 +12,7 @@ struct InputState {
     bool upThisFrame = false;
     bool rawDownThisFrame = false;
     bool pressOverInterface = false;
+    std::vector<KeyCode> keysDown; // this frame
 };
 
 // Static reads for game logic (primary button only; index 0).
@@ -20,4 +24,6 @@ public:
     // Screen pixels, origin top-left, y down.
     static Vec3 mousePosition();
     static bool IsPointerOverInterface();
+    // The key went down this frame.
+    static bool GetKeyDown(KeyCode key);
 };

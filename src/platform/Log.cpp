@@ -1,5 +1,7 @@
 #include "platform/Log.h"
 
+#include "platform/RotatingLogFile.h"
+
 #include <cstdio>
 
 namespace {
@@ -7,6 +9,11 @@ EngineLog::Sink& CurrentSink()
 {
     static EngineLog::Sink sink;
     return sink;
+}
+RotatingLogFile*& File()
+{
+    static RotatingLogFile* file = nullptr;
+    return file;
 }
 bool& Echo()
 {
@@ -27,6 +34,7 @@ const char* LevelName(LogLevel level)
 void EngineLog::Write(LogLevel level, std::string_view text)
 {
     std::string line(text);
+    if (File()) File()->Write(std::string("[") + LevelName(level) + "] " + line);
     if (CurrentSink()) {
         CurrentSink()(level, line);
         return;
@@ -38,6 +46,13 @@ EngineLog::Sink EngineLog::SetSink(Sink sink)
 {
     Sink old = std::move(CurrentSink());
     CurrentSink() = std::move(sink);
+    return old;
+}
+
+RotatingLogFile* EngineLog::SetFile(RotatingLogFile* file)
+{
+    RotatingLogFile* old = File();
+    File() = file;
     return old;
 }
 

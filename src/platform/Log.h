@@ -19,6 +19,8 @@ public:
     // Returns the previous sink so a scope can restore it.
     static Sink SetSink(Sink sink);
     static void SetEchoToStderr(bool echo);
+    // Every line also goes to this file (null: none), whatever the sink. Returns the previous one.
+    static class RotatingLogFile* SetFile(class RotatingLogFile* file);
 };
 
 // Collects every line for the lifetime of the object; used by tests.

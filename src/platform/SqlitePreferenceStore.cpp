@@ -119,7 +119,9 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(Entries& salvag
         throw PreferenceStoreError("preference store " + Quoted(file_) +
                                    " is read-only; check the permissions of the file and its folder");
     }
-    sqlite3_busy_timeout(db_, 1000);
+    // A save runs on the main loop: a store locked by another program fails it quickly, and the next
+    // save tries again.
+    sqlite3_busy_timeout(db_, kBusyWaitMilliseconds);
 
     // Read everything once before writing anything, so a damaged file is found now and not in the
     // middle of a save.

@@ -18,6 +18,8 @@ struct sqlite3_stmt;
 class SqlitePreferenceStore : public IPreferenceStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
+    // How long a write waits for a lock another program holds.
+    static constexpr int kBusyWaitMilliseconds = 50;
 
     explicit SqlitePreferenceStore(const std::filesystem::path& dataFolder);
     ~SqlitePreferenceStore() override;

@@ -10,6 +10,7 @@
 #include "scenes/templates/TransitionStripTemplate.h"
 #include "scenes/world/WorldLayout.h"
 #include "scenes/world/WorldViewFit.h"
+#include "ui/UICamera.h"
 
 namespace {
 using L = WorldLayout;
@@ -19,6 +20,8 @@ constexpr Vec3 kStripPlace{0, L::kStripY, 10}; // from the camera, which stands 
 void CameraBuilder::Build(MainSceneContext& scene)
 {
     GameObject& camera = *scene.camera;
+    // The interface is drawn for the same camera.
+    if (!camera.GetComponent<UICamera>()) camera.AddComponent<UICamera>();
     GameObject& rig = GameObject::Create("CameraRig");
     rig.SetActive(false);
     camera.SetParent(&rig);

@@ -19,7 +19,11 @@
 #include "rooms/crafting/ReceipeDatabase.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "services/Analytics.h"
+#include "services/CloudCopyChoice.h"
+#include "services/CloudSaveManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/MainCameraController.h"
+#include "ui/NewPopupCanvas.h"
 
 void GameStatics::Reset()
 {
@@ -27,6 +31,10 @@ void GameStatics::Reset()
     RuntimeDB::canDebug = false;
     RuntimeDB::isSignedIn = false;
     RuntimeDB::saveToCloud.Clear();
+    RuntimeDB::loadedSaveTime.clear();
+    RuntimeDB::lastSaveError.clear();
+    CloudCopyChoice::Reset();
+    CloudSaveManager::pendingCommits = 0;
     GameLogger::enableLogging = false;
     RaycastController::RaycastEnabled = true;
 
@@ -36,6 +44,8 @@ void GameStatics::Reset()
     Achivements::onAchivementUnlock.Clear();
     Inventory::OnPotionsCountChanged.Clear();
     TutorialManager::ClearSlots();
+    MainCameraController::ResetStatics();
+    NewPopupCanvas::Instance = nullptr;
 
     MobsDatabase::SetInstance(nullptr);
     UpgradesDatabase::SetInstance(nullptr);

@@ -14,6 +14,7 @@
 #include "scenes/MainSceneContext.h"
 #include "scenes/MainScenePanels.h"
 #include "scenes/MainSceneReadySignal.h"
+#include "scenes/RoomNavigationBuilder.h"
 #include "scenes/rooms/CraftingRoomBuilder.h"
 #include "scenes/rooms/DungeonRoomBuilder.h"
 #include "scenes/rooms/MainRoomBuilder.h"
@@ -110,6 +111,7 @@ void MainScene::Compose(MainSceneContext& scene)
     scene.gameManager->OfflineRewardController =
         &GameObject::Create("OfflineRewardController").AddComponent<OfflineRewardController>();
     Input(scene);
+    RoomNavigationBuilder::Build(scene);
 
     // Everything is wired: wake it up, the game manager last.
     for (GameObject* room : scene.rooms) room->SetActive(true);

@@ -1,22 +1,27 @@
 #include "scenes/MainScenePanels.h"
 
 #include "board/GameManager.h"
+#include "core/GameLogger.h"
 #include "economy/UpgradesUIController.h"
 #include "platform/ui/Button.h"
 #include "rooms/dungeon/ChapterPopupDialogController.h"
 #include "scenes/MainSceneContext.h"
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/templates/ChapterPopupTemplate.h"
+#include "scenes/templates/CloudChoicePopupTemplate.h"
 #include "scenes/templates/CurrencyOffersPanelTemplate.h"
 #include "scenes/templates/GameSettingsPanelTemplate.h"
 #include "scenes/templates/NewCellPopupTemplate.h"
+#include "scenes/templates/NewPopupTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
 #include "scenes/templates/PrivacyPolicyTemplate.h"
 #include "scenes/templates/UpgradesPanelTemplate.h"
+#include "services/AdsController.h"
 #include "services/CurrencyOffersController.h"
 #include "ui/AudioController.h"
 #include "ui/GameSettings.h"
 #include "ui/MainUIController.h"
+#include "ui/NewPopupCanvas.h"
 #include "ui/NoCurrencyController.h"
 
 #include <array>
@@ -48,6 +53,22 @@ CanvasController* ChapterPopup(MainSceneContext& scene, InterfaceLayer layer, Bu
     return &popup;
 }
 
+// Every advert offer of the scene goes through the advertising service of the loading scene.
+void ShowRewardedAd(std::function<void()> reward)
+{
+    if (AdsController::Instance)
+        AdsController::Instance->ShowRewardedAd(std::move(reward));
+    else
+        GameLogger::LogWarning("No advertising service: the advert offer does nothing");
+}
+
+CanvasController* NewMobPopup(MainSceneContext&, InterfaceLayer layer, Button*)
+{
+    NewPopupCanvas& popup = NewPopupTemplate::Build(nullptr, layer);
+    popup.showRewardedAd.Set(ShowRewardedAd);
+    return &popup;
+}
+
 CanvasController* AchievementBanner(MainSceneContext&, InterfaceLayer layer, Button*)
 {
     NewCellPopupTemplate::Build(nullptr, layer);
@@ -72,6 +93,12 @@ CanvasController* PrivacyNotice(MainSceneContext&, InterfaceLayer layer, Button*
     return nullptr; // a notice of its own, not a panel
 }
 
+CanvasController* CloudChoice(MainSceneContext&, InterfaceLayer layer, Button*)
+{
+    CloudChoicePopupTemplate::Build(nullptr, layer);
+    return nullptr; // opens itself when the cloud holds a different copy
+}
+
 constexpr std::array kTable{
     MainScenePanels::Entry{UpgradesPanelTemplate::kName, InterfaceLayer::Menu, MainRoomBuilder::kUpgradesButtonName,
                            Upgrades},
@@ -80,8 +107,10 @@ constexpr std::array kTable{
     MainScenePanels::Entry{CurrencyOffersPanelTemplate::kName, InterfaceLayer::Menu,
                            CurrencyOffersPanelTemplate::kOpenerName, CurrencyOffers},
     MainScenePanels::Entry{ChapterPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, ChapterPopup},
+    MainScenePanels::Entry{NewPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, NewMobPopup},
     MainScenePanels::Entry{NewCellPopupTemplate::kName, InterfaceLayer::Banner, nullptr, AchievementBanner},
     MainScenePanels::Entry{NoCurrencyPopupTemplate::kName, InterfaceLayer::Alert, nullptr, NoCurrency},
+    MainScenePanels::Entry{CloudChoicePopupTemplate::kName, InterfaceLayer::Alert, nullptr, CloudChoice},
     MainScenePanels::Entry{PrivacyPolicyTemplate::kName, InterfaceLayer::Privacy, nullptr, PrivacyNotice},
 };
 } // namespace

@@ -59,6 +59,12 @@ MainSceneSettings MainSceneSettings::Load(const std::filesystem::path& dataDir)
         if (!seen[slot])
             read.Fail("\"rooms\" lacks \"" + std::string(EnumExtensions::GetName(static_cast<RoomType>(slot))) + "\"");
 
+    const JsonValue& camera = read.Field(root, "camera", "");
+    settings.camera.height = static_cast<float>(read.Number(camera, "height", "camera: "));
+    settings.camera.z = static_cast<float>(read.Number(camera, "z", "camera: "));
+    settings.camera.transitionSpeed = static_cast<float>(read.Number(camera, "transitionSpeed", "camera: "));
+    if (settings.camera.transitionSpeed <= 0) read.Fail("camera: \"transitionSpeed\" must be above 0");
+
     const JsonValue& audio = read.Field(root, "audio", "");
     settings.audio.musicMaxVolume = static_cast<float>(read.Number(audio, "musicMaxVolume", "audio: "));
     settings.audio.soundsMaxVolume = static_cast<float>(read.Number(audio, "soundsMaxVolume", "audio: "));

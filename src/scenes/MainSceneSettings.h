@@ -24,6 +24,13 @@ struct MainSceneSettings {
     float roomParkingDrop = 40;
     std::array<Room, 4> rooms{
         {{RoomType::Main, 0}, {RoomType::Mining, 3}, {RoomType::Dungeon, 0}, {RoomType::Crafting, 5}}};
+    // The camera stands at each room's x, at this height and this far in front of the rooms (negative
+    // z), and glides with this speed factor: a move to the next room takes about half a second.
+    struct CameraTuning {
+        float height = 0;
+        float z = -10;
+        float transitionSpeed = 9.5f;
+    } camera;
     AudioControllerTemplate::Tuning audio;
 
     // Throws JsonError naming the file and the key when the file is missing, unreadable or incomplete.

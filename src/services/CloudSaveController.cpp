@@ -32,7 +32,15 @@ void CloudSaveController::OnLoginSuccess()
 {
     EngineLog::Error("Successful login! Attempting to load save file");
     RuntimeDB::isSignedIn = true;
-    if (RuntimeDB::Instance && !RuntimeDB::Instance->isSaveLoaded) Load();
+    if (RuntimeDB::Instance && !RuntimeDB::Instance->isSaveLoaded) {
+        Load();
+        return;
+    }
+    // Another device may have saved since this one did: read its copy to compare, never to install.
+    Ref<CloudSaveController> self(this);
+    CloudSaveManager::Instance().LoadFromCloud([self](GamesServiceError error) {
+        if (self) self->OnPlayError(error);
+    });
 }
 
 void CloudSaveController::OnLoginFail()
@@ -80,7 +88,9 @@ void CloudSaveController::AfterLoad(SavedGameRequestStatus status)
     } else {
         EngineLog::Error(ToString(status));
         GameLogger::LogError("UNKNOWN LOAD SAVE ERROR");
-        CloudSaveManager::InstallLoadedRecord(User{});
+        EngineLog::Warning(std::string("The cloud copy could not be read (") + std::string(ToString(status)) +
+                           "); nothing is committed to the cloud until it has been read");
+        if (RuntimeDB::Instance && !RuntimeDB::Instance->isSaveLoaded) CloudSaveManager::InstallLoadedRecord(User{});
     }
     if (RuntimeDB::Instance) RuntimeDB::Instance->isSaveLoaded = true;
 }

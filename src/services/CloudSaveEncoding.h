@@ -11,8 +11,4 @@ public:
     static std::vector<uint8_t> ToAscii(std::string_view text);
     // UTF-8 text; a byte sequence that is not UTF-8 becomes U+FFFD.
     static std::string DecodeUtf8(const std::vector<uint8_t>& bytes);
-
-private:
-    // Length of the valid UTF-8 sequence starting at `at`, or 0.
-    static size_t SequenceLength(const uint8_t* data, size_t size, size_t at);
 };

@@ -7,20 +7,41 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 // Turns the record into the bytes of the saved game and back, and commits and reads the saved game.
 // Also serves as RuntimeDB's cloud save on pause and resume.
+//
+// Nothing is committed before this run has read the cloud copy (or found that there is none): a read that
+// failed, timed out or never happened must not let the record in use overwrite a good copy. Each save
+// request until then reads the copy again instead. A copy that differs from the record in use is offered
+// to the player (CloudCopyChoice) when it was saved later than the record was, and commits wait for the
+// answer.
 class CloudSaveManager : public MonoSingleton<CloudSaveManager> {
 public:
     static constexpr const char* kDescriptionPrefix = "Last save : ";
+    // An unreadable cloud text is kept here before it is committed over.
+    static constexpr const char* kUnreadableCloudKey = "USER.cloud.unreadable";
+    // A read not answered within this many real seconds is asked again at the next save.
+    static constexpr double kLoadAnswerSeconds = 30;
+
+    enum class CloudCopy {
+        Unknown,       // not read yet, or the read failed: nothing is committed
+        Known,         // read (or found empty) and settled: commits go ahead
+        ChoicePending, // the player has to choose between two copies: nothing is committed
+    };
 
     Event<SavedGameRequestStatus> OnSave;
     Event<SavedGameRequestStatus> OnLoad;
 
+    // Commits asked for and not answered yet, across the run; the exit waits a little for them.
+    static inline int pendingCommits = 0;
+
     // The text stored under "USER" (a fresh record's text when there is none), one byte per character.
     static std::vector<uint8_t> SerializeState();
-    // A fresh record for no bytes; otherwise the record read from the text (fresh members where it has none).
+    // A fresh record for no bytes; otherwise the record read from the text (fresh members where it has
+    // none), repaired like a local one (without the tutorial rule) and with its boosts at rest.
     static User DeserializeState(const std::vector<uint8_t>& bytes);
 
     void SaveToCloud(std::function<void(GamesServiceError)> errorCallback = nullptr);
@@ -35,7 +56,23 @@ public:
     // use is never replaced by an answer that came too late. True when installed.
     static bool InstallLoadedRecord(User user);
 
+    CloudCopy cloudCopy() const { return cloudCopy_; }
+    bool LoadPending() const { return loadPending_; }
+    // The player has answered the choice: commits go ahead from the next save.
+    void CopyDecided() { Settled(); }
+
 protected:
     void Awake() override;
     void OnDestroy() override;
+
+private:
+    // A cloud copy read while a record is in use already.
+    void CompareWithRecordInUse(const std::vector<uint8_t>& bytes);
+    void Settled();
+
+    CloudCopy cloudCopy_ = CloudCopy::Unknown;
+    bool loadPending_ = false;
+    double loadAskedAt_ = 0;
+    bool heldBackSaid_ = false; // the warning about held-back commits is given once per state
+    std::string openedDescription_;
 };

@@ -67,6 +67,13 @@ void AudioController::StopSounds()
     soundsMetaVolume = 0;
 }
 
+void AudioController::SilenceMutedChannels()
+{
+    IAudioDevice& audio = Engine::Current().audio();
+    if (musicMetaVolume == 0) audio.SetChannelVolume(AudioChannel::Music, 0);
+    if (soundsMetaVolume == 0) audio.SetChannelVolume(AudioChannel::Sounds, 0);
+}
+
 void AudioController::Update()
 {
     const float dt = Time::deltaTime();

@@ -39,6 +39,8 @@ public:
     void StartSounds();
     void StopSounds();
     bool IsMusicPlaying() const { return musicPlaying_; }
+    // A channel whose target is silence goes silent now instead of fading (the settings at start).
+    void SilenceMutedChannels();
 
 protected:
     void Awake() override;

@@ -12,6 +12,8 @@ void CanvasController::Awake()
     if (!canvas) canvas = gameObject().GetComponentInChildren<Canvas>(true);
     if (canvas) canvas->SetEnabled(false);
     if (!animator) animator = gameObject().GetComponentInChildren<Animator>(true);
+    if (!inputGate) inputGate = GetComponent<CanvasGroup>();
+    if (!inputGate) inputGate = &gameObject().AddComponent<CanvasGroup>();
     Ref<CanvasController> self(this);
     if (openButton)
         openButton->onClick.AddListener([self] {
@@ -31,6 +33,7 @@ void CanvasController::Open()
 {
     if (isEnabled) Close();
     isEnabled = true;
+    if (inputGate) inputGate->interactable = true;
     Animate(kShowTrigger, true);
     AudioController::PlayOneShotByTypeUI(SoundType::open, kSoundVolume);
 }
@@ -38,6 +41,7 @@ void CanvasController::Open()
 void CanvasController::Close()
 {
     isEnabled = false;
+    if (inputGate) inputGate->interactable = false;
     Animate(kHideTrigger, false);
     AudioController::PlayOneShotByTypeUI(SoundType::close, kSoundVolume);
 }

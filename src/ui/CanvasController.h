@@ -5,6 +5,7 @@
 class Animator;
 class Button;
 class Canvas;
+class CanvasGroup;
 
 // Base of every panel and pop-up. Open and close fire the "Show" and "Hide" animations, which switch
 // the panel's canvas on and off, and play the open and close sounds, which switch board input off and on.
@@ -21,6 +22,9 @@ public:
     Ref<Animator> animator;            // found on the panel when not set
     Ref<Canvas> canvas;                // found on the panel when not set; off after creation
     bool isEnabled = false;
+    // Takes presses only while the panel is open: a panel that has started to hide refuses them. The
+    // group on the panel's object, added when it has none.
+    Ref<CanvasGroup> inputGate;
 
     virtual void Open();
     virtual void Close();

@@ -43,6 +43,8 @@ void GameSettings::LoadGameSettings()
     ChangeSoundsValue(stored.sounds);
     ChangeMusicValue(stored.music);
     ChangeVibrationValue(stored.vibration);
+    // What is off at start is off from the first frame, not after a fade from full volume.
+    if (AudioController) AudioController->SilenceMutedChannels();
     if (musicButton) musicButton->SetButtonStatus(stored.music);
     if (soundsButton) soundsButton->SetButtonStatus(stored.sounds);
     if (vibrationButton) vibrationButton->SetButtonStatus(stored.vibration);

@@ -51,6 +51,12 @@ void MainUIController::Start()
         });
     TryChangeActiveMobImage();
     GameManager::UpdateMobPrice();
+    if (mobDefeatNotice) {
+        Ref<MainUIController> self(this);
+        mobDefeat_ = mobDefeatNotice->Subscribe([self] {
+            if (self) self->TryChangeActiveMobImage();
+        });
+    }
 }
 
 void MainUIController::EnableCanvas(RoomType roomType)

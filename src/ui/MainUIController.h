@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Enums.h"
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/Ref.h"
 
 #include <string>
@@ -36,6 +37,9 @@ public:
     std::vector<Ref<Button>> FreeMenuButtonsCollection;
     Ref<GameObject> OpenMenuButton;
     Ref<GameObject> OpenTransitionMenuButton;
+    // The dungeon's "opponent replaced" notice (onMobDefeat), set by the scene: the spawn button then
+    // shows the new spawn kind.
+    Event<>* mobDefeatNotice = nullptr;
 
     // A menu panel joins the group after creation (panels built by later scene parts).
     void AddMenuPanel(const Ref<Button>& button, const Ref<CanvasController>& panel);
@@ -57,4 +61,6 @@ protected:
 
 private:
     void WireMenuButton(const ButtonPanel& pair);
+
+    Subscription mobDefeat_;
 };

@@ -148,6 +148,9 @@ TEST_P(DropRuleTest, SourceCellDecidesByTheTarget)
     ASSERT_NE(sourceView, nullptr);
     const double coins = user().currency.Coins.Value();
     g().prefs().DeleteKey(RuntimeDB::kUserKey);
+    // A change on a spawner cell recomputes the coin rate, which saves.
+    const bool spawnerTouched =
+        drop.source == Type::Spawner || (drop.target <= Target::Different && drop.targetType == Type::Spawner);
 
     source.CheckInteractions(target);
 
@@ -179,7 +182,7 @@ TEST_P(DropRuleTest, SourceCellDecidesByTheTarget)
         EXPECT_EQ(source.Mob(), targetView);
         EXPECT_EQ(target->Mob(), sourceView);
         EXPECT_EQ(Played(SoundType::move), 1) << "one move sound per swap";
-        EXPECT_FALSE(g().prefs().HasKey(RuntimeDB::kUserKey));
+        EXPECT_EQ(g().prefs().HasKey(RuntimeDB::kUserKey), spawnerTouched);
         break;
     case Outcome::Sold:
         EXPECT_EQ(source.RecordMobId(), "");
@@ -187,7 +190,7 @@ TEST_P(DropRuleTest, SourceCellDecidesByTheTarget)
         EXPECT_EQ(user().currency.Coins.Value(), coins + catalogue->GetMobCost(kSource) / static_cast<double>(1.85f));
         EXPECT_EQ(Played(SoundType::sell), 1);
         EXPECT_EQ(Played(SoundType::move), 0);
-        EXPECT_FALSE(g().prefs().HasKey(RuntimeDB::kUserKey)) << "a sale waits for the next save";
+        EXPECT_EQ(g().prefs().HasKey(RuntimeDB::kUserKey), spawnerTouched) << "a sale waits for the next save";
         break;
     case Outcome::Unchanged:
         EXPECT_EQ(source.RecordMobId(), kSource);

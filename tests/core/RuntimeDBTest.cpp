@@ -167,12 +167,13 @@ TEST_F(RuntimeDBLoad, RepairsWhatTheStoredTextLeftWithoutAValue)
     }
 }
 
-TEST_F(RuntimeDBLoad, KeepsUnreadableTextBeforeAFreshRecordReplacesIt)
+TEST_F(RuntimeDBLoad, KeepsUnreadableTextAndTreatsItAsNoRecordSoTheCloudIsTried)
 {
-    CreateHolder();
+    RuntimeDB& holder = CreateHolder();
     game.prefs().SetString(RuntimeDB::kUserKey, "{\"userName\":\"Al");
     RuntimeDB::LoadLocalUser();
-    ExpectFresh(*RuntimeDB::localUser);
+    EXPECT_EQ(RuntimeDB::localUser, nullptr);
+    EXPECT_FALSE(holder.isSaveLoaded);
     EXPECT_EQ(Stored(RuntimeDB::kUnreadableKey), "{\"userName\":\"Al");
     EXPECT_EQ(game.log().Count(LogLevel::Warning, "cannot be read"), 1);
 
@@ -190,10 +191,111 @@ TEST_F(RuntimeDBLoad, KeepsUnreadableTextBeforeAFreshRecordReplacesIt)
     EXPECT_EQ(Stored(RuntimeDB::kUnreadableKey), "null");
 
     // Once saving is allowed the fresh record takes the key; the old texts stay.
+    RuntimeDB::localUser = std::make_unique<User>();
     RuntimeDB::canDebug = true;
     EXPECT_TRUE(RuntimeDB::SaveUser());
     EXPECT_EQ(Stored(), UserJson::Write(User{}));
     EXPECT_EQ(Stored(std::string(RuntimeDB::kUnreadableKey) + ".1"), "{\"userName\":\"Al");
+}
+
+struct SetAsideCase {
+    const char* what;
+    std::function<void(JsonValue&)> damage;
+};
+
+// A late-game record whose tutorial flags are damaged in any way is dropped for a fresh one, as the rule
+// for unfinished tutorials says; its text is never lost and the log says so.
+TEST_F(RuntimeDBLoad, ARecordDroppedByTheTutorialRuleIsKeptUnderItsOwnKeyWithAWarning)
+{
+    const SetAsideCase cases[] = {
+        {"flag misspelled",
+         [](JsonValue& j) {
+             auto& tutorial = Progress(j)["TutorialProgress"];
+             tutorial.erase("mainTutorialComplete");
+             tutorial["mainPutorialComplete"] = true;
+         }},
+        {"flag missing", [](JsonValue& j) { Progress(j)["TutorialProgress"].erase("newTutorialComplete"); }},
+        {"flag null", [](JsonValue& j) { Progress(j)["TutorialProgress"]["newTutorialComplete"] = nullptr; }},
+        {"flag as a number", [](JsonValue& j) { Progress(j)["TutorialProgress"]["mainTutorialComplete"] = 1; }},
+        {"flag as a text", [](JsonValue& j) { Progress(j)["TutorialProgress"]["mainTutorialComplete"] = "true"; }},
+        {"tutorial progress as a list", [](JsonValue& j) { Progress(j)["TutorialProgress"] = JsonValue::array(); }},
+        {"progress misspelled",
+         [](JsonValue& j) {
+             j["userPrugress"] = j["userProgress"];
+             j.erase("userProgress");
+         }},
+        {"progress null", [](JsonValue& j) { j["userProgress"] = nullptr; }},
+    };
+    RuntimeDB& holder = CreateHolder();
+    for (const SetAsideCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.prefs().DeleteKey(RuntimeDB::kSetAsideKey);
+        game.log().Clear();
+        const std::string stored = CompletedTextWith(c.damage);
+        game.prefs().SetString(RuntimeDB::kUserKey, stored);
+
+        RuntimeDB::LoadLocalUser();
+
+        ExpectFresh(*RuntimeDB::localUser);
+        EXPECT_TRUE(holder.isSaveLoaded);
+        EXPECT_EQ(Stored(RuntimeDB::kSetAsideKey), stored);
+        EXPECT_EQ(game.log().Count(LogLevel::Warning, "the whole record is set aside"), 1);
+    }
+}
+
+TEST_F(RuntimeDBLoad, AnUpgradeEntryTheRecordLostComesBackFresh)
+{
+    CreateHolder();
+    User player = CompletedUser();
+    for (Upgrade& entry : player.userProgress.Upgrades.Upgrades) entry.level = 2;
+    const std::string stored = CompletedTextWith([&](JsonValue& j) {
+        j = JsonValue::parse(UserJson::Write(player));
+        auto& list = Progress(j)["Upgrades"]["Upgrades"];
+        for (auto& entry : list)
+            if (entry["UpgradeType"] == static_cast<int>(UpgradeType::BuyNewMobCell)) entry = nullptr;
+        list.erase(0); // and one gone altogether
+    });
+    game.prefs().SetString(RuntimeDB::kUserKey, stored);
+
+    RuntimeDB::LoadLocalUser();
+
+    const auto& upgrades = RuntimeDB::localUser->userProgress.Upgrades;
+    ASSERT_EQ(upgrades.Upgrades.size(), 61u);
+    const Upgrade* cells =
+        upgrades.Find(UpgradeType::BuyNewMobCell, MobType::None, PotionType::None, UpgradeRoomType::Main);
+    ASSERT_NE(cells, nullptr);
+    EXPECT_EQ(cells->level, 0);
+    const Upgrade* first = upgrades.Find(UpgradeType::IncreaseMaxOfflineCoins, MobType::None, PotionType::None,
+                                         UpgradeRoomType::Additional);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->level, 0);
+    const std::vector<Upgrade> freshList = UserUpgrades::FreshUpgrades();
+    for (size_t i = 0; i < 61; ++i) {
+        const Upgrade& fresh = freshList[i];
+        EXPECT_EQ(upgrades.Upgrades[i].UpgradeType, fresh.UpgradeType) << "fresh order, entry " << i;
+        if (fresh.UpgradeType != UpgradeType::BuyNewMobCell && i > 0) {
+            EXPECT_EQ(upgrades.Upgrades[i].level, 2);
+        }
+    }
+}
+
+TEST_F(RuntimeDBLoad, BytesThatAreNotUtf8ReadAsReplacementCharacters)
+{
+    User player = CompletedUser();
+    player.userName = "Jos\xC3\xA9";
+    std::string stored = UserJson::Write(player);
+    const std::string escaped = "Jos\\u00e9";
+    ASSERT_NE(stored.find(escaped), std::string::npos);
+    stored.replace(stored.find(escaped), escaped.size(), "Jos\xE9"); // Latin-1, as another tool wrote it
+    game.prefs().SetString(RuntimeDB::kUserKey, stored);
+    CreateHolder();
+
+    RuntimeDB::LoadLocalUser();
+
+    ASSERT_NE(RuntimeDB::localUser, nullptr);
+    EXPECT_EQ(RuntimeDB::localUser->userName, "Jos\xEF\xBF\xBD");
+    EXPECT_EQ(RuntimeDB::localUser->currency.Coins._value, 5000);
+    EXPECT_EQ(game.log().Count(LogLevel::Warning, "not UTF-8"), 1);
 }
 
 using RuntimeDBHolder = RuntimeDBFixture;

@@ -42,7 +42,7 @@ inline User ReturningPlayer(double coins)
     return user;
 }
 
-// A preference store that can be told to refuse writes of the record.
+// A preference store that can be told to refuse writes; `writes` counts those of the record itself.
 class RefusingStore : public MemoryPreferenceStore {
 public:
     bool refuseWrites = false;
@@ -50,7 +50,7 @@ public:
     void SetString(const std::string& key, const std::string& value) override
     {
         if (refuseWrites) throw PreferenceStoreError("disk full");
-        ++writes;
+        if (key == RuntimeDB::kUserKey) ++writes;
         MemoryPreferenceStore::SetString(key, value);
     }
 };

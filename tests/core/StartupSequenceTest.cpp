@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kAdsInitialising = "Advertising SDK initialization requested";
 } // namespace
 
-TEST(StartupSequence, ALocalRecordIsLoadedBeforeSignInAndTheCloudIsNeverRead)
+TEST(StartupSequence, ALocalRecordIsLoadedBeforeSignInAndTheCloudIsReadOnlyToCompare)
 {
     StartupHarness h;
     User stored = ReturningPlayer(777);
@@ -43,7 +43,7 @@ TEST(StartupSequence, ALocalRecordIsLoadedBeforeSignInAndTheCloudIsNeverRead)
         EXPECT_GT(at, previous) << line;
         previous = at;
     }
-    EXPECT_EQ(h.games->Count("open"), 0);
+    EXPECT_LE(h.games->Count("read"), 1);
     EXPECT_EQ(h.store.writes, 0);
     EXPECT_EQ(h.Stored(), storedText); // the save that the local load asked for wrote nothing
 

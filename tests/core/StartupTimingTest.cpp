@@ -63,7 +63,7 @@ TEST(StartupTiming, AutosaveRunsSixtySecondsAfterTheEndOfStartUpAndEveryMinuteAf
     }
 }
 
-TEST(StartupTiming, AFailedAutosaveSaysSoOnTheConsoleAndTheLoopGoesOn)
+TEST(StartupTiming, AFailedAutosaveSaysSoInTheLogAndTheLoopGoesOn)
 {
     StartupHarness h;
     h.Start();
@@ -75,8 +75,8 @@ TEST(StartupTiming, AFailedAutosaveSaysSoOnTheConsoleAndTheLoopGoesOn)
     h.store.refuseWrites = true;
     ::testing::internal::CaptureStdout();
     h.StepTo(end + 60.1);
-    const std::string console = ::testing::internal::GetCapturedStdout();
-    EXPECT_NE(console.find(Loader::kSaveErrorMessage), std::string::npos);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << "stdout is the record dump's alone";
+    EXPECT_EQ(h.log->Count(LogLevel::Warning, Loader::kSaveErrorMessage), 1);
     EXPECT_EQ(h.games->Count("commit"), 0);
     ASSERT_TRUE(RuntimeDB::localUser);
 

@@ -1,5 +1,8 @@
 #include "economy/UpgradeElement.h"
+
+#include "core/UserJson.h"
 #include "economy/UpgradesFixture.h"
+#include "platform/JsonValue.h"
 #include "scenes/templates/UpgradeElementTemplate.h"
 
 class UpgradeElementTest : public UpgradesTest {
@@ -185,6 +188,23 @@ TEST_F(UpgradeElementTest, LevelPastTheTableReadsAsTheMaximumInsteadOfFailing)
     row.SetButtonAction();
     EXPECT_EQ(EntryOf(item).level, 7);
     EXPECT_DOUBLE_EQ(Coins(), 10000);
+}
+
+TEST_F(UpgradeElementTest, ALevelAtTheIntegerLimitReadFromARecordShowsWithoutOverflowing)
+{
+    const UpgradeSO item =
+        Item(UpgradeType::IncreaseMaxOfflineGems, UpgradeRoomType::Additional, MobType::None, {0, 1, 2}, {10, 20, 0});
+    JsonValue text = JsonValue::parse(UserJson::Write(user()));
+    for (JsonValue& entry : text["userProgress"]["Upgrades"]["Upgrades"])
+        if (entry["UpgradeType"] == static_cast<int>(UpgradeType::IncreaseMaxOfflineGems)) entry["level"] = 2147483647;
+    user() = UserJson::Read(text.dump());
+    ASSERT_EQ(EntryOf(item).level, 2147483647);
+
+    UpgradeElement& row = Row(item);
+    EXPECT_EQ(Texts(row), (RowTexts{"Lvl. MAX", "max.", "2147483647 / 3", false}));
+    EXPECT_FLOAT_EQ(row._progressSlider->value(), 3) << "a full bar";
+    EntryOf(item).LevelUp();
+    EXPECT_EQ(EntryOf(item).level, 2147483647);
 }
 
 TEST_F(UpgradeElementTest, PicturesAndTextsFollowTheKind)

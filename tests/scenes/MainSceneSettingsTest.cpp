@@ -18,6 +18,9 @@ TEST(MainSceneSettings, TheShippedFileHoldsTheDefaults)
     for (size_t i = 0; i < defaults.rooms.size(); ++i)
         EXPECT_EQ(shipped.rooms[i].levelToUnlock, defaults.rooms[i].levelToUnlock) << i;
     EXPECT_EQ(shipped.audio.soundsVolumeRaisingSpeed, defaults.audio.soundsVolumeRaisingSpeed);
+    EXPECT_EQ(shipped.camera.transitionSpeed, defaults.camera.transitionSpeed);
+    EXPECT_EQ(shipped.camera.z, defaults.camera.z);
+    EXPECT_EQ(shipped.camera.height, defaults.camera.height);
 }
 
 TEST(MainSceneSettings, AnIncompleteFileIsRefusedWithItsNameAndWhatIsWrong)

@@ -14,6 +14,7 @@
 #include "services/CurrencyOffersController.h"
 #include "services/PrivacyPolicyController.h"
 #include "services/ReviewController.h"
+#include "ui/NewPopupCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -137,4 +138,30 @@ TEST_F(ServicesInSceneTest, ARecordWithoutANameShowsNoNoticeAndStoresNoAcceptanc
     EXPECT_TRUE(PrivacyPolicyController::Instance);
     EXPECT_FALSE(NoticeShown());
     EXPECT_FALSE(g().prefs().HasKey(PrivacyPolicyController::kPrefsKey));
+}
+
+// The new-mob pop-up's advert offer reaches the advertising service: three gems once the advert has run
+// to its end, and the pop-up closes.
+TEST_F(ServicesInSceneTest, TheNewMobPopupsAdvertOfferPaysThreeGemsAndCloses)
+{
+    LocalAdsOptions options;
+    options.loadSeconds = 0.5;
+    options.advertSeconds = 2;
+    ads = std::make_shared<LocalAdsSdk>(options);
+    auto& controller = Service<AdsController>("AdsController");
+    controller.sdk = ads;
+    Start(Player(0, 5));
+    controller.Initialize();
+    Frames(60);
+    MobSO mob;
+    mob.MobType = MobType::Zombie;
+    mob.MobTier = MobTier::First;
+    NewPopupCanvas::Instance->InitializeNewPopup(mob);
+    Frames(20);
+    g().Click("getx3Button:NewPopup");
+    Frames(2);
+    ASSERT_NE(g().Find(LocalAdScreen::kName), nullptr);
+    Frames(130);
+    EXPECT_EQ(user().currency.Gems.Value(), 5 + NewPopupCanvas::kAdvertGems);
+    EXPECT_FALSE(NewPopupCanvas::Instance->isEnabled);
 }

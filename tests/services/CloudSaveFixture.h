@@ -5,6 +5,7 @@
 #include "core/UserJson.h"
 #include "platform/GameObject.h"
 #include "scenes/GameStatics.h"
+#include "services/CloudCopyChoice.h"
 #include "services/CloudSaveController.h"
 #include "services/CloudSaveManager.h"
 #include "services/FakeGamesServicesSdk.h"
@@ -46,6 +47,9 @@ protected:
         games->StartTask(games->Init());
         ASSERT_TRUE(game.StepUntil([&] { return games->IsInitialized(); }, 5));
     }
+
+    // As after a read of the cloud copy that settled it: commits go ahead.
+    void CloudCopyKnown() { manager->CopyDecided(); }
 
     FixedLocalTime clock;
     TestGame game;

@@ -33,10 +33,48 @@ TEST_F(CloudSaveFixture, SignInOnANewDeviceInstallsTheCloudRecordAsRead)
         EXPECT_EQ(game.log().Count(LogLevel::Error, line), 1) << line;
 }
 
-TEST_F(CloudSaveFixture, ADeviceWithALocalRecordNeverReadsTheCloud)
+TEST_F(CloudSaveFixture, ACloudRecordIsRepairedAndItsBoostsEndAsAfterALocalLoad)
 {
-    sdk->cloudBytes = FakeGamesServicesSdk::Bytes(UserJson::Write(RecordWithCoins(99999)));
+    User cloud = RecordWithCoins(4321);
+    cloud.userProgress.UserBuffs.earningMultiplayer = 2;
+    cloud.userProgress.UserBuffs.damageSpeedMultiplayer = 2;
+    cloud.userProgress.UserBuffs.earningMultiplayerDuration = 90;
+    cloud.userProgress.TransitionCells.clear();
+    sdk->cloudBytes = FakeGamesServicesSdk::Bytes(UserJson::Write(cloud));
+    InitializeServices();
+
+    controller->Login();
+    ASSERT_TRUE(game.StepUntil([&] { return runtimeDB->isSaveLoaded; }, 10));
+
+    const UserProgress& progress = RuntimeDB::localUser->userProgress;
+    EXPECT_EQ(progress.TransitionCells, UserProgress::FreshTransitionCells());
+    UserBuffs resting;
+    resting.earningMultiplayerDuration = 90;
+    EXPECT_EQ(progress.UserBuffs, resting);
+    EXPECT_EQ(RuntimeDB::localUser->currency.Coins._value, 4321);
+}
+
+TEST_F(CloudSaveFixture, RefusedOrLostCloudDataIsWarnedAboutWithTheGameLogOff)
+{
+    GameLogger::enableLogging = false;
+    sdk->cloudBytes = FakeGamesServicesSdk::Bytes("{\"userName\":");
+    InitializeServices();
+    controller->Login();
+    ASSERT_TRUE(game.StepUntil([&] { return runtimeDB->isSaveLoaded; }, 10));
+    EXPECT_EQ(game.log().Count(LogLevel::Warning, "The cloud save cannot be read"), 1);
+    EXPECT_EQ(game.prefs().GetString(CloudSaveManager::kUnreadableCloudKey).value_or(""), "{\"userName\":");
+
+    sdk->openStatus = SavedGameRequestStatus::TimeoutError;
+    controller->Load();
+    game.Step(5);
+    EXPECT_EQ(game.log().Count(LogLevel::Warning, "The cloud copy could not be read (TimeoutError)"), 1);
+}
+
+TEST_F(CloudSaveFixture, ADeviceWithALocalRecordReadsTheCloudOnlyToCompare)
+{
+    sdk->cloudBytes = FakeGamesServicesSdk::Bytes(UserJson::Write(RecordWithCoins(5)));
     RuntimeDB::localUser = std::make_unique<User>(RecordWithCoins(5));
+    game.prefs().SetString(RuntimeDB::kUserKey, UserJson::Write(*RuntimeDB::localUser));
     runtimeDB->isSaveLoaded = true;
     InitializeServices();
 
@@ -44,8 +82,10 @@ TEST_F(CloudSaveFixture, ADeviceWithALocalRecordNeverReadsTheCloud)
     game.Step(10);
 
     EXPECT_TRUE(RuntimeDB::isSignedIn);
-    EXPECT_EQ(sdk->Count("open"), 0);
+    EXPECT_EQ(sdk->Count("read"), 1);
     EXPECT_EQ(RuntimeDB::localUser->currency.Coins._value, 5);
+    EXPECT_FALSE(CloudCopyChoice::Pending()) << "the same copy: nothing to choose";
+    EXPECT_EQ(manager->cloudCopy(), CloudSaveManager::CloudCopy::Known);
 }
 
 struct FailedLoadCase {
@@ -123,6 +163,7 @@ TEST_F(CloudSaveFixture, ARefusedSignInCallsNothingAndAFailedRequestLogsIt)
 TEST_F(CloudSaveFixture, SaveCommitsTheStoredTextWithTheTimeOfSaving)
 {
     InitializeServices();
+    CloudCopyKnown();
     sdk->authenticated = true;
     const std::string stored = UserJson::Write(RecordWithCoins(42));
     game.prefs().SetString(RuntimeDB::kUserKey, stored);
@@ -141,6 +182,7 @@ TEST_F(CloudSaveFixture, SaveCommitsTheStoredTextWithTheTimeOfSaving)
 TEST_F(CloudSaveFixture, SaveWithoutAStoredTextSendsAFreshRecord)
 {
     InitializeServices();
+    CloudCopyKnown();
     sdk->authenticated = true;
     manager->SaveToCloud();
     game.Step(3);
@@ -150,6 +192,7 @@ TEST_F(CloudSaveFixture, SaveWithoutAStoredTextSendsAFreshRecord)
 TEST_F(CloudSaveFixture, ACharacterAboveAsciiReachesTheCloudAsAQuestionMark)
 {
     InitializeServices();
+    CloudCopyKnown();
     sdk->authenticated = true;
     game.prefs().SetString(RuntimeDB::kUserKey, "{\"userName\":\"Jos\xC3\xA9\"}");
     manager->SaveToCloud();
@@ -161,6 +204,7 @@ TEST_F(CloudSaveFixture, KnownProblemsAreReportedAndTheOpenIsStillMade)
 {
     games->cloudSaveName = " \t";
     InitializeServices();
+    CloudCopyKnown();
     sdk->openStatus = SavedGameRequestStatus::BadInputError;
 
     controller->Save();
@@ -175,6 +219,7 @@ TEST_F(CloudSaveFixture, KnownProblemsAreReportedAndTheOpenIsStillMade)
 TEST_F(CloudSaveFixture, AFailedCommitIsOnlyLogged)
 {
     InitializeServices();
+    CloudCopyKnown();
     sdk->authenticated = true;
     sdk->commitStatus = SavedGameRequestStatus::InternalError;
     RuntimeDB::localUser = std::make_unique<User>(RecordWithCoins(3));

@@ -21,6 +21,8 @@ public:
     std::optional<SavedGameRequestStatus> readStatus = SavedGameRequestStatus::Success;
     // The saved game's bytes; read answers with them.
     std::vector<uint8_t> cloudBytes;
+    // The saved game's description; open answers with it, a commit replaces it.
+    std::string cloudDescription;
 
     std::vector<std::string> calls;
     std::vector<uint8_t> committedBytes;
@@ -91,7 +93,7 @@ public:
     {
         calls.push_back("open:" + filename);
         if (!openStatus) return;
-        SavedGameMetadata game{filename, "", *openStatus == SavedGameRequestStatus::Success};
+        SavedGameMetadata game{filename, cloudDescription, *openStatus == SavedGameRequestStatus::Success};
         answers.Post([done, status = *openStatus, game] { done(status, game); });
     }
     void CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update, std::vector<uint8_t> bytes,
@@ -101,7 +103,10 @@ public:
         committedBytes = bytes;
         committedUpdate = update;
         if (!commitStatus) return;
-        if (*commitStatus == SavedGameRequestStatus::Success) cloudBytes = bytes;
+        if (*commitStatus == SavedGameRequestStatus::Success) {
+            cloudBytes = bytes;
+            if (update.description) cloudDescription = *update.description;
+        }
         answers.Post([done, status = *commitStatus, game] { done(status, game); });
     }
     void ReadBinaryData(const SavedGameMetadata& game, ReadCallback done) override

@@ -1,6 +1,7 @@
 #include "ui/GameSettings.h"
 #include "core/RuntimeDB.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "scenes/templates/GameSettingsPanelTemplate.h"
 #include "ui/GameSettingsButton.h"
@@ -96,4 +97,46 @@ TEST_F(GameSettingsTest, AReviewedPlayerFindsTheReviewButtonDisabled)
     fresh.Step();
     EXPECT_TRUE(fresh.Find("appReviewButton")->GetComponent<Button>()->Click());
     EXPECT_EQ(reviews, 1);
+}
+
+// Channels that are off at start are silent from the first frame; a channel that is on fades in.
+TEST_F(GameSettingsTest, AChannelOffAtStartIsSilentAtOnce)
+{
+    struct Case {
+        bool sounds, music;
+    };
+    for (const Case c : {Case{false, false}, Case{false, true}, Case{true, false}}) {
+        SCOPED_TRACE(testing::Message() << "sounds " << c.sounds << ", music " << c.music);
+        TestGame game;
+        RuntimeDB::localUser->Settings.sounds = c.sounds;
+        RuntimeDB::localUser->Settings.music = c.music;
+        AudioController& controller = MakeAudio();
+        GameSettingsPanelTemplate::Build(nullptr, &controller);
+        game.Step(); // the panel starts and applies the record
+        EXPECT_EQ(game.audio().soundsVolume, c.sounds ? controller.soundsMaxVolume : 0.0f);
+        if (c.music) {
+            EXPECT_LT(game.audio().musicVolume, controller.musicMaxVolume) << "music fades in";
+        } else {
+            EXPECT_EQ(game.audio().musicVolume, 0.0f);
+        }
+        AudioController::Instance = nullptr;
+    }
+}
+
+// While the panel fades out its switches are still drawn, but they no longer take presses.
+TEST_F(GameSettingsTest, AHidingPanelTakesNoPress)
+{
+    GameSettings& panel = Panel();
+    panel.Open();
+    g.StepSeconds(0.5);
+    g.Click("closeButton:GameSettings");
+    EXPECT_FALSE(panel.isEnabled);
+    EXPECT_TRUE(panel.canvas->enabled()) << "still fading out";
+    g.Click("soundsButton:Toggle");
+    EXPECT_TRUE(RuntimeDB::localUser->Settings.sounds);
+
+    panel.Open();
+    g.StepSeconds(0.5);
+    g.Click("soundsButton:Toggle");
+    EXPECT_FALSE(RuntimeDB::localUser->Settings.sounds) << "an open panel takes presses again";
 }

@@ -1,7 +1,10 @@
 #include "ui/MainUIController.h"
+#include "board/MobPicture.h"
+#include "board/MobsDatabase.h"
 #include "core/RuntimeDB.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/templates/RoomCanvasTemplate.h"
@@ -84,5 +87,41 @@ TEST_F(MainUIControllerTest, AMenuButtonClosesTheOtherOpenPanels)
     second.Open();
     ui->ButtonCanvasGroup[1].first->Click();
     EXPECT_TRUE(second.isEnabled) << "its own panel stays";
+}
+} // namespace
+
+namespace {
+// The spawn button follows the spawn kind when the dungeon reports a beaten boss.
+TEST(MainUIControllerDefeat, TheDungeonsDefeatNoticeRefreshesTheSpawnButtonsPicture)
+{
+    GameStatics::Reset();
+    TestGame g;
+    RuntimeDB::localUser = std::make_unique<User>();
+    auto catalogue = std::make_shared<MobsDatabase>();
+    for (MobTier tier : {MobTier::First, MobTier::Second}) {
+        MobSO kind;
+        kind.MobType = MobType::Slime;
+        kind.MobTier = tier;
+        kind.MobSprite = tier == MobTier::First ? "mob/slime1" : "mob/slime2";
+        catalogue->MobSO.push_back(kind);
+    }
+    MobsDatabase::SetInstance(catalogue);
+    RuntimeDB::localUser->userProgress.CurrentMob = MobReference("SlimeFirst");
+
+    Event<> defeated;
+    GameObject& object = GameObject::Create("MainUIController");
+    object.SetActive(false);
+    auto& ui = object.AddComponent<MainUIController>();
+    ui.MobImage = &GameObject::Create("MobImage").AddComponent<Image>();
+    ui.mobDefeatNotice = &defeated;
+    object.SetActive(true);
+    g.Step();
+    const std::string first = ui.MobImage->sprite;
+    EXPECT_EQ(first, MobPicture::SpriteId(catalogue->MobSO[0]));
+
+    RuntimeDB::localUser->userProgress.CurrentMob = MobReference("SlimeSecond");
+    defeated.Raise();
+    EXPECT_EQ(ui.MobImage->sprite, MobPicture::SpriteId(catalogue->MobSO[1]));
+    GameStatics::Reset();
 }
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Enums.h"
+#include "core/SaturatingInt.h"
 #include "platform/Event.h"
 
 // One upgrade entry of the player (also one level-table row of the catalogue), identified by its four keys.
@@ -17,7 +18,7 @@ struct Upgrade {
 
     void LevelUp()
     {
-        ++level;
+        SaturatingInt::Increment(level);
         onLevelUp.Raise();
     }
 

@@ -5,7 +5,7 @@
 #include <functional>
 
 // The main loop without a window: a simulated clock of exactly 1/60 s a frame and scripted pointer
-// input delivered on the next frame.
+// and key input delivered on the next frame.
 class HeadlessBackend : public IPlatformBackend {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -22,6 +22,7 @@ public:
     void Press(Vec2 p) { QueuePointer(PointerEvent::Kind::Down, p); }
     void Release(Vec2 p) { QueuePointer(PointerEvent::Kind::Up, p); }
     void Move(Vec2 p) { QueuePointer(PointerEvent::Kind::Move, p); }
+    void QueueKey(KeyCode key) { keys_.push_back(key); }
     void QueuePause(bool paused) { pauses_.push_back(paused); }
     void QueueQuit() { quit_ = true; }
 
@@ -31,6 +32,7 @@ public:
 
 private:
     std::deque<PointerEvent> queued_;
+    std::deque<KeyCode> keys_;
     std::deque<bool> pauses_;
     bool quit_ = false;
 };

@@ -3,38 +3,93 @@
 #include "platform/Log.h"
 #include "platform/local/SavedGameName.h"
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <system_error>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
-bool ReadWholeFile(const fs::path& file, std::string& out)
+// The whole of a regular file; `why` says what stood in the way.
+bool ReadWholeFile(const fs::path& file, std::string& out, std::string& why)
 {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    std::error_code error;
+    const fs::file_status status = fs::status(file, error);
+    if (error) {
+        why = error.message();
+        return false;
+    }
+    if (status.type() != fs::file_type::regular) {
+        why = status.type() == fs::file_type::directory ? "it is a directory" : "it is not a regular file";
+        return false;
+    }
+    try {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            why = std::strerror(errno);
+            return false;
+        }
+        out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (in.bad()) {
+            why = "read error";
+            return false;
+        }
+        return true;
+    } catch (const std::exception& failure) {
+        why = failure.what();
+        return false;
+    }
 }
 
-// Into a temporary file beside the target, then renamed over it.
-bool WriteWholeFile(const fs::path& file, const void* data, size_t size)
+bool ReadWholeFile(const fs::path& file, std::string& out)
+{
+    std::string why;
+    return ReadWholeFile(file, out, why);
+}
+
+// Into a temporary file beside the target, then renamed over it. The temporary is made afresh and never
+// through a link: whatever stands at its name (a crash's leftover, a planted link) is removed, not
+// written through. A failed write removes its temporary.
+bool WriteWholeFile(const fs::path& file, const void* data, size_t size, std::string& why)
 {
     fs::path temporary = file;
     temporary += ".tmp";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
-        out.flush();
-        if (!out) return false;
+    ::unlink(temporary.c_str());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = std::string("cannot create ") + temporary.string() + ": " + std::strerror(errno);
+        return false;
     }
-    std::error_code error;
-    fs::rename(temporary, file, error);
-    if (error) fs::remove(temporary, error);
-    return !error;
+    const auto* bytes = static_cast<const char*>(data);
+    bool written = true;
+    for (size_t done = 0; done < size;) {
+        const ssize_t n = ::write(fd, bytes + done, size - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            written = false;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    if (!written || ::fsync(fd) != 0) {
+        why = std::strerror(errno);
+        written = false;
+    }
+    if (::close(fd) != 0 && written) {
+        why = std::strerror(errno);
+        written = false;
+    }
+    if (written && ::rename(temporary.c_str(), file.c_str()) != 0) {
+        why = std::strerror(errno);
+        written = false;
+    }
+    if (!written) ::unlink(temporary.c_str());
+    return written;
 }
 } // namespace
 
@@ -166,14 +221,15 @@ void LocalGamesServicesSdk::CommitUpdate(const SavedGameMetadata& game, const Sa
     SavedGameRequestStatus status = Refusal(game.filename);
     if (status == SavedGameRequestStatus::Success && !game.isOpen) status = SavedGameRequestStatus::BadInputError;
     if (status == SavedGameRequestStatus::Success) {
-        bool written = WriteWholeFile(DataFile(game.filename), bytes.data(), bytes.size());
+        std::string why;
+        bool written = WriteWholeFile(DataFile(game.filename), bytes.data(), bytes.size(), why);
         if (written && update.description) {
-            written =
-                WriteWholeFile(DescriptionFile(game.filename), update.description->data(), update.description->size());
+            written = WriteWholeFile(DescriptionFile(game.filename), update.description->data(),
+                                     update.description->size(), why);
             result.description = *update.description;
         }
         if (!written) {
-            EngineLog::Error("Cannot write the saved game " + DataFile(game.filename).string());
+            EngineLog::Error("Cannot write the saved game " + DataFile(game.filename).string() + ": " + why);
             status = SavedGameRequestStatus::InternalError;
         }
     }
@@ -190,12 +246,12 @@ void LocalGamesServicesSdk::ReadBinaryData(const SavedGameMetadata& game, ReadCa
     if (status == SavedGameRequestStatus::Success) {
         const fs::path file = DataFile(game.filename);
         std::error_code error;
-        if (fs::exists(file, error)) {
-            std::string text;
-            if (ReadWholeFile(file, text)) {
+        if (fs::symlink_status(file, error).type() != fs::file_type::not_found) {
+            std::string text, why;
+            if (ReadWholeFile(file, text, why)) {
                 bytes.assign(text.begin(), text.end());
             } else {
-                EngineLog::Error("Cannot read the saved game " + file.string());
+                EngineLog::Error("Cannot read the saved game " + file.string() + ": " + why);
                 status = SavedGameRequestStatus::InternalError;
             }
         }

@@ -1,5 +1,6 @@
 #include "platform/sdl/SdlBackend.h"
 
+#include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlColor.h"
@@ -223,8 +224,10 @@ void SdlBackend::Present(Engine& engine)
 
 void SdlBackend::HoldFrameRate()
 {
-    if (options_.targetFps <= 0) return;
-    double budgetMs = 1000.0 / options_.targetFps;
+    // The game asks for its rate through Application::targetFrameRate; until it does, the option holds.
+    const int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : options_.targetFps;
+    if (fps <= 0) return;
+    double budgetMs = 1000.0 / fps;
     double spentMs = Milliseconds(frameStart_, SDL_GetPerformanceCounter());
     // Rounded, not cut: cut milliseconds would add up to several frames too many each second.
     if (spentMs + 0.5 < budgetMs) SDL_Delay(static_cast<Uint32>(std::lround(budgetMs - spentMs)));

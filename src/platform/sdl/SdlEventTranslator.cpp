@@ -59,6 +59,11 @@ void SdlEventTranslator::Translate(const SDL_Event& e, FrameEvents& out)
         finger_.reset();
         Pointer(out, Kind::Up, {e.tfinger.x * drawableW_, e.tfinger.y * drawableH_});
         break;
+    case SDL_KEYDOWN:
+        if (e.key.repeat) break;
+        if (e.key.keysym.sym == SDLK_LEFT) out.keysDown.push_back(KeyCode::LeftArrow);
+        if (e.key.keysym.sym == SDLK_RIGHT) out.keysDown.push_back(KeyCode::RightArrow);
+        break;
     default: break;
     }
 }

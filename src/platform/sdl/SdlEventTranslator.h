@@ -6,7 +6,7 @@
 #include <optional>
 
 // Turns SDL events into the engine's frame events: the left mouse button and the first finger as
-// the pointer (in drawable pixels), focus and minimising as pause changes, and quit.
+// the pointer (in drawable pixels), the arrow keys, focus and minimising as pause changes, and quit.
 class SdlEventTranslator {
 public:
     // Window coordinates to drawable pixels (they differ on high-density screens).

@@ -3,12 +3,18 @@
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Material.h"
 #include "platform/SpriteRenderer.h"
 
 #include <algorithm>
 
 void SkyGradient::Apply()
 {
+    // The scene's sky material, when there is one, holds the colours (the camera blends them).
+    if (const auto& sky = RenderSettings::skybox) {
+        if (sky->HasColor(kTopColor)) topColor = sky->GetColor(kTopColor);
+        if (sky->HasColor(kBottomColor)) bottomColor = sky->GetColor(kBottomColor);
+    }
     Camera* camera = gameObject().GetComponentInParent<Camera>();
     if (!camera || !fade) return;
     camera->background = bottomColor;

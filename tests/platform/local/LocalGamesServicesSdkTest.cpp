@@ -107,6 +107,45 @@ TEST(LocalGamesServices, ASavedGameKeepsItsBytesAndDescriptionAcrossRuns)
     EXPECT_FALSE(std::filesystem::exists(folder / "cloud" / "Slot_1.save.tmp"));
 }
 
+TEST(LocalGamesServices, AWriteNeverFollowsALinkAtItsTemporaryName)
+{
+    TempFolder folder;
+    SignedInProfile profile(folder / "cloud");
+    SavedGameMetadata game;
+    ASSERT_EQ(profile.Open("Slot", &game), SavedGameRequestStatus::Success);
+    const auto outside = folder / "outside.txt";
+    std::ofstream(outside) << "keep me";
+    std::filesystem::create_symlink(outside, folder / "cloud" / "Slot.save.tmp");
+
+    ASSERT_EQ(profile.Commit(game, "{\"userName\":\"A\"}", std::nullopt), SavedGameRequestStatus::Success);
+
+    EXPECT_EQ(FileText(outside), "keep me");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "cloud" / "Slot.save"));
+    EXPECT_EQ(FileText(folder / "cloud" / "Slot.save"), "{\"userName\":\"A\"}");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "cloud" / "Slot.save.tmp")));
+}
+
+TEST(LocalGamesServices, ADirectoryWhereTheSavedGameShouldBeIsAFailureWithItsPath)
+{
+    TempFolder folder;
+    LogCapture log;
+    SignedInProfile profile(folder / "cloud");
+    SavedGameMetadata game;
+    ASSERT_EQ(profile.Open("Slot", &game), SavedGameRequestStatus::Success);
+    std::filesystem::create_directories(folder / "cloud" / "Slot.save");
+
+    SavedGameRequestStatus status{};
+    EXPECT_NO_THROW(profile.Read(game, &status));
+    EXPECT_EQ(status, SavedGameRequestStatus::InternalError);
+    const std::string path = (folder / "cloud" / "Slot.save").string();
+    EXPECT_EQ(log.Count(LogLevel::Error, "Cannot read the saved game " + path + ": it is a directory"), 1);
+
+    // A write cannot replace it either; its temporary file does not stay behind.
+    EXPECT_EQ(profile.Commit(game, "x", std::nullopt), SavedGameRequestStatus::InternalError);
+    EXPECT_FALSE(std::filesystem::exists(folder / "cloud" / "Slot.save.tmp"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "Cannot write the saved game " + path), 1);
+}
+
 TEST(LocalGamesServices, RequestsFailWithThePlatformsStatusWhenTheyCannotBeServed)
 {
     TempFolder folder;

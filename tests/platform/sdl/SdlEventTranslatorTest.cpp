@@ -104,3 +104,17 @@ TEST(SdlEventTranslator, FocusAndMinimisingPauseOncePerChange)
     quit.type = SDL_QUIT;
     EXPECT_TRUE(Translated(t, {quit}).quit);
 }
+
+TEST(SdlEventTranslator, ArrowKeyPressesAreKeptAndAutoRepeatsAndOtherKeysAreNot)
+{
+    auto key = [](SDL_Keycode code, Uint8 repeat = 0) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = code;
+        e.key.repeat = repeat;
+        return e;
+    };
+    SdlEventTranslator t;
+    const FrameEvents out = Translated(t, {key(SDLK_RIGHT), key(SDLK_RIGHT, 1), key(SDLK_a), key(SDLK_LEFT)});
+    EXPECT_EQ(out.keysDown, (std::vector<KeyCode>{KeyCode::RightArrow, KeyCode::LeftArrow}));
+}

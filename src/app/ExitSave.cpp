@@ -1,0 +1,21 @@
+#include "app/ExitSave.h"
+
+#include "app/ExitCode.h"
+#include "core/RuntimeDB.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "services/CloudSaveManager.h"
+
+#include <ostream>
+
+int FinishExitSave(Engine& engine, const std::function<bool()>& timeIsUp, std::ostream& err)
+{
+    while (CloudSaveManager::pendingCommits > 0 && !timeIsUp()) engine.RunFrame();
+    if (CloudSaveManager::pendingCommits > 0)
+        EngineLog::Warning("The cloud save asked for at exit was not answered in time; the cloud copy may be behind");
+    if (RuntimeDB::canDebug && !RuntimeDB::lastSaveError.empty()) {
+        err << "blockmerge: the game could not be saved: " << RuntimeDB::lastSaveError << std::endl;
+        return ExitCode::kFailure;
+    }
+    return ExitCode::kOk;
+}

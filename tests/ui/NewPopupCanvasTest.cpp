@@ -1,0 +1,87 @@
+#include "ui/NewPopupCanvas.h"
+#include "board/MobSO.h"
+#include "core/RuntimeDB.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "scenes/templates/NewPopupTemplate.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/UiTestFixture.h"
+
+class NewPopupCanvasTest : public UiTest {
+protected:
+    NewPopupCanvasTest()
+    {
+        MakeAudio();
+        RuntimeDB::localUser = std::make_unique<User>();
+        RuntimeDB::canDebug = true;
+        popup = &NewPopupTemplate::Build(nullptr);
+        g.Step();
+        mob.MobType = MobType::Skeleton;
+        mob.MobTier = MobTier::First;
+    }
+    double Gems() const { return RuntimeDB::localUser->currency.Gems.Value(); }
+
+    NewPopupCanvas* popup = nullptr;
+    MobSO mob;
+};
+
+TEST_F(NewPopupCanvasTest, ShowsTheFamilyInCapitalsAndHidesTheAdvertOfferWithoutAdverts)
+{
+    EXPECT_EQ(NewPopupCanvas::Instance.get(), popup);
+    popup->InitializeNewPopup(mob);
+    EXPECT_TRUE(popup->isEnabled);
+    EXPECT_EQ(popup->description->text, "SKELETON");
+    EXPECT_EQ(PlayedClips(), (std::vector<std::string>{"sound/upgrade", "sound/open"}));
+    EXPECT_FALSE(popup->getx3Button->gameObject().activeSelf());
+}
+
+// OK closes the pop-up; the presses that land while it fades out pay nothing more.
+TEST_F(NewPopupCanvasTest, OkPaysOneGemHoweverOftenItIsPressed)
+{
+    const double before = Gems();
+    popup->InitializeNewPopup(mob);
+    g.StepSeconds(0.5);
+    for (int i = 0; i < 4; ++i) g.Click("closeButton:NewPopup");
+    EXPECT_EQ(Gems(), before + 1);
+    EXPECT_FALSE(popup->isEnabled);
+    EXPECT_NE(g.prefs().GetString(RuntimeDB::kUserKey).value_or("").find(R"("Gems":{"_value":2)"), std::string::npos)
+        << "saved";
+
+    g.StepSeconds(0.5);
+    popup->InitializeNewPopup(mob);
+    g.StepSeconds(0.5);
+    g.Click("closeButton:NewPopup");
+    EXPECT_EQ(Gems(), before + 2) << "the next pop-up pays again";
+}
+
+TEST_F(NewPopupCanvasTest, TheAdvertOfferPaysThreeGemsOnlyWhenTheRewardIsEarned)
+{
+    std::function<void()> reward;
+    popup->showRewardedAd.Set([&](std::function<void()> earned) { reward = std::move(earned); });
+    const double before = Gems();
+    popup->InitializeNewPopup(mob);
+    ASSERT_TRUE(popup->getx3Button->gameObject().activeSelf());
+    g.StepSeconds(0.5);
+    g.Click("getx3Button:NewPopup");
+    EXPECT_EQ(Gems(), before) << "not before the advert has run";
+    EXPECT_TRUE(popup->isEnabled);
+    ASSERT_TRUE(reward);
+    reward();
+    EXPECT_EQ(Gems(), before + 3);
+    EXPECT_FALSE(popup->isEnabled);
+}
+
+TEST_F(NewPopupCanvasTest, DuringTheTutorialOkSkipsItsFirstAndLastSteps)
+{
+    GameObject& tutorialObject = GameObject::Create("TutorialManager");
+    tutorialObject.AddComponent<TutorialManager>();
+    std::vector<std::string> steps;
+    TutorialManager::OnSkipFirstStep.AddListener([&] { steps.push_back("first"); });
+    TutorialManager::OnSkipLastStep.AddListener([&] { steps.push_back("last"); });
+    popup->InitializeNewPopup(mob);
+    g.StepSeconds(0.5);
+    g.Click("closeButton:NewPopup");
+    EXPECT_EQ(steps, (std::vector<std::string>{"first", "last"}));
+    TutorialManager::ClearSlots();
+}
