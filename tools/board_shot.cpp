@@ -30,6 +30,7 @@
 #include "platform/ui/Canvas.h"
 #include "scenes/GameSceneSettings.h"
 #include "scenes/rooms/MainRoomBuilder.h"
+#include "services/PrivacyPolicyController.h"
 #include "ui/MainCameraController.h"
 
 #include <chrono>
@@ -181,6 +182,17 @@ int main(int argc, char** argv)
     try {
         SqlitePreferenceStore prefs(data);
         if (o.record == "full") prefs.SetString("USER", UserJson::Write(FullBoard(o.level)));
+        // The shots show the board: the privacy notice counts as accepted while drawing, and the store is
+        // left as it was found, so a later run still meets the notice.
+        struct NoticeAccepted {
+            SqlitePreferenceStore& prefs;
+            bool wasAccepted;
+            ~NoticeAccepted()
+            {
+                if (!wasAccepted) prefs.DeleteKey(PrivacyPolicyController::kPrefsKey);
+            }
+        } notice{prefs, prefs.HasKey(PrivacyPolicyController::kPrefsKey)};
+        prefs.SetString(PrivacyPolicyController::kPrefsKey, PrivacyPolicyController::kAccepted);
 
         std::unique_ptr<SdlBackend> screen = SdlBackend::CreateOffscreen(o.width, o.height);
         screen->SetSafeAreaInsets(o.inset[0], o.inset[1], o.inset[2], o.inset[3]);
