@@ -10,7 +10,6 @@
 #include "services/Analytics.h"
 
 #include <cmath>
-#include <string_view>
 
 namespace {
 std::string AmountText(double amount)
@@ -103,7 +102,7 @@ AdHandlers AdsController::Handlers(Format format, uint64_t number)
     std::weak_ptr<IAdsSdk> weakSdk = sdk;
     Ref<AdsController> self(this);
     // Each handler may run on any thread: it only hands the event over.
-    const auto relay = [weakSdk, self, format, number](const char* event) {
+    const auto relay = [weakSdk, self, format, number](AdEvent event) {
         return [weakSdk, self, format, number, event] {
             if (auto s = weakSdk.lock())
                 s->ExecuteInUpdate([self, format, number, event] {
@@ -111,17 +110,17 @@ AdHandlers AdsController::Handlers(Format format, uint64_t number)
                 });
         };
     };
-    const auto relayError = [relay](const char* event) {
+    const auto relayError = [relay](AdEvent event) {
         return [forward = relay(event)](const std::string&) { forward(); };
     };
     AdHandlers handlers;
-    handlers.loaded = relay("loaded");
-    handlers.failedToLoad = relayError("failedToLoad");
-    handlers.opening = relay("opening");
-    handlers.closed = relay("closed");
-    handlers.leavingApplication = relay("leavingApplication");
+    handlers.loaded = relay(AdEvent::Loaded);
+    handlers.failedToLoad = relayError(AdEvent::FailedToLoad);
+    handlers.opening = relay(AdEvent::Opening);
+    handlers.closed = relay(AdEvent::Closed);
+    handlers.leavingApplication = relay(AdEvent::LeavingApplication);
     if (format == Format::Rewarded) {
-        handlers.failedToShow = relayError("failedToShow");
+        handlers.failedToShow = relayError(AdEvent::FailedToShow);
         handlers.earnedReward = [weakSdk, self, number](const AdReward&) {
             if (auto s = weakSdk.lock())
                 s->ExecuteInUpdate([self, number] {
@@ -132,25 +131,26 @@ AdHandlers AdsController::Handlers(Format format, uint64_t number)
     return handlers;
 }
 
-void AdsController::HandleEvent(Format format, uint64_t number, const char* event)
+void AdsController::HandleEvent(Format format, uint64_t number, AdEvent event)
 {
-    const std::string_view name = event;
     const bool current = (format == Format::Banner && number == bannerNumber_) ||
                          (format == Format::Rewarded && number == rewardedNumber_);
     const bool shown = format == Format::Rewarded && number == shownRewardedNumber_;
-    if (name == "loaded") {
+    switch (event) {
+    case AdEvent::Loaded:
         if (current && format == Format::Banner) bannerLoaded_ = true;
         if (current && format == Format::Rewarded) {
             rewardedLoaded_ = true;
             rewardedLoading_ = false;
         }
         OnAdLoadedEvent.Raise();
-    } else if (name == "failedToLoad") {
+        break;
+    case AdEvent::FailedToLoad:
         if (current && format == Format::Rewarded) rewardedLoading_ = false;
         OnAdFailedToLoadEvent.Raise();
-    } else if (name == "opening") {
-        OnAdOpeningEvent.Raise();
-    } else if (name == "failedToShow") {
+        break;
+    case AdEvent::Opening: OnAdOpeningEvent.Raise(); break;
+    case AdEvent::FailedToShow:
         if (shown) {
             rewardedShowing_ = false;
             pendingReward_ = nullptr;
@@ -158,14 +158,15 @@ void AdsController::HandleEvent(Format format, uint64_t number, const char* even
             Analytics::LogEvent("ad_reward_failed");
         }
         OnAdFailedToShowEvent.Raise();
-    } else if (name == "closed") {
+        break;
+    case AdEvent::Closed:
         if (shown) {
             rewardedShowing_ = false;
             shownRewardedAd_.reset();
         }
         OnAdClosedEvent.Raise();
-    } else if (name == "leavingApplication") {
-        OnAdLeavingApplicationEvent.Raise();
+        break;
+    case AdEvent::LeavingApplication: OnAdLeavingApplicationEvent.Raise(); break;
     }
 }
 

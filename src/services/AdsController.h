@@ -73,9 +73,10 @@ protected:
 
 private:
     enum class Format { Banner, Interstitial, Rewarded };
+    enum class AdEvent { Loaded, FailedToLoad, Opening, FailedToShow, Closed, LeavingApplication };
     // Handlers that hand each event of the advert numbered `number` to the main loop.
     AdHandlers Handlers(Format format, uint64_t number);
-    void HandleEvent(Format format, uint64_t number, const char* event);
+    void HandleEvent(Format format, uint64_t number, AdEvent event);
     void HandleReward(uint64_t number);
     void ShowRewarded(std::function<void()> rewardedAction, bool mayRetry);
 

@@ -29,10 +29,10 @@ TEST(AdvertsScript, TheGemOfferPaysAfterTheAdvertAndTheSuccessIsLogged)
     }
     const auto script = std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "docs" / "adverts.txt";
     std::ostringstream out, err;
-    ASSERT_EQ(RunApp({"--headless", "--data-dir", data.string(), "--script", script.string(), "--seed", "1", "--lang",
-                      "en"},
-                     out, err),
-              ExitCode::kOk)
+    ASSERT_EQ(
+        RunApp({"--headless", "--data-dir", data.string(), "--script", script.string(), "--seed", "1", "--lang", "en"},
+               out, err),
+        ExitCode::kOk)
         << err.str();
 
     std::vector<std::string> lines;
