@@ -252,23 +252,27 @@ private:
     std::shared_ptr<AdState> ad_;
 };
 
+// Handed over through the SDK's own queues, so it keeps the SDK only weakly: a loaded advert waiting in
+// a queue must not keep the queue alive.
 class LocalRewardedInterstitialAd : public IRewardedInterstitialAd {
 public:
-    LocalRewardedInterstitialAd(std::shared_ptr<Core> core, std::string unitId)
+    LocalRewardedInterstitialAd(std::weak_ptr<Core> core, std::string unitId)
         : core_(std::move(core)), unitId_(std::move(unitId))
     {
     }
     void SetHandlers(RewardedInterstitialHandlers handlers) override { handlers_ = std::move(handlers); }
     void Show(std::function<void(const AdReward&)> onReward) override
     {
-        if (shown_ || core_->options.behaviour == LocalAdsBehaviour::FailShow) {
-            core_->Deliver([f = handlers_.failedToPresent] {
+        auto core = core_.lock();
+        if (!core) return;
+        if (shown_ || core->options.behaviour == LocalAdsBehaviour::FailShow) {
+            core->Deliver([f = handlers_.failedToPresent] {
                 if (f) f(kShowFailed);
             });
             return;
         }
         shown_ = true;
-        core_->ShowScreen(
+        core->ShowScreen(
             unitId_, handlers_.presented,
             [onReward] {
                 if (onReward) onReward(AdReward{"Reward", 1});
@@ -277,7 +281,7 @@ public:
     }
 
 private:
-    std::shared_ptr<Core> core_;
+    std::weak_ptr<Core> core_;
     std::string unitId_;
     RewardedInterstitialHandlers handlers_;
     bool shown_ = false;
@@ -356,8 +360,7 @@ std::shared_ptr<IRewardedAd> LocalAdsSdk::CreateRewarded(const std::string& unit
 
 void LocalAdsSdk::LoadRewardedInterstitial(const std::string& unitId, const AdRequest&, RewardedInterstitialLoaded done)
 {
-    std::shared_ptr<Core> core = core_;
-    core_->After(core_->options.loadSeconds, [core = core.get(), unitId, done = std::move(done)] {
+    core_->After(core_->options.loadSeconds, [core = core_.get(), unitId, done = std::move(done)] {
         if (core->options.behaviour == LocalAdsBehaviour::NoFill) {
             core->Deliver([done] {
                 if (done) done(nullptr, kNoFill);
@@ -365,7 +368,7 @@ void LocalAdsSdk::LoadRewardedInterstitial(const std::string& unitId, const AdRe
             return;
         }
         std::shared_ptr<IRewardedInterstitialAd> ad =
-            std::make_shared<LocalRewardedInterstitialAd>(core->shared_from_this(), unitId);
+            std::make_shared<LocalRewardedInterstitialAd>(core->weak_from_this(), unitId);
         core->Deliver([done, ad] {
             if (done) done(ad, "");
         });
