@@ -37,3 +37,26 @@ void BM_FrameWithThousandTasksAndComponents(benchmark::State& state)
 }
 BENCHMARK(BM_FrameWithThousandTasksAndComponents)->Unit(benchmark::kMicrosecond);
 } // namespace
+
+namespace {
+// One frame with a subtree of 500 updating components under one parent, shown or hidden, next to
+// nothing else: the price of keeping a closed panel or an off-screen room in the scene.
+void BM_FrameWithSubtreeOf500(benchmark::State& state)
+{
+    MemoryPreferenceStore prefs;
+    HeadlessBackend backend;
+    Engine engine(backend, EngineServices{&prefs, nullptr, nullptr});
+    const int components = static_cast<int>(state.range(0));
+    auto& root = GameObject::Create("Panel");
+    for (int i = 0; i < components; ++i) GameObject::Create("Item", &root).AddComponent<Ticker>();
+    root.SetActive(state.range(1) != 0);
+    engine.RunFrame();
+    for (auto _ : state) engine.RunFrame();
+}
+BENCHMARK(BM_FrameWithSubtreeOf500)
+    ->ArgNames({"components", "shown"})
+    ->Args({0, 1})
+    ->Args({500, 1})
+    ->Args({500, 0})
+    ->Unit(benchmark::kMicrosecond);
+} // namespace

@@ -3,10 +3,11 @@
 // and held over another cell when the frame is taken, so the lifted mob, the drop highlight and the sell
 // cell show.
 //
-// Usage: board_shot OUT.png [--record new|full] [--drag FROM TO] [--size WxH] [--safe-area L,T,R,B]
+// Usage: board_shot OUT.png [--record new|full|dungeon] [--drag FROM TO] [--size WxH] [--safe-area L,T,R,B]
 //                   [--frames N] [--data-dir DIR] [--world-only] [--room Main|Mining|Dungeon|Crafting]
 //                   [--level N] [--lang en|ru]
 //   --record full: twelve board cells of mixed tiers and six working spawners (default: new, a fresh game)
+//   --record dungeon: the full board in the Zombie chapter, four mobs fighting a Zombie boss
 //   --drag mob:3 sell: press on the first cell, move over the second, keep holding
 //   --data-dir: where the record is stored (default: a fresh folder under the system's temporary folder)
 //   --world-only: without the interface, to look at (and time) the world alone
@@ -16,7 +17,9 @@
 #include "app/AppSession.h"
 #include "app/AppSprites.h"
 #include "app/ScriptedInputBackend.h"
+#include "board/GameManager.h"
 #include "board/MobsDatabase.h"
+#include "board/TransactionsManager.h"
 #include "core/UserJson.h"
 #include "core/records/User.h"
 #include "platform/Application.h"
@@ -29,6 +32,7 @@
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Canvas.h"
 #include "scenes/GameSceneSettings.h"
+#include "scenes/rooms/DungeonRoomBuilder.h"
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "services/PrivacyPolicyController.h"
 #include "ui/MainCameraController.h"
@@ -107,7 +111,7 @@ bool Parse(int argc, char** argv, Options& o)
             return false;
         }
     }
-    return !o.out.empty() && (o.record == "new" || o.record == "full");
+    return !o.out.empty() && (o.record == "new" || o.record == "full" || o.record == "dungeon");
 }
 
 // A player well into the game: every board and spawner cell bought and taken, tiers of two families mixed,
@@ -142,6 +146,28 @@ User FullBoard(int level)
         MobsDatabase::LoadFromFile((std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data" / "mobs.json").string()));
     p.Income.coinsPerSecond = UserIncome::IncomeFromSpawners(p);
     MobsDatabase::SetInstance(nullptr);
+    return user;
+}
+
+// The full board a chapter on: the Zombie chapter's third boss half beaten by four fighting mobs, two
+// halving potions at hand.
+User DungeonFight()
+{
+    User user = FullBoard(9);
+    UserProgress& p = user.userProgress;
+    p.CurrentMob = MobReference("ZombieSecond");
+    p.DungeonProgress.Mob = MobReference("ZombieThird");
+    p.CanUnlockedFightingCells = DungeonRoomBuilder::kFightingSlots;
+    const char* fighters[] = {"ZombieSecond", "SlimeLast", "ZombieFirst", "ZombieSecond"};
+    for (int i = 0; i < DungeonRoomBuilder::kFightingSlots; ++i) {
+        p.FightCells.emplace_back(i);
+        p.FightCells.back().Mob = MobReference(fighters[i]);
+    }
+    MobsDatabase::SetInstance(
+        MobsDatabase::LoadFromFile((std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data" / "mobs.json").string()));
+    p.DungeonProgress.mobHealth = MobsDatabase::Instance()->GetMobByID("ZombieThird")->mobHealth * 0.55;
+    MobsDatabase::SetInstance(nullptr);
+    user.inventory.potions = {Potion(PotionType::DivideBossHealth), Potion(PotionType::DivideBossHealth)};
     return user;
 }
 
@@ -182,6 +208,7 @@ int main(int argc, char** argv)
     try {
         SqlitePreferenceStore prefs(data);
         if (o.record == "full") prefs.SetString("USER", UserJson::Write(FullBoard(o.level)));
+        if (o.record == "dungeon") prefs.SetString("USER", UserJson::Write(DungeonFight()));
         // The shots show the board: the privacy notice counts as accepted while drawing, and the store is
         // left as it was found, so a later run still meets the notice.
         struct NoticeAccepted {

@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-AppSession::Services AppContext::SessionServices(IAudioDevice* audio) const
+AppSession::Services AppContext::SessionServices(IAudioDevice* audio, IHaptics* haptics) const
 {
-    AppSession::Services services{dataFolder, assets, &prefs, audio, nullptr, options.demo, options.clock};
+    AppSession::Services services{dataFolder, assets, &prefs, audio, haptics, options.demo, options.clock};
     services.ads = options.ads;
     services.reviewFails = options.reviewFails;
     return services;

@@ -20,8 +20,8 @@ struct AppContext {
     std::ostream& out;
     std::ostream& err;
 
-    // What a session of this run needs; audio null: silence.
-    AppSession::Services SessionServices(IAudioDevice* audio) const;
+    // What a session of this run needs; audio null: silence; haptics null: recorded pulses.
+    AppSession::Services SessionServices(IAudioDevice* audio, IHaptics* haptics = nullptr) const;
     // "blockmerge: FILE:LINE: message" for a script that stopped.
     void ReportScriptFailure(int line, const std::string& message) const;
     // The --safe-area rectangle on a screen of this size; nullopt (and a message) when it leaves nothing.

@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Services.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
 
@@ -34,7 +35,8 @@ int RunWindowed(const AppContext& context)
     } openerReset;
 
     SdlAudioDevice audio;
-    AppSession session(*backend, context.SessionServices(&audio), context.script, context.out);
+    NoHaptics haptics; // a recording stand-in would keep every pulse of a long session
+    AppSession session(*backend, context.SessionServices(&audio, &haptics), context.script, context.out);
     Engine& engine = session.engine();
     while (!engine.QuitRequested()) {
         if (!session.Step()) {

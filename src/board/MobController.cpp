@@ -52,6 +52,15 @@ void MobController::SetWeapon(MobWeaponType type, int index)
     }
 }
 
+void MobController::HideWeapons()
+{
+    for (const auto* hand : {&leftHandWeapon, &rightHandWeapon})
+        if (*hand) (*hand)->SetActive(false);
+    for (const auto* weapons : {&swords, &pickaxes})
+        for (const auto& weapon : *weapons)
+            if (weapon) weapon->SetActive(false);
+}
+
 void MobController::SellAnim()
 {
     FightingOff();
@@ -60,6 +69,7 @@ void MobController::SellAnim()
 
 void MobController::FightingOff()
 {
+    HideWeapons();
     if (animator) animator->SetBool(kFightingFlag, false);
     IdleAnim();
 }

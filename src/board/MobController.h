@@ -23,6 +23,8 @@ public:
     static constexpr const char* kActivateTrigger = "Activate";
     static constexpr const char* kResetStatesTrigger = "ResetStates";
     static constexpr const char* kFightingFlag = "isMobFighting";
+    // One swing at a fighting cell's hit (only while the dungeon is on screen).
+    static constexpr const char* kAttackTrigger = "Attack";
     static constexpr float kAttackVolume = 0.3f;
 
     Ref<ParticleSystem> particle;
@@ -37,6 +39,8 @@ public:
 
     void SetTexture(const std::string& texture, Color color);
     void SetWeapon(MobWeaponType type, int index);
+    // Both hands empty: a mob holds its sword only on a fighting cell, its pickaxe only on a mining cell.
+    void HideWeapons();
 
     void SellAnim();
     void FightingOff();

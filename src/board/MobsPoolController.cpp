@@ -39,6 +39,8 @@ MobController* MobsPoolController::GetFreeMob(GameObject& parent)
 void MobsPoolController::SendToPool(MobController& model)
 {
     if (model.animator) model.animator->SetBool(MobController::kFightingFlag, false);
+    // The next cell decides what the model holds.
+    model.HideWeapons();
     if (Container) model.gameObject().SetParent(Container.get());
     // A second return of the same model would hand it to two cells later.
     for (const auto& parked : MobsPool)

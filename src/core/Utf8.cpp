@@ -69,3 +69,26 @@ std::string Utf8::ReplaceInvalid(std::string_view text, size_t* replaced)
     if (replaced) *replaced = count;
     return out;
 }
+
+std::string Utf8::ToUpper(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (size_t at = 0; at < text.size();) {
+        const Decoded decoded = Decode(text, at);
+        if (decoded.length == 0) {
+            out += text[at++];
+            continue;
+        }
+        uint32_t code = decoded.code;
+        if (code >= 'a' && code <= 'z')
+            code -= 0x20;
+        else if (code >= 0x430 && code <= 0x44F)
+            code -= 0x20; // а..я
+        else if (code >= 0x450 && code <= 0x45F)
+            code -= 0x50; // ѐ..џ, ё among them
+        Append(out, code);
+        at += decoded.length;
+    }
+    return out;
+}

@@ -18,4 +18,7 @@ public:
     // The text with every byte that is not part of a UTF-8 character replaced by U+FFFD; `replaced`
     // (when given) counts them.
     static std::string ReplaceInvalid(std::string_view text, size_t* replaced = nullptr);
+    // Upper case of the Latin and Cyrillic letters (what the game's two languages use); other characters,
+    // and bytes that are not UTF-8, are kept as they are.
+    static std::string ToUpper(std::string_view text);
 };

@@ -1,10 +1,17 @@
 #include "platform/Animator.h"
 
+#include "platform/BoundedHistory.h"
 #include "platform/GameObject.h"
 
 void Animator::AddClip(AnimationClip clip)
 {
-    std::string name = clip.name;
+    AddClip(std::make_shared<const AnimationClip>(std::move(clip)));
+}
+
+void Animator::AddClip(std::shared_ptr<const AnimationClip> clip)
+{
+    if (!clip) return;
+    std::string name = clip->name;
     clips_[name] = std::move(clip);
 }
 
@@ -15,7 +22,7 @@ void Animator::BindFlag(const std::string& flag, const std::string& whenTrue, co
 
 void Animator::SetTrigger(const std::string& name)
 {
-    triggers_.push_back(name);
+    AppendBounded(triggers_, name);
     if (HasClip(name)) Play(name);
 }
 
@@ -42,7 +49,7 @@ void Animator::Play(const std::string& clip)
     time_ = 0;
     playing_ = true;
     fresh_ = true;
-    if (auto it = clips_.find(clip); it != clips_.end() && it->second.sample) it->second.sample(gameObject(), 0);
+    if (auto it = clips_.find(clip); it != clips_.end() && it->second->sample) it->second->sample(gameObject(), 0);
 }
 
 void Animator::Advance(float dt)
@@ -53,8 +60,9 @@ void Animator::Advance(float dt)
         playing_ = false;
         return;
     }
-    // Copy: an event may play another clip or replace this one.
-    AnimationClip clip = it->second;
+    // Held, not copied: an event may play another clip or replace this one.
+    const std::shared_ptr<const AnimationClip> held = it->second;
+    const AnimationClip& clip = *held;
     std::string playing = current_;
     float from = time_;
     float to = time_ + dt * speed;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,10 @@ struct AnimationClip {
 // flag may switch between two clips. Events fire when playback passes their time, also at the end.
 class Animator : public Component {
 public:
+    Animator() : Component(ComponentKind::Animator) {}
     void AddClip(AnimationClip clip);
+    // A clip several animators play; it is shared, never copied.
+    void AddClip(std::shared_ptr<const AnimationClip> clip);
     // While `flag` is true `whenTrue` plays, else `whenFalse` (either may be empty).
     void BindFlag(const std::string& flag, const std::string& whenTrue, const std::string& whenFalse);
     bool HasClip(const std::string& name) const { return clips_.count(name) != 0; }
@@ -41,7 +45,7 @@ public:
     const std::string& CurrentClip() const { return current_; }
     float CurrentTime() const { return time_; }
     bool IsPlaying() const { return !current_.empty() && playing_; }
-    // Every trigger ever set, oldest first; tests and the headless runner read it.
+    // The most recent triggers set (up to kHistoryLimit), oldest first; tests and the headless runner read it.
     const std::vector<std::string>& TriggerHistory() const { return triggers_; }
     float speed = 1;
 
@@ -52,7 +56,7 @@ public:
     void Advance(float dt);
 
 private:
-    std::map<std::string, AnimationClip> clips_;
+    std::map<std::string, std::shared_ptr<const AnimationClip>> clips_;
     struct FlagBinding {
         std::string whenTrue, whenFalse;
     };

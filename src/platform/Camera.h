@@ -5,6 +5,7 @@
 // Orthographic camera looking along +z. World y grows upwards; screen y grows downwards.
 class Camera : public Component {
 public:
+    Camera() : Component(ComponentKind::Camera) {}
     float orthographicSize = 8; // half the visible height in world units
     Color background = Color::Rgb(120, 180, 240);
 

@@ -2,16 +2,31 @@
 #include "platform/Ref.h"
 #include "platform/Task.h"
 
+#include <cstdint>
 #include <string>
 
 class GameObject;
 struct Transform;
+
+// The kinds the engine keeps lists of, so hit queries, drawing and animation need neither a scan of
+// every component nor a cast. Set by the kind's constructor; everything else is Other.
+enum class ComponentKind : uint8_t {
+    Other,
+    Animator,
+    BoxCollider,
+    SpriteRenderer,
+    ParticleSystem,
+    Camera,
+    Canvas,
+    Count
+};
 
 // Behaviour attached to a scene object. Hooks run on the main loop:
 // Awake (first time the object is active) -> OnEnable -> Start (before its first Update) -> Update...
 class Component {
 public:
     Component() = default;
+    explicit Component(ComponentKind kind) : kind_(kind) {}
     virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -34,6 +49,9 @@ public:
     template <class T> T* GetComponent() const;
 
     const LifeToken& Life() const { return life_; }
+    ComponentKind kind() const { return kind_; }
+    // Creation order among components.
+    uint64_t sequence() const { return sequence_; }
 
 protected:
     virtual void Awake() {}
@@ -57,6 +75,8 @@ private:
     bool enabledCalled_ = false; // OnEnable ran without a matching OnDisable
     bool destroyRequested_ = false;
     uint64_t sequence_ = 0;
+    ComponentKind kind_ = ComponentKind::Other;
     size_t registryIndex_ = 0; // place in the engine's update list, for removal without a search
+    size_t kindIndex_ = 0;     // place in the engine's list of its kind
     LifeToken life_;
 };

@@ -77,6 +77,7 @@ GameObject& Engine::NewObject(const std::string& name, GameObject* parent)
     objects_.push_back(std::move(object));
     if (parent) {
         o.parent_ = parent;
+        o.activeInHierarchy_ = parent->activeInHierarchy_;
         parent->children_.push_back(&o);
         o.sceneIndex_ = parent->root()->sceneIndex_;
     }
@@ -88,13 +89,19 @@ void Engine::RegisterComponent(Component* component)
     component->sequence_ = ++nextSequence_;
     component->registryIndex_ = components_.size();
     components_.push_back(component);
-    if (auto* a = dynamic_cast<Animator*>(component)) animators_.push_back(a);
+    if (component->kind_ != ComponentKind::Other) {
+        auto& list = kinds_[static_cast<size_t>(component->kind_)];
+        component->kindIndex_ = list.size();
+        list.push_back(component);
+    }
+    ActivityChanged();
 }
 
 void Engine::RequestDestroy(GameObject* object)
 {
     if (object->destroyRequested_) return;
     object->MarkDestroyed();
+    ActivityChanged();
     pendingObjects_.push_back(object);
 }
 
@@ -102,6 +109,7 @@ void Engine::RequestDestroy(Component* component)
 {
     if (component->destroyRequested_) return;
     component->destroyRequested_ = true;
+    ActivityChanged();
     pendingComponents_.push_back(component);
 }
 
@@ -115,8 +123,9 @@ void Engine::RemoveComponentNow(Component* c)
     tasks_.StopAllOf(c);
     // Cleared, not erased: the list is being walked; CompactRegistries closes the gaps once.
     components_[c->registryIndex_] = nullptr;
-    if (auto* a = dynamic_cast<Animator*>(c))
-        std::replace(animators_.begin(), animators_.end(), a, static_cast<Animator*>(nullptr));
+    if (c->kind_ != ComponentKind::Other) kinds_[static_cast<size_t>(c->kind_)][c->kindIndex_] = nullptr;
+    registryHoles_ = true;
+    ActivityChanged(); // the active list must not be walked with this one in it
 }
 
 void Engine::RemoveObjectNow(GameObject* o)
@@ -157,9 +166,14 @@ void Engine::DestroyPending()
 
 void Engine::CompactRegistries()
 {
+    if (!registryHoles_) return;
+    registryHoles_ = false;
     std::erase(components_, nullptr);
     for (size_t i = 0; i < components_.size(); ++i) components_[i]->registryIndex_ = i;
-    std::erase(animators_, nullptr);
+    for (auto& list : kinds_) {
+        std::erase(list, nullptr);
+        for (size_t i = 0; i < list.size(); ++i) list[i]->kindIndex_ = i;
+    }
 }
 
 void Engine::DestroyScene(int sceneIndex)
@@ -228,39 +242,61 @@ void Engine::RouteInput(const FrameEvents& events)
     }
 }
 
+void Engine::RebuildActive()
+{
+    active_.clear();
+    for (Component* c : components_)
+        if (c && c->isActiveAndEnabled()) active_.push_back(c);
+    activeBuiltAt_ = activityChanges_;
+}
+
+template <class F> void Engine::ForEachActive(F&& visit)
+{
+    if (activeBuiltAt_ != activityChanges_) RebuildActive();
+    const uint64_t stamp = activityChanges_;
+    const size_t n = components_.size(); // components made during the pass wait for the next one
+    size_t next = 0;                     // registry place after the last component visited
+    for (size_t k = 0; k < active_.size(); ++k) {
+        Component* c = active_[k];
+        next = c->registryIndex_ + 1;
+        visit(c);
+        if (activityChanges_ != stamp) {
+            for (size_t i = next; i < n; ++i)
+                if (Component* rest = components_[i]) visit(rest);
+            return;
+        }
+    }
+}
+
 void Engine::RunFixedUpdates()
 {
     while (time_.fixedTime + TimeState::fixedDeltaTime <= time_.time + 1e-9) {
         time_.fixedTime += TimeState::fixedDeltaTime;
-        size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-        }
+        ForEachActive([](Component* c) {
+            if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        });
     }
 }
 
 void Engine::RunUpdates()
 {
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && !c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
+    ForEachActive([](Component* c) {
+        if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
         }
-    }
-    for (size_t i = 0; i < n; ++i) {
-        Component* c = components_[i];
-        if (c && c->started_ && c->isActiveAndEnabled()) c->Update();
-    }
+    });
+    ForEachActive([](Component* c) {
+        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+    });
 }
 
 void Engine::AdvanceAnimators()
 {
-    size_t n = animators_.size();
+    const auto& animators = kinds_[static_cast<size_t>(ComponentKind::Animator)];
+    size_t n = animators.size();
     for (size_t i = 0; i < n; ++i) {
-        Animator* a = animators_[i];
+        auto* a = static_cast<Animator*>(animators[i]);
         if (a && a->isActiveAndEnabled()) a->Advance(time_.deltaTime);
     }
 }

@@ -5,8 +5,10 @@
 #include "platform/TaskScheduler.h"
 #include "platform/Time.h"
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 class IPreferenceStore;
@@ -14,6 +16,31 @@ class IAudioDevice;
 class IHaptics;
 class SceneManager;
 class UiSystem;
+class Animator;
+class BoxCollider;
+class SpriteRenderer;
+class ParticleSystem;
+class Camera;
+class Canvas;
+
+// The engine's list a component type is kept in; Other for types without one.
+template <class T> constexpr ComponentKind KindOf()
+{
+    if constexpr (std::is_same_v<T, Animator>)
+        return ComponentKind::Animator;
+    else if constexpr (std::is_same_v<T, BoxCollider>)
+        return ComponentKind::BoxCollider;
+    else if constexpr (std::is_same_v<T, SpriteRenderer>)
+        return ComponentKind::SpriteRenderer;
+    else if constexpr (std::is_same_v<T, ParticleSystem>)
+        return ComponentKind::ParticleSystem;
+    else if constexpr (std::is_same_v<T, Camera>)
+        return ComponentKind::Camera;
+    else if constexpr (std::is_same_v<T, Canvas>)
+        return ComponentKind::Canvas;
+    else
+        return ComponentKind::Other;
+}
 
 struct EngineServices {
     IPreferenceStore* prefs = nullptr; // required
@@ -61,22 +88,29 @@ public:
     IAudioDevice& audio() { return *services_.audio; }
     IHaptics& haptics() { return *services_.haptics; }
 
+    // Creation order. Types with a list of their own (see KindOf) are found without a scan or a cast.
     template <class T> T* FindObjectOfType(bool includeInactive = false) const
     {
-        for (Component* c : components_)
-            if (c && !c->destroyRequested_)
-                if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject().activeInHierarchy()))
-                    return t;
-        return nullptr;
+        T* found = nullptr;
+        ForEachOfType<T>(includeInactive, [&found](T* t) {
+            found = t;
+            return false;
+        });
+        return found;
     }
     template <class T> std::vector<T*> FindObjectsOfType(bool includeInactive = false) const
     {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (c && !c->destroyRequested_)
-                if (auto* t = dynamic_cast<T*>(c); t && (includeInactive || c->gameObject().activeInHierarchy()))
-                    out.push_back(t);
+        ForEachOfType<T>(includeInactive, [&out](T* t) {
+            out.push_back(t);
+            return true;
+        });
         return out;
+    }
+    // Every live component of a kind, in creation order; entries may be null until the end of the frame.
+    const std::vector<Component*>& ComponentsOfKind(ComponentKind kind) const
+    {
+        return kinds_[static_cast<size_t>(kind)];
     }
     GameObject* FindObjectByName(const std::string& name, bool includeInactive = false) const;
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
@@ -85,7 +119,31 @@ public:
     // Objects created now belong to this scene (set while a scene is built).
     int buildingScene = 0;
 
+    // Called whenever something may have changed which components are active and enabled.
+    void ActivityChanged() { ++activityChanges_; }
+
 private:
+    // Calls `visit` (returning false to stop) for each live T, in creation order.
+    template <class T, class F> void ForEachOfType(bool includeInactive, F&& visit) const
+    {
+        constexpr ComponentKind kind = KindOf<T>();
+        const auto& list = kind == ComponentKind::Other ? components_ : kinds_[static_cast<size_t>(kind)];
+        for (Component* c : list) {
+            if (!c || c->destroyRequested_ || !(includeInactive || c->gameObject().activeInHierarchy())) continue;
+            T* t = nullptr;
+            if constexpr (kind == ComponentKind::Other)
+                t = dynamic_cast<T*>(c);
+            else
+                t = static_cast<T*>(c);
+            if (t && !visit(t)) return;
+        }
+    }
+    // Calls `visit` for every component that was active and enabled when the pass began, without
+    // touching the others. When a hook changes what is active, the rest of the pass walks every
+    // component, exactly as a pass over the whole list would.
+    template <class F> void ForEachActive(F&& visit);
+    void RebuildActive();
+
     friend class GameObject;
     friend class Component;
     friend class SceneManager;
@@ -115,7 +173,11 @@ private:
     std::unique_ptr<UiSystem> ui_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
-    std::vector<class Animator*> animators_;
+    std::array<std::vector<Component*>, static_cast<size_t>(ComponentKind::Count)> kinds_;
+    std::vector<Component*> active_; // active and enabled, in creation order
+    uint64_t activityChanges_ = 0;
+    bool registryHoles_ = false; // a removed component left a null in the lists
+    uint64_t activeBuiltAt_ = ~uint64_t{0};
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;
     std::vector<std::function<void()>> pollers_;

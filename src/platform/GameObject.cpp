@@ -4,11 +4,12 @@
 
 #include <algorithm>
 
-Vec3 Transform::position() const
+Transform::World Transform::world() const
 {
     GameObject* p = owner_->parent();
-    if (!p) return localPosition;
-    return p->transform.position() + localPosition.Scaled(p->transform.lossyScale());
+    if (!p) return {localPosition, localScale};
+    const World up = p->transform.world();
+    return {up.position + localPosition.Scaled(up.scale), localScale.Scaled(up.scale)};
 }
 
 void Transform::SetPosition(Vec3 world)
@@ -18,16 +19,11 @@ void Transform::SetPosition(Vec3 world)
         localPosition = world;
         return;
     }
-    Vec3 base = p->transform.position();
-    Vec3 s = p->transform.lossyScale();
+    const World up = p->transform.world();
+    Vec3 base = up.position;
+    Vec3 s = up.scale;
     Vec3 d = world - base;
     localPosition = {s.x != 0 ? d.x / s.x : 0, s.y != 0 ? d.y / s.y : 0, s.z != 0 ? d.z / s.z : 0};
-}
-
-Vec3 Transform::lossyScale() const
-{
-    GameObject* p = owner_->parent();
-    return p ? localScale.Scaled(p->transform.lossyScale()) : localScale;
 }
 
 GameObject& GameObject::Create(const std::string& name, GameObject* parent)
@@ -52,11 +48,12 @@ void GameObject::DontDestroyOnLoad(GameObject& object)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const
+void GameObject::RefreshActiveInHierarchy()
 {
-    for (const GameObject* o = this; o; o = o->parent_)
-        if (!o->activeSelf_) return false;
-    return true;
+    const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+    if (now == activeInHierarchy_) return; // the subtree below already agrees
+    activeInHierarchy_ = now;
+    for (GameObject* child : children_) child->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active)
@@ -64,6 +61,9 @@ void GameObject::SetActive(bool active)
     if (activeSelf_ == active) return;
     bool parentActive = !parent_ || parent_->activeInHierarchy();
     activeSelf_ = active;
+    // The whole subtree's state is settled before any hook runs, as hooks may look anywhere in it.
+    RefreshActiveInHierarchy();
+    Engine::Current().ActivityChanged();
     if (parentActive) PropagateActivation(active);
 }
 
@@ -111,6 +111,8 @@ void GameObject::SetParent(GameObject* newParent)
         parent_->children_.push_back(this);
         sceneIndex_ = parent_->root()->sceneIndex_;
     }
+    RefreshActiveInHierarchy();
+    Engine::Current().ActivityChanged();
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive && activeSelf_) PropagateActivation(nowActive);
 }

@@ -15,9 +15,16 @@ struct Transform {
     Vec3 localScale = Vec3::One();
     float localRotation = 0;
 
-    Vec3 position() const;
+    struct World {
+        Vec3 position;
+        Vec3 scale;
+    };
+
+    Vec3 position() const { return world().position; }
     void SetPosition(Vec3 world);
-    Vec3 lossyScale() const;
+    Vec3 lossyScale() const { return world().scale; }
+    // Position and scale in one walk up the parents.
+    World world() const;
     GameObject& gameObject() const { return *owner_; }
 
 private:
@@ -46,7 +53,8 @@ public:
     Transform transform;
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and SetParent, so asking costs nothing.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyRequested_; }
 
@@ -112,9 +120,11 @@ private:
     GameObject() = default;
     void Attach(std::unique_ptr<Component> component);
     void PropagateActivation(bool nowActive);
+    void RefreshActiveInHierarchy();
     void MarkDestroyed();
 
     bool activeSelf_ = true;
+    bool activeInHierarchy_ = true;
     bool destroyRequested_ = false;
     bool persistent_ = false;
     int sceneIndex_ = -1;

@@ -8,8 +8,9 @@
 
 bool BoxCollider::Contains(Vec2 p) const
 {
-    Vec3 pos = transform().position();
-    Vec3 scale = transform().lossyScale();
+    const Transform::World world = transform().world();
+    Vec3 pos = world.position;
+    Vec3 scale = world.scale;
     float w = size.x * scale.x, h = size.y * scale.y;
     float cx = pos.x + center.x * scale.x, cy = pos.y + center.y * scale.y;
     return p.x >= cx - w / 2 && p.x <= cx + w / 2 && p.y >= cy - h / 2 && p.y <= cy + h / 2;

@@ -11,6 +11,7 @@ class GameObject;
 // A box hit area in the object's local units, centred on the object plus `center`.
 class BoxCollider : public Component {
 public:
+    BoxCollider() : Component(ComponentKind::BoxCollider) {}
     Vec2 size{1, 1};
     Vec2 center{0, 0};
     bool Contains(Vec2 worldPoint) const;

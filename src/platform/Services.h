@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/BoundedHistory.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +19,8 @@ public:
     virtual float ChannelVolume(AudioChannel channel) const = 0;
 };
 
-// Plays into silence and remembers what was asked; the headless runner and tests use it.
+// Plays into silence and remembers what was asked (the most recent one-shots only); the headless
+// runner and tests use it.
 class SilentAudioDevice : public IAudioDevice {
 public:
     struct Played {
@@ -25,7 +28,7 @@ public:
         float volume;
     };
     void LoadClip(const std::string& id, std::vector<int16_t>, int) override { loaded.push_back(id); }
-    void PlayOneShot(const std::string& id, float volume) override { played.push_back({id, volume}); }
+    void PlayOneShot(const std::string& id, float volume) override { AppendBounded(played, {id, volume}); }
     void PlayMusic(const std::string& id, bool) override { music = id; }
     void StopMusic() override { music.clear(); }
     void SetChannelVolume(AudioChannel channel, float volume) override
@@ -65,16 +68,27 @@ public:
     virtual bool Enabled() const = 0;
 };
 
-// A desktop has no motor: pulses are recorded so they can be checked.
+// Pulses recorded so they can be checked (the most recent ones only); tests and the headless runner.
 class RecordingHaptics : public IHaptics {
 public:
     void Pulse(HapticType type) override
     {
-        if (enabled_) pulses.push_back(type);
+        if (enabled_) AppendBounded(pulses, type);
     }
     void SetEnabled(bool enabled) override { enabled_ = enabled; }
     bool Enabled() const override { return enabled_; }
     std::vector<HapticType> pulses;
+
+private:
+    bool enabled_ = true;
+};
+
+// A desktop has no motor: pulses go nowhere and nothing is kept. The windowed game uses it.
+class NoHaptics : public IHaptics {
+public:
+    void Pulse(HapticType) override {}
+    void SetEnabled(bool enabled) override { enabled_ = enabled; }
+    bool Enabled() const override { return enabled_; }
 
 private:
     bool enabled_ = true;

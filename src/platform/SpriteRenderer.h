@@ -9,6 +9,7 @@
 // Higher sortingOrder draws later (on top).
 class SpriteRenderer : public Component {
 public:
+    SpriteRenderer() : Component(ComponentKind::SpriteRenderer) {}
     std::string sprite;
     Color color = Color::White();
     Vec2 size{1, 1};
@@ -25,6 +26,7 @@ struct GradientKey {
 // draws a few sparkles from them.
 class ParticleSystem : public Component {
 public:
+    ParticleSystem() : Component(ComponentKind::ParticleSystem) {}
     Color startColor = Color::White();
     bool colorOverLifetimeEnabled = false;
     std::vector<GradientKey> colorOverLifetime; // colour keys with alpha in .a

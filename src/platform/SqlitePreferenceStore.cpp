@@ -1,6 +1,7 @@
 #include "platform/SqlitePreferenceStore.h"
 
 #include "platform/Log.h"
+#include "platform/WalCheckpointer.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -73,6 +74,31 @@ fs::path WithSuffix(const fs::path& path, const char* suffix)
 {
     return fs::path(path.string() + suffix);
 }
+
+// Waits out a lock for up to a second, as a busy timeout would, but in short naps. (A busy timeout
+// also makes SQLite block on file locks it would otherwise only try, so a save would sit out the
+// worker's whole checkpoint.)
+int WaitBriefly(void*, int attempts)
+{
+    constexpr int kShortNaps = 20, kShortNapMicros = 100, kNapMicros = 1000;
+    constexpr long kLimitMicros = long{SqlitePreferenceStore::kBusyWaitMilliseconds} * 1000;
+    const long waited = attempts < kShortNaps
+                            ? long{attempts} * kShortNapMicros
+                            : long{kShortNaps} * kShortNapMicros + long{attempts - kShortNaps} * kNapMicros;
+    if (waited >= kLimitMicros) return 0;
+    ::usleep(attempts < kShortNaps ? kShortNapMicros : kNapMicros);
+    return 1;
+}
+
+// After every commit on the main connection: hands the checkpoint to the worker once the log is long.
+int OnCommit(void* checkpointer, sqlite3* db, const char*, int pages)
+{
+    if (pages >= WalCheckpointer::kPagesTooMany)
+        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    else if (pages >= WalCheckpointer::kPagesPerCheckpoint)
+        static_cast<WalCheckpointer*>(checkpointer)->Request();
+    return SQLITE_OK;
+}
 } // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& dataFolder) : file_(dataFolder / kFileName)
@@ -121,7 +147,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(Entries& salvag
     }
     // A save runs on the main loop: a store locked by another program fails it quickly, and the next
     // save tries again.
-    sqlite3_busy_timeout(db_, kBusyWaitMilliseconds);
+    sqlite3_busy_handler(db_, WaitBriefly, nullptr);
 
     // Read everything once before writing anything, so a damaged file is found now and not in the
     // middle of a save.
@@ -142,6 +168,10 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(Entries& salvag
     upsert_ =
         Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
+    // The worker checkpoints instead of the commit that happens to cross the limit.
+    checkpointer_ = std::make_unique<WalCheckpointer>(file_);
+    sqlite3_wal_autocheckpoint(db_, 0);
+    sqlite3_wal_hook(db_, OnCommit, checkpointer_.get());
     return OpenResult::Ready;
 }
 
@@ -207,6 +237,7 @@ void SqlitePreferenceStore::MoveCorruptFileAside()
 
 void SqlitePreferenceStore::Close()
 {
+    checkpointer_.reset(); // its connection goes first; the main one folds in the rest as it closes
     for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_}) {
         sqlite3_finalize(*statement);
         *statement = nullptr;

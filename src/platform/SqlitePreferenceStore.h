@@ -2,14 +2,17 @@
 #include "platform/PreferenceStore.h"
 
 #include <filesystem>
+#include <memory>
 #include <utility>
 #include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
+class WalCheckpointer;
 
 // The desktop preference store: one SQLite file in the data folder, one row a key. WAL journal with
-// synchronous=NORMAL, so every write is one atomic transaction that survives a crash of the game.
+// synchronous=NORMAL, so every write is one atomic transaction that survives a crash of the game. The
+// log is folded back into the file on a worker thread (WalCheckpointer), never during a save.
 //
 // A prefs.sqlite3 that is not a readable database is moved aside as prefs.sqlite3.corrupt (then
 // .corrupt.1, .corrupt.2, ...; its -wal and -shm go along) with a warning in the engine log, and a fresh
@@ -34,6 +37,8 @@ public:
     const std::filesystem::path& FilePath() const { return file_; }
     // Where a corrupt file was moved at opening; empty when none was.
     const std::filesystem::path& RecoveredFrom() const { return movedAside_; }
+    // The worker that checkpoints the log; null when it could not start (the store then works as before).
+    WalCheckpointer* Checkpointer() const { return checkpointer_.get(); }
 
 private:
     enum class OpenResult { Ready, Corrupt };
@@ -56,4 +61,5 @@ private:
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
+    std::unique_ptr<WalCheckpointer> checkpointer_;
 };

@@ -17,6 +17,7 @@
 #include "platform/RecordDump.h"
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeDatabase.h"
+#include "rooms/dungeon/DungeonRoomController.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "services/Analytics.h"
 #include "services/CloudCopyChoice.h"
@@ -61,4 +62,11 @@ void GameStatics::Reset()
 
     RecordDump::Clear();
     MainSceneReady::Reset();
+
+    DungeonRoomController::updateDungeonUI.Clear();
+    DungeonRoomController::checkMobHealth.Clear();
+    DungeonRoomController::onMobDefeat.Clear();
+    DungeonRoomController::onMobTypeDefeat.Clear();
+    DungeonRoomController::onChapterOpened.Clear();
+    MainCameraController::ActiveRoom = RoomType::Main;
 }

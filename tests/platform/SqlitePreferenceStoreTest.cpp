@@ -1,6 +1,7 @@
 #include "platform/SqlitePreferenceStore.h"
 
 #include "platform/Log.h"
+#include "platform/WalCheckpointer.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -107,6 +108,41 @@ TEST_F(SqlitePreferenceStoreTest, WriteSurvivesTheGameDyingWithoutClosingTheStor
 
     SqlitePreferenceStore store(folder.Path());
     EXPECT_EQ(store.GetString("USER"), "saved just before the crash");
+}
+
+// A long session of saves of a late-game record: the log must be folded back (by the worker) and
+// the game may die at any moment, also while a checkpoint runs, without losing the last save.
+TEST_F(SqlitePreferenceStoreTest, TheWorkerKeepsTheLogShortAndADeathDuringACheckpointLosesNothing)
+{
+    constexpr int kSaves = 600;
+    // Lengths differ, as real saves' do, so each is written in full rather than patched in place.
+    const auto record = [](int i) { return "save " + std::to_string(i) + std::string(45 * 1024 + i % 5, 'r'); };
+    const pid_t child = ::fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        try {
+            SqlitePreferenceStore store(folder.Path());
+            if (!store.Checkpointer()) ::_exit(2);
+            for (int i = 0; i < kSaves; ++i) {
+                store.SetString("USER", record(i));
+                // Time passes between saves in a game; the last ones come too fast for the worker.
+                if (i < kSaves - 20) store.Checkpointer()->Drain();
+            }
+            ::_exit(store.Checkpointer()->Completed() > 0 ? 0 : 3); // whatever the worker is doing now
+        } catch (...) {
+            ::_exit(1);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "2: no worker, 3: the worker never checkpointed";
+    // Without checkpoints the log would hold every save: well over 25 MB.
+    EXPECT_LT(fs::file_size(folder / "prefs.sqlite3-wal"), 10u * 1024 * 1024);
+
+    SqlitePreferenceStore store(folder.Path());
+    EXPECT_EQ(store.GetString("USER"), record(kSaves - 1));
+    EXPECT_EQ(QueryOne(File(), "PRAGMA quick_check"), "ok");
 }
 
 TEST_F(SqlitePreferenceStoreTest, FileThatIsNotADatabaseIsMovedAsideAndAFreshStoreStarts)

@@ -19,8 +19,10 @@ TEST(LoadingSounds, EverySoundIsMadeDuringLoadingAndTheMainSceneStartsTheMusic)
     StartupHarness game;
     game.StoreRecord(ReturningPlayer(100));
     game.Start();
-    game.Step(2);
     SilentAudioDevice& audio = Device(*game.engine);
+    // Made on a worker: they arrive all at once while the loading screen shows, or at the latest
+    // before the main scene is built.
+    ASSERT_TRUE(game.StepUntil([&audio] { return !audio.loaded.empty(); }));
     const std::set<std::string> loaded(audio.loaded.begin(), audio.loaded.end());
     for (int i = 0; i <= static_cast<int>(SoundType::getDamage); ++i) {
         const auto type = static_cast<SoundType>(i);

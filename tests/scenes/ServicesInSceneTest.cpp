@@ -8,8 +8,11 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "scenes/rooms/DungeonRoomBuilder.h"
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/templates/CurrencyOffersPanelTemplate.h"
+#include "scenes/templates/NewPopupTemplate.h"
+#include "scenes/templates/PanelTemplate.h"
 #include "services/AdsController.h"
 #include "services/CurrencyOffersController.h"
 #include "services/PrivacyPolicyController.h"
@@ -158,10 +161,40 @@ TEST_F(ServicesInSceneTest, TheNewMobPopupsAdvertOfferPaysThreeGemsAndCloses)
     mob.MobTier = MobTier::First;
     NewPopupCanvas::Instance->InitializeNewPopup(mob);
     Frames(20);
-    g().Click("getx3Button:NewPopup");
+    g().Click(PanelTemplate::ControlName("getx3Button", NewPopupTemplate::kName));
     Frames(2);
     ASSERT_NE(g().Find(LocalAdScreen::kName), nullptr);
     Frames(130);
     EXPECT_EQ(user().currency.Gems.Value(), 5 + NewPopupCanvas::kAdvertGems);
     EXPECT_FALSE(NewPopupCanvas::Instance->isEnabled);
+}
+
+// The dungeon's offer for a player without boss-halving potions: the boss loses half its health once
+// the advert has run to its end, and nothing when it is closed early.
+TEST_F(ServicesInSceneTest, TheDungeonsAdvertOfferHalvesTheBossOnlyWhenTheRewardIsEarned)
+{
+    LocalAdsOptions options;
+    options.loadSeconds = 0.5;
+    options.advertSeconds = 2;
+    ads = std::make_shared<LocalAdsSdk>(options);
+    auto& controller = Service<AdsController>("AdsController");
+    controller.sdk = ads;
+    Start(Player(0, 0));
+    controller.Initialize();
+    Frames(60);
+    Button& offer = *g().Find(DungeonRoomBuilder::kUsePotionByAdButtonName)->GetComponent<Button>();
+    double& health = user().userProgress.DungeonProgress.mobHealth;
+    const double before = health;
+    ASSERT_GT(before, 0);
+
+    ASSERT_TRUE(offer.Click());
+    Frames(30);
+    g().Click(LocalAdScreen::kCloseButtonName); // early: nothing
+    Frames(60);
+    EXPECT_EQ(health, before);
+
+    ASSERT_TRUE(controller.IsRewardedAdReady());
+    ASSERT_TRUE(offer.Click());
+    Frames(130);
+    EXPECT_DOUBLE_EQ(health, before / 2);
 }

@@ -42,7 +42,7 @@ TEST_F(NewPopupCanvasTest, OkPaysOneGemHoweverOftenItIsPressed)
     const double before = Gems();
     popup->InitializeNewPopup(mob);
     g.StepSeconds(0.5);
-    for (int i = 0; i < 4; ++i) g.Click("closeButton:NewPopup");
+    for (int i = 0; i < 4; ++i) g.Click("okButton:NewPopupCanvas");
     EXPECT_EQ(Gems(), before + 1);
     EXPECT_FALSE(popup->isEnabled);
     EXPECT_NE(g.prefs().GetString(RuntimeDB::kUserKey).value_or("").find(R"("Gems":{"_value":2)"), std::string::npos)
@@ -51,7 +51,7 @@ TEST_F(NewPopupCanvasTest, OkPaysOneGemHoweverOftenItIsPressed)
     g.StepSeconds(0.5);
     popup->InitializeNewPopup(mob);
     g.StepSeconds(0.5);
-    g.Click("closeButton:NewPopup");
+    g.Click("okButton:NewPopupCanvas");
     EXPECT_EQ(Gems(), before + 2) << "the next pop-up pays again";
 }
 
@@ -63,7 +63,7 @@ TEST_F(NewPopupCanvasTest, TheAdvertOfferPaysThreeGemsOnlyWhenTheRewardIsEarned)
     popup->InitializeNewPopup(mob);
     ASSERT_TRUE(popup->getx3Button->gameObject().activeSelf());
     g.StepSeconds(0.5);
-    g.Click("getx3Button:NewPopup");
+    g.Click("getx3Button:NewPopupCanvas");
     EXPECT_EQ(Gems(), before) << "not before the advert has run";
     EXPECT_TRUE(popup->isEnabled);
     ASSERT_TRUE(reward);
@@ -81,7 +81,7 @@ TEST_F(NewPopupCanvasTest, DuringTheTutorialOkSkipsItsFirstAndLastSteps)
     TutorialManager::OnSkipLastStep.AddListener([&] { steps.push_back("last"); });
     popup->InitializeNewPopup(mob);
     g.StepSeconds(0.5);
-    g.Click("closeButton:NewPopup");
+    g.Click("okButton:NewPopupCanvas");
     EXPECT_EQ(steps, (std::vector<std::string>{"first", "last"}));
     TutorialManager::ClearSlots();
 }

@@ -339,6 +339,9 @@ void LocalAdsSdk::Poll()
         }
     }
     for (auto& entry : ready) entry.complete();
+    // The worker's hand-overs are short: waiting for them here makes every answer arrive on the frame its
+    // time came, also on a simulated clock that runs far faster than a thread is scheduled.
+    core_->worker.WaitIdle();
     core_->mainLoop.Drain();
 }
 

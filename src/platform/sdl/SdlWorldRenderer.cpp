@@ -43,36 +43,45 @@ int SdlWorldRenderer::Draw(Engine& engine, const Camera& camera, int screenWidth
     screenW_ = screenWidth;
     screenH_ = screenHeight;
     items_.clear();
-    // components() is in creation order, and the stable sort keeps it for ties.
-    for (Component* c : engine.components()) {
-        if (!c || c->IsDestroyed() || !c->isActiveAndEnabled()) continue;
-        if (auto* s = dynamic_cast<SpriteRenderer*>(c)) {
-            if (!s->sprite.empty()) items_.push_back({s->sortingOrder, s->transform().position().z, s, nullptr});
-        } else if (auto* p = dynamic_cast<ParticleSystem*>(c)) {
-            if (!p->emitting) continue;
-            // Sparkles sit at the sorting order of the picture they belong to.
-            auto* owner = p->gameObject().GetComponentInParent<SpriteRenderer>();
-            items_.push_back({owner ? owner->sortingOrder : 0, p->transform().position().z, nullptr, p});
-        }
+    // Off-screen pictures are dropped here, so only what shows is sorted.
+    for (Component* c : engine.ComponentsOfKind(ComponentKind::SpriteRenderer)) {
+        if (!c || !c->isActiveAndEnabled()) continue;
+        auto* s = static_cast<SpriteRenderer*>(c);
+        Placement place{};
+        float z = 0;
+        if (s->sprite.empty() || !Place(*s, camera, place, z)) continue;
+        items_.push_back({s->sortingOrder, z, s->sequence(), s, nullptr, place});
     }
-    std::stable_sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+    for (Component* c : engine.ComponentsOfKind(ComponentKind::ParticleSystem)) {
+        if (!c || !c->isActiveAndEnabled()) continue;
+        auto* p = static_cast<ParticleSystem*>(c);
+        if (!p->emitting) continue;
+        // Sparkles sit at the sorting order of the picture they belong to.
+        auto* owner = p->gameObject().GetComponentInParent<SpriteRenderer>();
+        items_.push_back({owner ? owner->sortingOrder : 0, p->transform().position().z, p->sequence(), nullptr, p, {}});
+    }
+    // Ties keep creation order.
+    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
         if (a.order != b.order) return a.order < b.order;
-        return a.z > b.z;
+        if (a.z != b.z) return a.z > b.z;
+        return a.sequence < b.sequence;
     });
     int drawn = 0;
     double time = engine.time().time;
     for (const Item& item : items_)
-        drawn += item.sprite ? DrawSprite(*item.sprite, camera) : DrawSparkles(*item.particles, camera, time);
+        drawn += item.sprite ? DrawSprite(*item.sprite, item.place) : DrawSparkles(*item.particles, camera, time);
     return drawn;
 }
 
-bool SdlWorldRenderer::DrawSprite(const SpriteRenderer& sprite, const Camera& camera)
+bool SdlWorldRenderer::Place(const SpriteRenderer& sprite, const Camera& camera, Placement& out, float& z) const
 {
-    Vec3 scale = sprite.transform().lossyScale();
+    if (sprite.color.a <= 0) return false;
+    const Transform::World world = sprite.transform().world();
+    const Vec3 scale = world.scale;
     float ppu = camera.PixelsPerUnit();
     float w = std::fabs(sprite.size.x * scale.x) * ppu, h = std::fabs(sprite.size.y * scale.y) * ppu;
-    if (w <= 0 || h <= 0 || sprite.color.a <= 0) return false;
-    Vec3 centre = camera.WorldToScreenPoint(sprite.transform().position());
+    if (w <= 0 || h <= 0) return false;
+    Vec3 centre = camera.WorldToScreenPoint(world.position);
     SDL_Rect dst = SdlColor::Snap(centre.x - w / 2, centre.y - h / 2, w, h);
     float rotation = WorldRotation(sprite.gameObject());
     // A rotated picture may reach further than its box; half the diagonal covers every angle.
@@ -80,19 +89,26 @@ bool SdlWorldRenderer::DrawSprite(const SpriteRenderer& sprite, const Camera& ca
     if (dst.x + dst.w + reach <= 0 || dst.y + dst.h + reach <= 0 || dst.x - reach >= screenW_ ||
         dst.y - reach >= screenH_)
         return false;
+    z = world.position.z;
+    out = {dst, rotation, sprite.flipX != (scale.x < 0), scale.y < 0};
+    return true;
+}
 
+bool SdlWorldRenderer::DrawSprite(const SpriteRenderer& sprite, const Placement& place)
+{
     SDL_Texture* texture = textures_.Lookup(sprite.sprite);
     if (!texture) return false;
     SDL_Color c = SdlColor::Of(sprite.color);
     textures_.Tint(texture, c.r, c.g, c.b, c.a);
     int flip = SDL_FLIP_NONE;
-    if (sprite.flipX != (scale.x < 0)) flip |= SDL_FLIP_HORIZONTAL;
-    if (scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-    if (flip == SDL_FLIP_NONE && rotation == 0) {
-        SDL_RenderCopy(renderer_, texture, nullptr, &dst);
+    if (place.flipX) flip |= SDL_FLIP_HORIZONTAL;
+    if (place.flipY) flip |= SDL_FLIP_VERTICAL;
+    if (flip == SDL_FLIP_NONE && place.rotation == 0) {
+        SDL_RenderCopy(renderer_, texture, nullptr, &place.dst);
     } else {
         // World angles turn anticlockwise with y up; on screen y points down.
-        SDL_RenderCopyEx(renderer_, texture, nullptr, &dst, -rotation, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyEx(renderer_, texture, nullptr, &place.dst, -place.rotation, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
     }
     return true;
 }

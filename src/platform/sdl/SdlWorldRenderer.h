@@ -1,4 +1,6 @@
 #pragma once
+#include <SDL_rect.h>
+
 #include <cstdint>
 #include <vector>
 
@@ -18,13 +20,22 @@ public:
     int Draw(Engine& engine, const Camera& camera, int screenWidth, int screenHeight);
 
 private:
+    // A sprite's place on screen, worked out (and culled) before sorting.
+    struct Placement {
+        SDL_Rect dst;
+        float rotation;
+        bool flipX, flipY;
+    };
     struct Item {
         int order;
         float z;
+        uint64_t sequence;
         SpriteRenderer* sprite;
         ParticleSystem* particles;
+        Placement place;
     };
-    bool DrawSprite(const SpriteRenderer& sprite, const Camera& camera);
+    bool Place(const SpriteRenderer& sprite, const Camera& camera, Placement& out, float& z) const;
+    bool DrawSprite(const SpriteRenderer& sprite, const Placement& place);
     int DrawSparkles(const ParticleSystem& particles, const Camera& camera, double time);
 
     SDL_Renderer* renderer_;

@@ -6,6 +6,7 @@
 // canvas with overrideSorting draws at its own order. Disabling the component hides its tree.
 class Canvas : public Component {
 public:
+    Canvas() : Component(ComponentKind::Canvas) {}
     int sortingOrder = 0;
     bool overrideSorting = false;
     bool useSafeArea = false;

@@ -1,9 +1,19 @@
 #pragma once
 #include "board/CellsController.h"
 
-// The dungeon's fighting cells. Their cells and attack cycles come with the dungeon room; until then the
-// group builds nothing and the record's fighting cells stay as they are.
+struct FightCell;
+
+// The dungeon's fighting cells, built from the record's FightCells and bought by upgrade. Each cell
+// carries a FightingCellController that runs its mob's attacks.
 class FightCellsController : public CellsController {
 public:
     FightCellsController() : CellsController("fighting") {}
+
+    void InitializeCells() override;
+    void AddNewCell() override;
+    // The record's kind onto the built cell with the record's index, through the game manager.
+    void SpawnMobToCell(const FightCell& record);
+
+private:
+    void BuildRecordCell(size_t position);
 };

@@ -129,10 +129,17 @@ void MobClips::AddTo(Animator& animator, MobController& controller, GameObject& 
                            }});
     animator.AddClip(std::move(sell));
 
-    AnimationClip fight = Clip(kFightClip, kFightSeconds, true, poser(&Fight));
-    fight.events.push_back({kFightSeconds / 2, kAttackEvent, [model] {
-                                if (model) model->PlayAttackSound();
-                            }});
-    animator.AddClip(std::move(fight));
+    // The stance swings without a sound; a hit's "Attack" swings once with it, then the stance goes on.
+    animator.AddClip(Clip(kFightClip, kFightSeconds, true, poser(&Fight)));
     animator.BindFlag(MobController::kFightingFlag, kFightClip, "");
+    AnimationClip attack = Clip(MobController::kAttackTrigger, kFightSeconds, false, poser(&Fight));
+    const Ref<Animator> animatorRef(&animator);
+    attack.events.push_back({kFightSeconds / 2, kAttackEvent, [model] {
+                                 if (model) model->PlayAttackSound();
+                             }});
+    attack.events.push_back({kFightSeconds, kBackToStanceEvent, [animatorRef] {
+                                 if (animatorRef && animatorRef->GetBool(MobController::kFightingFlag))
+                                     animatorRef->Play(kFightClip);
+                             }});
+    animator.AddClip(std::move(attack));
 }

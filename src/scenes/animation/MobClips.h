@@ -8,8 +8,9 @@ class SpriteRenderer;
 
 // The mob model's clips. They pose the body only (the model's own transform belongs to the cell and the
 // drag): "Idle" breathes and bobs, "Activate" hops on a working spawner, "Sell" puffs up, shrinks and
-// fades, and at its end returns the model to the pool, "ResetStates" stands it straight, and while
-// "isMobFighting" is set "Fight" swings, playing the attack sound at the hit. Poses keep the feet where
+// fades, and at its end returns the model to the pool, "ResetStates" stands it straight, while
+// "isMobFighting" is set "Fight" swings, and "Attack" (a fighting cell's hit) swings once, playing the
+// attack sound at the hit, and goes back to "Fight". Poses keep the feet where
 // they are, so a squash looks like weight.
 class MobClips {
 public:
@@ -20,6 +21,7 @@ public:
     static constexpr const char* kFightClip = "Fight";
     static constexpr const char* kSendToPoolEvent = "SendToPool";
     static constexpr const char* kAttackEvent = "PlayAttackSound";
+    static constexpr const char* kBackToStanceEvent = "BackToStance";
 
     struct Pose {
         float lift = 0; // world units up

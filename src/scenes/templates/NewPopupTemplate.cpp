@@ -29,6 +29,8 @@ NewPopupCanvas& NewPopupTemplate::Build(GameObject* parent, InterfaceLayer layer
     description.bold = true;
     description.outline = true;
     controller.description = &description;
+    // OK is the panel's close button, under the name scripts know it by.
+    parts.closeButton->gameObject().name = PanelTemplate::ControlName("okButton", kName);
     controller.okButton = parts.closeButton;
 
     GameObject& offer =

@@ -1,0 +1,94 @@
+#pragma once
+#include "core/Enums.h"
+#include "platform/Component.h"
+#include "platform/Event.h"
+#include "platform/Ref.h"
+
+#include <functional>
+#include <vector>
+
+class Animator;
+class Button;
+class DungeonProgressBarController;
+class FightMobController;
+class GameObject;
+class MobSO;
+class Text;
+
+// The dungeon: one boss, the next kind of the catalogue after the last one beaten. The mobs on the
+// fighting cells strike it, the player taps for one second's worth of the room's damage, and a beaten
+// boss becomes the spawn kind while the kind after it takes its place.
+class DungeonRoomController : public Component {
+public:
+    using BossTemplate = std::function<FightMobController&(GameObject& parent)>;
+
+    static constexpr const char* kUnknownBossWarning = "DungeonProgress: boss ";
+
+    static inline Ref<DungeonRoomController> Instance;
+    static inline Event<> updateDungeonUI;
+    static inline Event<> checkMobHealth;
+    // Once a beaten boss has been replaced.
+    static inline Event<> onMobDefeat;
+    // The family and tier of every beaten boss.
+    static inline Event<MobType, MobTier> onMobTypeDefeat;
+    // The family of a chapter that opens.
+    static inline Event<MobType> onChapterOpened;
+
+    Ref<GameObject> mobToFightContainer;
+    Ref<Text> damagePerSecondText;
+    Ref<FightMobController> fightMobController;
+    Ref<GameObject> FightMob;
+    // Points beside the boss; an attacking mob steps toward the nearest.
+    std::vector<Ref<GameObject>> fightPositions;
+    Ref<DungeonProgressBarController> progressBarController;
+    // The boss view every kind is shown on (the shared mob model, larger).
+    BossTemplate fightMobTemplate;
+    Ref<Button> damageButton;
+    // The least time between two counted taps.
+    float clickDamageDelay = 0.5f;
+    bool canDamageByClick = false;
+    float canDamageByClickTimer = 0;
+    Ref<Animator> containerAnimator;
+    Ref<Button> useDivideHealthPotionButton;
+    Ref<Button> useDivideHealthPotionByAdButton;
+    Ref<Text> potionsCountText;
+
+    // The room's damage per second without potion boosts, stored in the record and returned. Offline
+    // damage reads the stored figure, so a boost running at the moment never outlives its potion.
+    double CalculateDamagePerSecond();
+    // The stored figure with the boosts running now: what a tap deals and the room's text shows.
+    double LiveDamagePerSecond() const;
+    void UpdateUI();
+    void DamageByClick();
+    // Halves the boss's health.
+    void DamageBossInstant();
+    void DamageBossInstant(double damage);
+    // One hit of a fighting cell: off the boss's health, the room's text refreshed while on screen.
+    void DamageBossByHit(double damage);
+    // The boss view's damage event (labels, the container's shake, the sound).
+    void RaiseDamageTaken(double damage);
+    void CheckMobHealth();
+    void GetNextMob();
+    void GiveUserNewMob();
+    void SpawnFightMob();
+    void UpdatePotionsPanel();
+    int DivideHealthPotionsCount() const;
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    // A record whose boss the catalogue lacks, or whose health is not a number or below 0, gets a boss
+    // it can fight: the kind after the spawn kind, at full health.
+    static void RepairBoss();
+    void SubtractHealth(double damage);
+    void UseDivideHealthPotion();
+    void ShowChapter();
+
+    Subscription updateUi_;
+    Subscription checkHealth_;
+    Subscription potionsChanged_;
+};

@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/Math.h"
+
+#include <filesystem>
+#include <vector>
+
+// The dungeon's tuning, from <data>/dungeon.json. The defaults are the shipped values.
+struct DungeonRoomSettings {
+    static constexpr const char* kFileName = "dungeon.json";
+
+    // The least time between two counted taps of the damage button, seconds.
+    float clickDamageDelay = 0.5f;
+    // The boss model against a board mob.
+    float bossScale = 2;
+    // Points beside the boss, from its feet, in world units; each attacking mob steps toward the nearest.
+    std::vector<Vec2> fightPositions{{-1.9f, 0.5f}, {-0.7f, -0.1f}, {0.7f, -0.1f}, {1.9f, 0.5f}};
+    // Labels the boss can show at once; a hit finding none free shows none.
+    int damageLabels = 6;
+    struct Label {
+        // The label is busy and the boss flashes from its start; it is free again and hidden at its end.
+        float length = 0.9f;
+        float normalColorAt = 0.12f;
+        // Reference pixels the label rises over its length.
+        float rise = 70;
+    } label;
+
+    // Throws JsonError naming the file and the key when the file is missing or a value is unusable.
+    static DungeonRoomSettings Load(const std::filesystem::path& dataDir);
+};
