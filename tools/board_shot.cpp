@@ -226,7 +226,8 @@ int main(int argc, char** argv)
         RegisterSprites(*screen, std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data");
         ScriptedInputBackend pointer(*screen);
         AppSession session(
-            pointer, {data, fs::path(BLOCKMERGE_SOURCE_DIR) / "data", &prefs, nullptr, nullptr, false, std::nullopt},
+            pointer,
+            {data, fs::path(BLOCKMERGE_SOURCE_DIR) / "data", &prefs, nullptr, nullptr, false, std::nullopt, {}},
             std::nullopt, std::cout);
         if (!session.RunUntilReady(AppSession::kStartUpLimitSeconds)) {
             std::fprintf(stderr, "board_shot: the main scene did not start\n");

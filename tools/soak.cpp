@@ -86,8 +86,14 @@ int main(int argc, char** argv)
         HeadlessBackend backend;
         std::ostringstream dumps;
         AppSession session(backend,
-                           {folder, std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data", &prefs, nullptr, nullptr,
-                            false, std::nullopt},
+                           {folder,
+                            std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data",
+                            &prefs,
+                            nullptr,
+                            nullptr,
+                            false,
+                            std::nullopt,
+                            {}},
                            std::move(script.commands), dumps);
         Engine& engine = session.engine();
         if (!session.RunUntilReady(AppSession::kStartUpLimitSeconds)) {

@@ -4,7 +4,8 @@
 
 AppSession::Services AppContext::SessionServices(IAudioDevice* audio, IHaptics* haptics) const
 {
-    AppSession::Services services{dataFolder, assets, &prefs, audio, haptics, options.demo, options.clock};
+    AppSession::Services services{dataFolder, assets,       &prefs,        audio,
+                                  haptics,    options.demo, options.clock, options.timeHost};
     services.ads = options.ads;
     services.reviewFails = options.reviewFails;
     return services;

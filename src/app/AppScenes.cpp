@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 
+#include "platform/CurlHttpClient.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
 #include "scenes/DemoScene.h"
@@ -7,7 +8,7 @@
 #include "scenes/GameScenes.h"
 
 void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, const std::filesystem::path& assets,
-                    bool demo, const GameSceneSettings::StandIns& standIns)
+                    bool demo, const std::string& timeHost, const GameSceneSettings::StandIns& standIns)
 {
     if (demo) {
         engine.scenes().Register(DemoScene::kBuildIndex, DemoScene::kName, &DemoScene::Build);
@@ -16,5 +17,7 @@ void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, con
     }
     GameSceneSettings settings = GameSceneSettings::ForDataFolder(dataFolder, standIns);
     settings.catalogueFolder = assets;
+    settings.timeHost = timeHost;
+    if (!timeHost.empty()) settings.http = std::make_shared<CurlHttpClient>();
     GameScenes::Register(engine, settings);
 }

@@ -33,7 +33,7 @@ AppSession::AppSession(IPlatformBackend& backend, Services services, std::option
     GameSceneSettings::StandIns standIns;
     standIns.ads = services.ads;
     standIns.reviewFails = services.reviewFails;
-    RegisterScenes(*engine_, services.dataFolder, services.assets, services.demo, standIns);
+    RegisterScenes(*engine_, services.dataFolder, services.assets, services.demo, services.timeHost, standIns);
 }
 
 AppSession::~AppSession()

@@ -10,6 +10,7 @@
 #include <iosfwd>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 class Engine;
@@ -31,6 +32,7 @@ public:
         bool demo = false;
         // The device's local time when the run starts; unset: the local time as it reads now.
         std::optional<std::tm> clockStart;
+        std::string timeHost; // empty: no network time
         // What the stand-in advertising SDK and review flow do (--ads, --review).
         LocalAdsBehaviour ads = LocalAdsBehaviour::Fill;
         bool reviewFails = false;

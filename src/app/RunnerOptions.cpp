@@ -173,6 +173,12 @@ private:
                 else
                     Fail("--review takes ok or fail, not '" + *v + "'");
             }
+        } else if (flag == "--time-host") {
+            Once(timeHost_, flag);
+            if (auto v = Value(flag)) {
+                if (v->empty()) Fail("--time-host needs an address, e.g. http://127.0.0.1:8080");
+                options_.timeHost = *v;
+            }
         } else {
             Fail("unknown option '" + flag + "'");
         }
@@ -194,8 +200,8 @@ private:
     RunnerOptions options_;
     std::string error_;
     bool headless_ = false, dataDir_ = false, assets_ = false, seconds_ = false, script_ = false, seed_ = false;
-    bool screenshot_ = false, frames_ = false, lang_ = false, safeArea_ = false, clock_ = false, ads_ = false,
-         review_ = false;
+    bool screenshot_ = false, frames_ = false, lang_ = false, safeArea_ = false, clock_ = false;
+    bool timeHost_ = false, ads_ = false, review_ = false;
 };
 
 bool StartsWithRu(const char* value)
@@ -213,7 +219,8 @@ std::string RunnerUsage()
 {
     std::ostringstream s;
     s << "usage: blockmerge [--data-dir DIR] [--assets DIR] [--lang ru|en] [--safe-area L,T,R,B] [--seed S]\n"
-         "                  [--clock TIME] [--ads fill|nofill|failshow] [--review ok|fail] [--script FILE]\n"
+         "                  [--clock TIME] [--time-host URL] [--ads fill|nofill|failshow] [--review ok|fail]\n"
+         "                  [--script FILE]\n"
          "       blockmerge --headless --seconds N [--script FILE] [--data-dir DIR] [--seed S] ...\n"
          "       blockmerge --screenshot FILE.png [--frames N] [--script FILE] [--data-dir DIR] ...\n"
          "       blockmerge --help\n"
@@ -250,6 +257,8 @@ std::string RunnerUsage()
          "  --demo               the engine demo scene (a click counter) instead of the game\n"
          "  --lang ru|en         the device language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
          "  --safe-area L,T,R,B  pixels of the screen edges to keep clear, as on a notched phone\n"
+         "  --time-host URL      asks URL/time.php for the network time at start (default: nowhere, and\n"
+         "                       the offline earnings go by the device clock)\n"
          "  --ads fill|nofill|failshow  what the stand-in advertising SDK does: adverts load and show\n"
          "                       (default), never load, or load but fail to show\n"
          "  --review ok|fail     whether the stand-in review flow succeeds (default ok)\n"

@@ -25,6 +25,7 @@ struct RunnerOptions {
     std::optional<std::string> language; // "Russian" or "English"; unset: the desktop's locale
     std::optional<SafeAreaInset> safeArea;
     std::optional<std::tm> clock; // the device's local time at start; unset: the computer's
+    std::string timeHost;         // where the network time is asked; empty: nowhere
     bool demo = false;            // the engine demo scene instead of the game
     LocalAdsBehaviour ads = LocalAdsBehaviour::Fill;
     bool reviewFails = false;

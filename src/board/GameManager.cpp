@@ -8,9 +8,9 @@
 #include "board/TransactionsManager.h"
 #include "core/GameLogger.h"
 #include "core/LargeNumber.h"
-#include "core/LocalDateTime.h"
 #include "core/RuntimeDB.h"
 #include "economy/IncomePayout.h"
+#include "economy/OfflineClock.h"
 #include "economy/OfflineRewardController.h"
 #include "economy/UserProgressDatabase.h"
 #include "platform/GameObject.h"
@@ -24,7 +24,6 @@
 #include "ui/RoomController.h"
 
 #include <algorithm>
-#include <ctime>
 
 namespace {
 // The next record cell of a list: the smallest index no cell uses yet, which is the list's length for
@@ -167,11 +166,9 @@ void GameManager::OpenCells()
 void GameManager::FastForwardTime()
 {
     if (!RuntimeDB::localUser) return;
-    std::tm hourAgo = LocalDateTime::Now();
-    hourAgo.tm_hour -= 1;
-    hourAgo.tm_isdst = -1;
-    std::mktime(&hourAgo); // normalises: an hour before midnight is the day before
-    RuntimeDB::localUser->userProgress.OfflineEarning.lastGameExit = LocalDateTime::Format(hourAgo);
+    constexpr long long kHour = 3600;
+    RuntimeDB::localUser->userProgress.OfflineEarning.lastGameExit =
+        OfflineClock::Text(OfflineClock::Now().seconds - kHour);
     RuntimeDB::SaveUser();
     if (OfflineRewardController) OfflineRewardController->Init();
 }

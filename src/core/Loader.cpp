@@ -134,6 +134,7 @@ Task Loader::AutoSaving()
 void Loader::SaveLocalThenCloud()
 {
     try {
+        RuntimeDB::OnCheckpointSave.Raise();
         // A refused write has already been logged by the holder.
         if (!RuntimeDB::SaveUser()) throw std::runtime_error("the record was not saved");
         CloudSaveManager::Instance().SaveToCloud();

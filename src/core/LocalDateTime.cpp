@@ -61,6 +61,35 @@ std::optional<std::tm> LocalDateTime::Parse(std::string_view text)
     return time;
 }
 
+long long LocalDateTime::ToSeconds(const std::tm& time)
+{
+    using namespace std::chrono;
+    // Out-of-range fields (a 25th hour, a 13th month) carry over as the calendar does.
+    const year_month firstOfMonth = year(time.tm_year + 1900) / January + months(time.tm_mon);
+    const sys_days day = sys_days(firstOfMonth / 1) + days(time.tm_mday - 1);
+    return day.time_since_epoch().count() * 86400LL + time.tm_hour * 3600LL + time.tm_min * 60LL + time.tm_sec;
+}
+
+std::tm LocalDateTime::FromSeconds(long long seconds)
+{
+    using namespace std::chrono;
+    const sys_seconds moment{std::chrono::seconds(seconds)};
+    const sys_days day = floor<days>(moment);
+    const year_month_day date{day};
+    const hh_mm_ss<std::chrono::seconds> clock{moment - day};
+    std::tm time{};
+    time.tm_year = static_cast<int>(date.year()) - 1900;
+    time.tm_mon = static_cast<int>(static_cast<unsigned>(date.month())) - 1;
+    time.tm_mday = static_cast<int>(static_cast<unsigned>(date.day()));
+    time.tm_hour = static_cast<int>(clock.hours().count());
+    time.tm_min = static_cast<int>(clock.minutes().count());
+    time.tm_sec = static_cast<int>(clock.seconds().count());
+    time.tm_wday = static_cast<int>(weekday{day}.c_encoding());
+    time.tm_yday = static_cast<int>((day - sys_days{date.year() / January / 1}).count());
+    time.tm_isdst = -1;
+    return time;
+}
+
 LocalDateTime::Source LocalDateTime::SetSource(Source source)
 {
     return std::exchange(CurrentSource(), std::move(source));

@@ -19,6 +19,11 @@ public:
     // Nothing when the text is not in the form Format writes or names no real date.
     static std::optional<std::tm> Parse(std::string_view text);
 
+    // Civil seconds since 1970-01-01 00:00:00 of the same zone-less calendar, and back: the difference of two
+    // local times without the time zone's rules, as the record's texts carry none.
+    static long long ToSeconds(const std::tm& time);
+    static std::tm FromSeconds(long long seconds);
+
     // Returns the previous source so that a scope can put it back.
     static Source SetSource(Source source);
 };

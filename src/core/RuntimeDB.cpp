@@ -196,6 +196,7 @@ void RuntimeDB::OnApplicationPause(bool /*paused*/)
 {
     // Pausing and resuming are treated alike.
     if (!canDebug) return;
+    OnCheckpointSave.Raise();
     if (!SaveUser()) return;
     try {
         saveToCloud.Invoke();

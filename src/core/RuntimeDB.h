@@ -31,6 +31,9 @@ public:
     // The cloud save that follows the local one when the app is paused or resumed; set by the
     // cloud-save manager. Exceptions it throws are logged.
     static inline HandlerSlot<> saveToCloud;
+    // Raised just before the saves that also go to the cloud (pause, resume, autosave), so that what
+    // they must carry, such as the exit time, is written first.
+    static inline Event<> OnCheckpointSave;
     // Why the last save that was attempted failed; empty once a save succeeded. The runner's exit status
     // reports the last one of the run.
     static inline std::string lastSaveError;

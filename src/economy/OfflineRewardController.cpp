@@ -1,3 +1,191 @@
 #include "economy/OfflineRewardController.h"
 
-void OfflineRewardController::Init() {}
+#include "core/GameLogger.h"
+#include "core/LargeNumber.h"
+#include "core/RuntimeDB.h"
+#include "economy/NetworkTimeManager.h"
+#include "economy/OfflineClock.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "ui/AudioController.h"
+
+#include <algorithm>
+#include <optional>
+#include <sstream>
+
+namespace {
+enum class Absence { Away, Unreadable, ClockBehind };
+
+struct Measure {
+    Absence absence = Absence::Away;
+    double seconds = 0; // held to [0, the maximum]
+};
+
+Measure MeasureAbsence(const std::string& lastGameExit, const OfflineClock::Reading& now, int maxSeconds)
+{
+    const std::optional<long long> exit = OfflineClock::Seconds(lastGameExit);
+    if (!exit) return {Absence::Unreadable, 0};
+    const long long away = now.seconds - *exit;
+    if (away < 0) return {Absence::ClockBehind, 0};
+    return {Absence::Away, static_cast<double>(std::min<long long>(away, std::max(maxSeconds, 0)))};
+}
+
+bool TutorialRunning(const UserProgress& progress)
+{
+    return !progress.TutorialProgress.mainTutorialComplete && !progress.TutorialProgress.newTutorialComplete;
+}
+
+void SetText(const Ref<Text>& text, double amount)
+{
+    if (text) text->text = LargeNumber::ToString(amount);
+}
+} // namespace
+
+void OfflineRewardController::Init()
+{
+    if (!NetworkTimeManager::Waiting()) {
+        GenerateOfflineRewards();
+        return;
+    }
+    StartTask(GenerateOnceTheNetworkAnswers());
+}
+
+Task OfflineRewardController::GenerateOnceTheNetworkAnswers()
+{
+    // Its answer is the clock the player cannot set; it comes, or fails, within its time-out.
+    co_await WaitUntil([] { return !NetworkTimeManager::Waiting(); });
+    GenerateOfflineRewards();
+}
+
+void OfflineRewardController::RecordExitTime()
+{
+    if (!RuntimeDB::localUser) return;
+    std::string& lastGameExit = RuntimeDB::localUser->userProgress.OfflineEarning.lastGameExit;
+    const OfflineClock::Reading now = OfflineClock::Now();
+    // A device clock set back must not move the exit time back: setting it forward again would be
+    // paid a second time. The network clock is not the player's to set.
+    const std::optional<long long> stored = OfflineClock::Seconds(lastGameExit);
+    if (!now.fromNetwork && stored && *stored > now.seconds) return;
+    lastGameExit = OfflineClock::Text(now.seconds);
+}
+
+void OfflineRewardController::StartRecordingExitTime()
+{
+    // From the first generation of this run on, not before: the time away is not yet paid.
+    if (RewardGenerated) return;
+    RewardGenerated = true;
+    // The record holder raises this before its pause, resume and autosave saves, so the exit time
+    // reaches the local store and the cloud in the same save.
+    checkpoint_ = RuntimeDB::OnCheckpointSave.Subscribe([] { RecordExitTime(); });
+}
+
+bool OfflineRewardController::CanGenerateReward(double& seconds) const
+{
+    seconds = 0;
+    if (!RuntimeDB::localUser) return false;
+    const Measure measure = MeasureAbsence(RuntimeDB::localUser->userProgress.OfflineEarning.lastGameExit,
+                                           OfflineClock::Now(), maxOfflineSeconds);
+    seconds = measure.seconds;
+    return measure.absence == Absence::Away && seconds > CanEarnAfterIdle;
+}
+
+void OfflineRewardController::GenerateOfflineRewards()
+{
+    StartRecordingExitTime();
+    if (!RuntimeDB::localUser) return;
+    UserProgress& progress = RuntimeDB::localUser->userProgress;
+    UserOfflineEarning& offline = progress.OfflineEarning;
+
+    const Measure measure = MeasureAbsence(offline.lastGameExit, OfflineClock::Now(), maxOfflineSeconds);
+    if (measure.absence == Absence::Unreadable)
+        GameLogger::LogWarning("The last exit time \"" + offline.lastGameExit +
+                               "\" cannot be read: no offline reward this time, and it is written anew");
+    else if (measure.absence == Absence::ClockBehind)
+        GameLogger::LogWarning("The clock reads earlier than the last exit " + offline.lastGameExit +
+                               ": no offline reward");
+    // The time paid for now ends now: written in the same save as the credit, so a crash before the
+    // next pause cannot pay it again.
+    RecordExitTime();
+
+    const double seconds = measure.seconds;
+    if (measure.absence != Absence::Away || seconds <= CanEarnAfterIdle || TutorialRunning(progress)) {
+        RuntimeDB::SaveUser();
+        return;
+    }
+    GameLogger::Log("Generating Offline Rewards");
+
+    double coins = progress.Income.coinsPerSecond * seconds;
+    if (coins >= offline.maxCoinsAmount) coins = offline.maxCoinsAmount;
+    double gems = SecondsToEarnGem > 0 ? seconds / SecondsToEarnGem * progress.Income.gemsPerHour : 0;
+    if (gems >= offline.maxGemsAmount) gems = offline.maxGemsAmount;
+    // The stored figure carries no potion boost: a boost's time online is not the time away.
+    double damage = seconds * progress.DungeonProgress.damagePerSecond;
+    const double health = std::max(progress.DungeonProgress.mobHealth, 0.0);
+    if (damage >= health) damage = health;
+    if (!(damage > 0)) damage = 0;
+    ApplyMobDamage(damage);
+    std::ostringstream log;
+    log << "User Offline Damage Done: " << damage;
+    GameLogger::Log(log.str());
+
+    GenerateRewardsPanel(coins, gems);
+}
+
+void OfflineRewardController::ApplyMobDamage(double damage)
+{
+    if (RuntimeDB::localUser) RuntimeDB::localUser->userProgress.DungeonProgress.mobHealth -= damage;
+}
+
+void OfflineRewardController::GenerateRewardsPanel(double coins, double gems)
+{
+    Open();
+    SetText(GetCoinsText, coins);
+    SetText(EarnedCoinsText, coins);
+    SetText(GetGemsText, gems);
+    const double cap = RuntimeDB::localUser ? RuntimeDB::localUser->userProgress.OfflineEarning.maxCoinsAmount : 0;
+    SetText(MaxEarnedCoinsText, cap);
+    if (EarnedValueSlider) {
+        EarnedValueSlider->maxValue = static_cast<float>(cap);
+        EarnedValueSlider->SetValueWithoutNotify(static_cast<float>(coins));
+    }
+
+    Collect(coins, gems);
+
+    Ref<OfflineRewardController> self(this);
+    if (CollectButton)
+        CollectButton->SetOnlyListener([self] {
+            if (self) self->Close();
+        });
+    if (CollectX2Button) {
+        CollectX2Button->interactable = coins != 0 || gems != 0;
+        CollectX2Button->SetOnlyListener([self, coins, gems] {
+            if (!self) return;
+            auto reward = [self, coins, gems] {
+                if (!self) return;
+                self->Collect(coins, gems);
+                self->Collect(coins, gems);
+                RuntimeDB::SaveUser();
+                self->Close();
+            };
+            if (!self->showRewardedAd.Invoke(reward))
+                GameLogger::LogWarning("No adverts in this game: the offline reward is paid once");
+        });
+    }
+}
+
+void OfflineRewardController::Collect(double coins, double gems)
+{
+    AudioController::PlayOneShotByTypeUI(SoundType::collect, kCollectVolume);
+    if (RuntimeDB::localUser) {
+        Currency& wallet = RuntimeDB::localUser->currency;
+        wallet.Coins.SetValue(wallet.Coins.Value() + coins);
+        wallet.Gems.SetValue(wallet.Gems.Value() + gems);
+    }
+    RuntimeDB::SaveUser();
+}
+
+void OfflineRewardController::ShowUpgradeChestButton()
+{
+    if (UpgradeChestButton) UpgradeChestButton->SetActive(true);
+}

@@ -1,9 +1,63 @@
 #pragma once
+#include "platform/Event.h"
+#include "platform/Ref.h"
+#include "platform/Task.h"
 #include "ui/CanvasController.h"
 
-// The offer of the earnings made while the game was closed. The reward itself comes with the offline
-// earnings; until then Init offers nothing.
+#include <functional>
+
+class Button;
+class GameObject;
+class Slider;
+class Text;
+
+// Pays for the time the game was closed: when the main scene starts (and for the fast-forward potion),
+// coins at the stored income rate, gems at the stored gem rate and the dungeon team's damage to the
+// boss, each capped, credited at once and shown on this panel, which offers two more payments for an
+// advert. The time away is measured on OfflineClock and held to [0, maxOfflineSeconds]; the exit time
+// it is measured from is written with every credit and before every pause, resume and autosave save.
 class OfflineRewardController : public CanvasController {
 public:
+    static constexpr float kCollectVolume = 0.8f;
+
+    // Scene settings, in seconds. The time away must exceed CanEarnAfterIdle; SecondsToEarnGem divides
+    // the gem formula and must be positive; no more than maxOfflineSeconds is ever paid for.
+    int CanEarnAfterIdle = 180;
+    int SecondsToEarnGem = 3600;
+    int maxOfflineSeconds = 12 * 3600;
+
+    Ref<Text> GetCoinsText;
+    Ref<Text> GetGemsText;
+    Ref<Text> EarnedCoinsText;
+    Ref<Text> MaxEarnedCoinsText;
+    Ref<Slider> EarnedValueSlider;
+    Ref<Button> CollectButton;
+    Ref<Button> CollectX2Button;
+    Ref<GameObject> UpgradeChestButton;
+
+    // Shows a rewarded advert and runs the action once the reward is earned; empty while the game has
+    // no adverts, and then the advert button pays nothing more.
+    HandlerSlot<std::function<void()>> showRewardedAd;
+
+    // Generates the reward now, or, while the time host is still answering, as soon as it has.
     void Init();
+    void GenerateOfflineRewards();
+    // Seconds away since the last exit, held to [0, maxOfflineSeconds]; true when they exceed
+    // CanEarnAfterIdle. False with 0 for an exit time that cannot be read or lies ahead of now.
+    bool CanGenerateReward(double& seconds) const;
+    void ApplyMobDamage(double damage);
+    void GenerateRewardsPanel(double coins, double gems);
+    void Collect(double coins, double gems);
+    void ShowUpgradeChestButton();
+
+    // Writes now as the exit time; never earlier than the one stored while only the device clock is at
+    // hand. Does not save.
+    static void RecordExitTime();
+
+private:
+    Task GenerateOnceTheNetworkAnswers();
+    void StartRecordingExitTime();
+
+    bool RewardGenerated = false;
+    Subscription checkpoint_;
 };

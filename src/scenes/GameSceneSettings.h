@@ -6,6 +6,7 @@
 class IAdsSdk;
 class IAppBackendSdk;
 class IGamesServicesSdk;
+class IHttpClient;
 class IReviewSdk;
 enum class LocalAdsBehaviour;
 
@@ -21,6 +22,10 @@ struct GameSceneSettings {
     std::string cloudSaveName;
     bool isLoggingEnabled = false;
     double signInWaitSeconds = 10;
+    // Asked for the network time through `http` at start: "host[:port]" or an http(s) address.
+    // Empty, or without a client: nothing is asked.
+    std::string timeHost;
+    std::shared_ptr<IHttpClient> http;
 
     // How the desktop's stand-ins for adverts and the review answer (the runner's --ads and --review).
     struct StandIns {

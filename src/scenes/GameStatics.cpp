@@ -8,6 +8,7 @@
 #include "core/records/Achivements.h"
 #include "core/records/Inventory.h"
 #include "core/records/Upgrade.h"
+#include "economy/NetworkTimeManager.h"
 #include "economy/OfflineEarningDatabase.h"
 #include "economy/UpgradesDatabase.h"
 #include "economy/UserProgressDatabase.h"
@@ -32,6 +33,7 @@ void GameStatics::Reset()
     RuntimeDB::canDebug = false;
     RuntimeDB::isSignedIn = false;
     RuntimeDB::saveToCloud.Clear();
+    RuntimeDB::OnCheckpointSave.Clear();
     RuntimeDB::loadedSaveTime.clear();
     RuntimeDB::lastSaveError.clear();
     CloudCopyChoice::Reset();
@@ -45,6 +47,7 @@ void GameStatics::Reset()
     Achivements::onAchivementUnlock.Clear();
     Inventory::OnPotionsCountChanged.Clear();
     TutorialManager::ClearSlots();
+    NetworkTimeManager::Reset();
     MainCameraController::ResetStatics();
     NewPopupCanvas::Instance = nullptr;
 

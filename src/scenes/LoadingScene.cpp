@@ -3,6 +3,7 @@
 #include "core/Loader.h"
 #include "core/RuntimeDB.h"
 #include "core/SODatabasesInstanceService.h"
+#include "economy/NetworkTimeManager.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -40,6 +41,9 @@ void LoadingScene::Build(const GameSceneSettings& settings)
     auto& ads = child("AdsController").AddComponent<AdsController>();
     ads.sdk = settings.ads;
     child("ReviewController").AddComponent<ReviewController>().sdk = settings.review;
+    auto& networkTime = child("NetworkTimeManager").AddComponent<NetworkTimeManager>();
+    networkTime.http = settings.http;
+    networkTime.timeHost = settings.timeHost;
 
     auto& loader = root.AddComponent<Loader>();
     loader.backendService = &backend;

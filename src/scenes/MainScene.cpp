@@ -4,7 +4,6 @@
 #include "board/InputController.h"
 #include "board/MobsPoolController.h"
 #include "board/TransactionsManager.h"
-#include "economy/OfflineRewardController.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/LayerMask.h"
@@ -108,8 +107,6 @@ void MainScene::Compose(MainSceneContext& scene)
     DungeonRoomBuilder::Build(scene);
     CraftingRoomBuilder::Build(scene);
 
-    scene.gameManager->OfflineRewardController =
-        &GameObject::Create("OfflineRewardController").AddComponent<OfflineRewardController>();
     Input(scene);
     RoomNavigationBuilder::Build(scene);
 

@@ -2,6 +2,7 @@
 
 #include "board/GameManager.h"
 #include "core/GameLogger.h"
+#include "economy/OfflineRewardController.h"
 #include "economy/UpgradesUIController.h"
 #include "platform/ui/Button.h"
 #include "rooms/dungeon/ChapterPopupDialogController.h"
@@ -14,6 +15,7 @@
 #include "scenes/templates/NewCellPopupTemplate.h"
 #include "scenes/templates/NewPopupTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
+#include "scenes/templates/OfflineRewardPanelTemplate.h"
 #include "scenes/templates/PrivacyPolicyTemplate.h"
 #include "scenes/templates/UpgradesPanelTemplate.h"
 #include "services/AdsController.h"
@@ -62,6 +64,18 @@ void ShowRewardedAd(std::function<void()> reward)
         GameLogger::LogWarning("No advertising service: the advert offer does nothing");
 }
 
+CanvasController* OfflineReward(MainSceneContext& scene, InterfaceLayer layer, Button*)
+{
+    OfflineRewardController& panel = OfflineRewardPanelTemplate::Build(nullptr, layer);
+    panel.showRewardedAd.Set(ShowRewardedAd);
+    panel.CanEarnAfterIdle = scene.settings.offline.canEarnAfterIdle;
+    panel.SecondsToEarnGem = scene.settings.offline.secondsToEarnGem;
+    panel.maxOfflineSeconds = scene.settings.offline.maxOfflineSeconds;
+    // The game manager's start, on the next frame, generates the reward.
+    scene.gameManager->OfflineRewardController = &panel;
+    return &panel;
+}
+
 CanvasController* NewMobPopup(MainSceneContext&, InterfaceLayer layer, Button*)
 {
     NewPopupCanvas& popup = NewPopupTemplate::Build(nullptr, layer);
@@ -107,6 +121,7 @@ constexpr std::array kTable{
     MainScenePanels::Entry{CurrencyOffersPanelTemplate::kName, InterfaceLayer::Menu,
                            CurrencyOffersPanelTemplate::kOpenerName, CurrencyOffers},
     MainScenePanels::Entry{ChapterPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, ChapterPopup},
+    MainScenePanels::Entry{OfflineRewardPanelTemplate::kName, InterfaceLayer::PopUp, nullptr, OfflineReward},
     MainScenePanels::Entry{NewPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, NewMobPopup},
     MainScenePanels::Entry{NewCellPopupTemplate::kName, InterfaceLayer::Banner, nullptr, AchievementBanner},
     MainScenePanels::Entry{NoCurrencyPopupTemplate::kName, InterfaceLayer::Alert, nullptr, NoCurrency},

@@ -25,6 +25,14 @@ public:
         if (!value.is_string() || value.get<std::string>().empty()) Fail(where + "\"" + key + "\" must be a text");
         return value.get<std::string>();
     }
+    // A whole number of seconds from `least` up.
+    int Seconds(const JsonValue& object, const std::string& key, int least, const std::string& where) const
+    {
+        const double value = Number(object, key, where);
+        if (value != static_cast<double>(static_cast<long long>(value)) || value < least || value > 2147483647.0)
+            Fail(where + "\"" + key + "\" must be a whole number of seconds, at least " + std::to_string(least));
+        return static_cast<int>(value);
+    }
     [[noreturn]] void Fail(const std::string& problem) const { throw JsonError(file_.string() + ": " + problem); }
 
 private:
@@ -72,6 +80,12 @@ MainSceneSettings MainSceneSettings::Load(const std::filesystem::path& dataDir)
         static_cast<float>(read.Number(audio, "musicVolumeRaisingSpeed", "audio: "));
     settings.audio.soundsVolumeRaisingSpeed =
         static_cast<float>(read.Number(audio, "soundsVolumeRaisingSpeed", "audio: "));
+
+    const JsonValue& offline = read.Field(root, "offlineEarnings", "");
+    settings.offline.canEarnAfterIdle = read.Seconds(offline, "CanEarnAfterIdle", 0, "offlineEarnings: ");
+    // 0 would make the gems NaN, which saves as null and empties the gems on the next load.
+    settings.offline.secondsToEarnGem = read.Seconds(offline, "SecondsToEarnGem", 1, "offlineEarnings: ");
+    settings.offline.maxOfflineSeconds = read.Seconds(offline, "maxOfflineSeconds", 0, "offlineEarnings: ");
     return settings;
 }
 

@@ -32,6 +32,12 @@ struct MainSceneSettings {
         float transitionSpeed = 9.5f;
     } camera;
     AudioControllerTemplate::Tuning audio;
+    // The offline earnings, in whole seconds (OfflineRewardController).
+    struct Offline {
+        int canEarnAfterIdle = 180;
+        int secondsToEarnGem = 3600; // > 0: it divides
+        int maxOfflineSeconds = 12 * 3600;
+    } offline;
 
     // Throws JsonError naming the file and the key when the file is missing, unreadable or incomplete.
     static MainSceneSettings Load(const std::filesystem::path& dataDir);

@@ -4,11 +4,13 @@
 #include "app/ShownText.h"
 #include "app/TargetList.h"
 #include "board/GameManager.h"
+#include "board/MobsDatabase.h"
 #include "core/StartupHarness.h"
 #include "core/UserJson.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "support/TempFolder.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 
@@ -104,9 +106,9 @@ TEST_F(MainSceneTargetsTest, GameReadsLocalTimeFromTheDeviceClock)
     // Two hours on from the start, whatever the start-up took.
     clock.Move(7200 - h.engine->time().realtime);
     EXPECT_EQ(LocalDateTime::NowText(), "2026-12-25 12:00:00");
-    // The time-forward potion dates the last exit one hour before the device's now.
+    // The time-forward potion pays the hour before the device's now, and the exit time moves to that now.
     GameManager::Instance->FastForwardTime();
-    EXPECT_EQ(RuntimeDB::localUser->userProgress.OfflineEarning.lastGameExit, "2026-12-25 11:00:00");
+    EXPECT_EQ(RuntimeDB::localUser->userProgress.OfflineEarning.lastGameExit, "2026-12-25 12:00:00");
     h.Step(60);
     EXPECT_EQ(LocalDateTime::NowText(), "2026-12-25 12:00:01");
 }
@@ -120,9 +122,9 @@ protected:
         std::ofstream(dir / "script.txt") << script;
         out.str("");
         err.str("");
-        std::vector<std::string> args{
-            "--headless", "--data-dir", data, "--script", (dir / "script.txt").string(), "--seed",
-            "7",          "--lang",     "en", "--clock",  "2026-12-25 10:00:00"};
+        std::vector<std::string> args{"--headless", "--data-dir", data,     "--script", (dir / "script.txt").string(),
+                                      "--seed",     "7",          "--lang", "en",       "--clock",
+                                      clock};
         args.insert(args.end(), extra.begin(), extra.end());
         return RunApp(args, out, err);
     }
@@ -161,6 +163,7 @@ protected:
         return seconds(*LocalDateTime::Parse(to)) - seconds(*LocalDateTime::Parse(from));
     }
 
+    std::string clock = "2026-12-25 10:00:00"; // the device's local time when a run starts
     TempFolder dir;
     std::string data = (dir / "data").string();
     LogCapture log;
@@ -213,4 +216,48 @@ TEST_F(GameRunTest, KillLeavesTheRecordAsOfTheLastSave)
     ASSERT_EQ(Run(earn), ExitCode::kOk) << err.str();
     EXPECT_EQ(Coins(Saved()), Coins(OutLines()[0]));
     EXPECT_EQ(Coins(OutLines()[0]), Coins(inMemory)); // a replay with the same seed earns the same
+}
+
+TEST_F(GameRunTest, ANightAwayIsPaidOnceAcrossACrashAndARestart)
+{
+    // A returning player who left at 02:00 with a SlimeFirst on a spawner and room for ten hours of it.
+    User player;
+    player.userProgress.TutorialProgress.mainTutorialComplete = true;
+    player.userProgress.TutorialProgress.newTutorialComplete = true;
+    player.userProgress.SpawnerCells.emplace_back(0);
+    player.userProgress.SpawnerCells.back().Mob = MobReference("SlimeFirst");
+    MobsDatabase::SetInstance(MobsDatabase::LoadFromFile((TestAssets() / "mobs.json").string()));
+    const double rate = UserIncome::IncomeFromSpawners(player.userProgress);
+    MobsDatabase::SetInstance(nullptr);
+    ASSERT_GT(rate, 0);
+    player.userProgress.Income.coinsPerSecond = rate;
+    player.userProgress.OfflineEarning.maxCoinsAmount = rate * 10 * 3600;
+    player.userProgress.OfflineEarning.lastGameExit = "2026-12-25 02:00:00";
+    {
+        std::filesystem::create_directories(data);
+        SqlitePreferenceStore store(data);
+        store.SetString("USER", UserJson::Write(player));
+    }
+
+    // Morning: the night is paid, an autosave follows a minute after start-up, then the game dies.
+    const auto exitOf = [](const std::string& record) {
+        return UserJson::Read(record).userProgress.OfflineEarning.lastGameExit;
+    };
+    ASSERT_EQ(Run("dump\nwait 90\nkill\n"), ExitCode::kOk) << err.str();
+    const std::string paidAt = exitOf(OutLines().at(0)); // the main scene's start, however long start-up took
+    EXPECT_GE(Coins(OutLines()[0]), 300 + rate * 8 * 3600) << "the night";
+    const std::string first = Saved();
+    const long autosaveAfter = SecondsBetween(paidAt, exitOf(first));
+    EXPECT_GT(autosaveAfter, 30) << "the autosave wrote it";
+    EXPECT_LE(autosaveAfter, 60);
+
+    // Ten minutes after that autosave (start-up itself takes a while of simulated time): only the time
+    // since the autosave is paid, not the night again.
+    clock = LocalDateTime::Format(
+        LocalDateTime::FromSeconds(LocalDateTime::ToSeconds(*LocalDateTime::Parse(exitOf(first))) + 600));
+    ASSERT_EQ(Run("dump\n"), ExitCode::kOk) << err.str();
+    const long away = SecondsBetween(exitOf(first), exitOf(OutLines().at(0)));
+    EXPECT_GE(away, 600);
+    EXPECT_NEAR(Coins(OutLines()[0]) - Coins(first), rate * away, rate * 1.5) << away << " s";
+    EXPECT_LT(Coins(OutLines()[0]) - Coins(first), rate * 3600) << "not the night again";
 }

@@ -38,6 +38,8 @@ TEST(RunnerOptions, ReadsEveryFlag)
                               "0,44,0,34",
                               "--clock",
                               "2024-02-29 23:59:59",
+                              "--time-host",
+                              "http://127.0.0.1:8080",
                               "--ads",
                               "failshow",
                               "--review",
@@ -52,6 +54,7 @@ TEST(RunnerOptions, ReadsEveryFlag)
     EXPECT_EQ(h.safeArea, (SafeAreaInset{0, 44, 0, 34}));
     ASSERT_TRUE(h.clock.has_value());
     EXPECT_EQ(LocalDateTime::Format(*h.clock), "2024-02-29 23:59:59");
+    EXPECT_EQ(h.timeHost, "http://127.0.0.1:8080");
     EXPECT_EQ(h.ads, LocalAdsBehaviour::FailShow);
     EXPECT_TRUE(h.reviewFails);
     EXPECT_EQ(Parsed({"--ads", "nofill"}).ads, LocalAdsBehaviour::NoFill);
@@ -66,6 +69,7 @@ TEST(RunnerOptions, ReadsEveryFlag)
     EXPECT_EQ(w.mode, Mode::Windowed);
     EXPECT_FALSE(w.dataDir || w.assetsDir || w.seconds || w.scriptPath || w.seed || w.frames || w.language ||
                  w.safeArea || w.clock || w.reviewFails);
+    EXPECT_EQ(w.timeHost, "") << "no network time unless asked";
     EXPECT_EQ(w.ads, LocalAdsBehaviour::Fill);
 
     EXPECT_EQ(Parsed({"--headless", "--script", "s.txt"}).seconds, std::nullopt); // runs until the script ends
@@ -116,6 +120,8 @@ TEST(RunnerOptions, RefusesBadCommandLinesWithTheReason)
         {{"--clock", "2025-02-29 10:00:00"}, "not '2025-02-29 10:00:00'"}, // no such day
         {{"--clock", "2026-12-25 24:00:00"}, "not '2026-12-25 24:00:00'"},
         {{"--clock", "2026-12-25 10:00:00", "--clock", "2026-12-25 11:00:00"}, "--clock given twice"},
+        {{"--time-host", ""}, "--time-host needs an address"},
+        {{"--time-host", "a", "--time-host", "b"}, "--time-host given twice"},
     };
     for (const Case& c : cases) {
         RunnerOptionsParse p = ParseRunnerOptions(c.args);
@@ -138,10 +144,26 @@ TEST(RunnerOptions, BadFlagPrintsUsageToStderrAndExitsTwo)
     EXPECT_EQ(RunApp({"--help"}, helpOut, helpErr), ExitCode::kOk);
     EXPECT_EQ(helpOut.str(), RunnerUsage());
     EXPECT_EQ(helpErr.str(), "");
-    for (const char* flag : {"--headless", "--data-dir DIR", "--assets DIR", "--seconds N", "--script FILE", "--seed S",
-                             "--screenshot FILE", "--frames N", "--lang ru|en", "--safe-area L,T,R,B", "--clock TIME",
-                             "--ads fill|nofill|failshow", "--review ok|fail", "--help", "targets", "text NAME",
-                             "clock +S | -S", "kill", "RoomButton:Mining"})
+    for (const char* flag : {"--headless",
+                             "--data-dir DIR",
+                             "--assets DIR",
+                             "--seconds N",
+                             "--script FILE",
+                             "--seed S",
+                             "--screenshot FILE",
+                             "--frames N",
+                             "--lang ru|en",
+                             "--safe-area L,T,R,B",
+                             "--clock TIME",
+                             "--time-host URL",
+                             "--ads fill|nofill|failshow",
+                             "--review ok|fail",
+                             "--help",
+                             "targets",
+                             "text NAME",
+                             "clock +S | -S",
+                             "kill",
+                             "RoomButton:Mining"})
         EXPECT_NE(RunnerUsage().find(flag), std::string::npos) << flag;
 }
 

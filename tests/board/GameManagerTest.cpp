@@ -89,12 +89,16 @@ TEST_F(GameManagerTest, AMobMovedOntoASpawnerEarnsFromThenOn)
     EXPECT_DOUBLE_EQ(user().currency.Coins.Value(), income) << "the payout loop runs";
 }
 
-TEST_F(GameManagerTest, FastForwardOffersTheLastHourAgain)
+TEST_F(GameManagerTest, FastForwardPaysTheLastHourAgain)
 {
     FixedLocalTime clock;
     ASSERT_NO_FATAL_FAILURE(Start(BoardPlayer({})));
+    progress().Income.coinsPerSecond = 2;
+    progress().OfflineEarning.maxCoinsAmount = 1e6;
+    const double coins = user().currency.Coins.Value();
     GameManager::Instance->FastForwardTime();
-    EXPECT_EQ(progress().OfflineEarning.lastGameExit, "2024-03-09 16:05:42");
+    EXPECT_DOUBLE_EQ(user().currency.Coins.Value(), coins + 2 * 3600);
+    EXPECT_EQ(progress().OfflineEarning.lastGameExit, FixedLocalTime::kText) << "paid up to now";
     EXPECT_TRUE(SavedNow(Stored()));
 }
 

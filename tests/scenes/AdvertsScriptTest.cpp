@@ -25,14 +25,17 @@ TEST(AdvertsScript, TheGemOfferPaysAfterTheAdvertAndTheSuccessIsLogged)
         player.currency.Gems._value = 37;
         player.userProgress.TutorialProgress.mainTutorialComplete = true;
         player.userProgress.TutorialProgress.newTutorialComplete = true;
+        // Left "later" than the device's clock reads: no offline earnings, so no panel opens over the offers
+        // however long the start-up takes on the simulated clock.
+        player.userProgress.OfflineEarning.lastGameExit = "2026-12-25 11:00:00";
         prefs.SetString("USER", UserJson::Write(player));
     }
     const auto script = std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "docs" / "adverts.txt";
     std::ostringstream out, err;
-    ASSERT_EQ(
-        RunApp({"--headless", "--data-dir", data.string(), "--script", script.string(), "--seed", "1", "--lang", "en"},
-               out, err),
-        ExitCode::kOk)
+    ASSERT_EQ(RunApp({"--headless", "--data-dir", data.string(), "--script", script.string(), "--seed", "1", "--lang",
+                      "en", "--clock", "2026-12-25 10:00:00"},
+                     out, err),
+              ExitCode::kOk)
         << err.str();
 
     std::vector<std::string> lines;

@@ -1,5 +1,5 @@
 #include "scenes/MainSceneSettings.h"
-#include "platform/Json.h"
+#include "platform/JsonValue.h"
 #include "scenes/GameSceneSettings.h"
 #include "support/TestAssets.h"
 
@@ -21,6 +21,14 @@ TEST(MainSceneSettings, TheShippedFileHoldsTheDefaults)
     EXPECT_EQ(shipped.camera.transitionSpeed, defaults.camera.transitionSpeed);
     EXPECT_EQ(shipped.camera.z, defaults.camera.z);
     EXPECT_EQ(shipped.camera.height, defaults.camera.height);
+    EXPECT_EQ(shipped.offline.canEarnAfterIdle, defaults.offline.canEarnAfterIdle);
+    EXPECT_EQ(shipped.offline.secondsToEarnGem, defaults.offline.secondsToEarnGem);
+    EXPECT_EQ(shipped.offline.maxOfflineSeconds, defaults.offline.maxOfflineSeconds);
+    // Short breaks and the fast-forward potion pay; a night away pays in full.
+    EXPECT_LE(shipped.offline.canEarnAfterIdle, 5 * 60);
+    EXPECT_GT(shipped.offline.secondsToEarnGem, 0);
+    EXPECT_GE(shipped.offline.maxOfflineSeconds, 8 * 3600);
+    EXPECT_LE(shipped.offline.maxOfflineSeconds, 24 * 3600);
 }
 
 TEST(MainSceneSettings, AnIncompleteFileIsRefusedWithItsNameAndWhatIsWrong)
@@ -46,6 +54,18 @@ TEST(MainSceneSettings, AnIncompleteFileIsRefusedWithItsNameAndWhatIsWrong)
 
     write(R"({"cellLayerName": "Cells", "roomSpacing": "wide"})");
     EXPECT_NE(refusal().find("\"roomSpacing\" must be a number"), std::string::npos) << refusal();
+
+    // No gem rate may divide by zero: the gems would be NaN, saved as null and lost on the next load.
+    std::string shipped = Json::ReadFile(TestAssets() / MainSceneSettings::kFileName).dump();
+    const std::string gemRate = "\"SecondsToEarnGem\":3600";
+    ASSERT_NE(shipped.find(gemRate), std::string::npos) << shipped;
+    for (const char* bad : {"0", "-5", "1.5"}) {
+        std::string text = shipped;
+        write(text.replace(text.find(gemRate), gemRate.size(), "\"SecondsToEarnGem\":" + std::string(bad)));
+        EXPECT_NE(refusal().find("\"SecondsToEarnGem\" must be a whole number of seconds, at least 1"),
+                  std::string::npos)
+            << bad << ": " << refusal();
+    }
     std::filesystem::remove_all(folder);
 }
 } // namespace

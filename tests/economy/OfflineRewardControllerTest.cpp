@@ -1,0 +1,282 @@
+#include "economy/OfflineRewardController.h"
+#include "board/GameManager.h"
+#include "economy/EconomyFixture.h"
+#include "economy/OfflineClock.h"
+#include "economy/OfflineTime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "support/FakeHttpClient.h"
+
+#include <optional>
+
+namespace {
+constexpr long long kMinute = 60, kHour = 3600, kDay = 24 * kHour;
+
+// A player past the tutorial who earns 2 coins a second, 3 gems an hour and deals 0.5 damage a
+// second (the stored figures, without boosts), with caps that only the rows about caps reach.
+class OfflineRewardTest : public EconomyTest {
+protected:
+    OfflineRewardTest()
+    {
+        progress().TutorialProgress.mainTutorialComplete = true;
+        progress().TutorialProgress.newTutorialComplete = true;
+        progress().Income.coinsPerSecond = 2;
+        progress().Income.gemsPerHour = 3;
+        progress().OfflineEarning.maxCoinsAmount = 1e6;
+        progress().OfflineEarning.maxGemsAmount = 1e3;
+        progress().DungeonProgress.damagePerSecond = 0.5;
+        progress().DungeonProgress.mobHealth = 1e6;
+        // Boosts running now say nothing of the time away: no row below doubles.
+        progress().UserBuffs.earningMultiplayer = 2;
+        progress().UserBuffs.damageMultiplayer = 2;
+        MakeAudio();
+    }
+
+    OfflineRewardController& MakePanel()
+    {
+        GameObject& root = GameObject::Create("OfflineRewardController");
+        root.SetActive(false);
+        GameObject& window = GameObject::Create("Window", &root);
+        window.AddComponent<Canvas>();
+        auto& panel = root.AddComponent<OfflineRewardController>();
+        const auto text = [&window](const char* name) {
+            return &GameObject::Create(name, &window).AddComponent<Text>();
+        };
+        panel.GetCoinsText = text("GetCoinsText");
+        panel.GetGemsText = text("GetGemsText");
+        panel.EarnedCoinsText = text("EarnedCoinsText");
+        panel.MaxEarnedCoinsText = text("MaxEarnedCoinsText");
+        panel.EarnedValueSlider = &GameObject::Create("EarnedValueSlider", &window).AddComponent<Slider>();
+        panel.CollectButton = &GameObject::Create("CollectButton", &window).AddComponent<Button>();
+        panel.CollectX2Button = &GameObject::Create("CollectX2Button", &window).AddComponent<Button>();
+        root.SetActive(true);
+        return panel;
+    }
+
+    void LeftAt(long long seconds) { progress().OfflineEarning.lastGameExit = OfflineClock::Text(seconds); }
+    std::string StoredExit() const
+    {
+        return UserJson::Read(*g.prefs().GetString(RuntimeDB::kUserKey)).userProgress.OfflineEarning.lastGameExit;
+    }
+    double Coins() { return user().currency.Coins.Value(); }
+    double Gems() { return user().currency.Gems.Value(); }
+
+    TimeZoneScope zone{"UTC"};
+    SettableLocalTime device;
+    const long long now = SettableLocalTime::Start(); // the true time
+};
+
+struct AwayCase {
+    const char* name;
+    std::optional<long long> leftAgo; // the stored exit time, this long before now
+    const char* exitText;             // or this text
+    long long deviceAhead = 0;        // the device clock reads this far from the true time
+    bool network = false;             // the time host has answered with the true time
+    bool tutorialDone = true;
+    bool fastForward = false; // the potion, instead of the scene's start
+    double coinCap = 1e6, health = 1e6;
+    // Expected
+    double coins = 0, gems = 0, damage = 0;
+    long long exitAfter = 0; // the stored exit, from the true time
+};
+
+const AwayCase kAway[] = {
+    {"AwayExactlyTheIdleTime", 180, nullptr},
+    {"AwayAnHour", kHour, nullptr, 0, false, true, false, 1e6, 1e6, 7200, 3, 1800},
+    {"AwayPastTheMaximum", 3 * kDay, nullptr, 0, false, true, false, 1e6, 1e6, 86400, 36, 21600},
+    {"CapsHoldCoinsAndTheBossHealth", 10 * kMinute, nullptr, 0, false, true, false, 100, 80, 100, 0.5, 80},
+    // The exit stays where it was: setting the clock right again must not pay the day twice.
+    {"ClockSetBackADay", 0, nullptr, -kDay},
+    {"ClockJumpedAYearForward", kHour, nullptr, 365 * kDay, false, true, false, 1e6, 1e6, 86400, 36, 21600, 365 * kDay},
+    {"UnreadableExitTime", std::nullopt, "09.03.2024 16:05"},
+    {"NetworkDisagreesWithTheDevice", kHour, nullptr, 30 * kDay, true, true, false, 1e6, 1e6, 7200, 3, 1800},
+    // Written by a device clock that ran ahead: the network knows better, and the exit comes back.
+    {"NetworkSeesTheExitAheadOfIt", -30 * kDay, nullptr, 30 * kDay, true},
+    {"TutorialRunning", kHour, nullptr, 0, false, false},
+    {"FastForwardPotion", 10, nullptr, 0, false, true, true, 1e6, 1e6, 7200, 3, 1800},
+};
+
+void PrintTo(const AwayCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class OfflineAwayTest : public OfflineRewardTest, public ::testing::WithParamInterface<AwayCase> {};
+
+TEST_P(OfflineAwayTest, PaysForTheTimeAwayOnceAndWritesTheExitInTheSameSave)
+{
+    const AwayCase& c = GetParam();
+    if (c.leftAgo)
+        LeftAt(now - *c.leftAgo);
+    else
+        progress().OfflineEarning.lastGameExit = c.exitText;
+    device.seconds = now + c.deviceAhead;
+    if (c.network) NetworkTimeManager::TimeHandler(now); // UTC is local here
+    progress().TutorialProgress.mainTutorialComplete = progress().TutorialProgress.newTutorialComplete = c.tutorialDone;
+    progress().OfflineEarning.maxCoinsAmount = c.coinCap;
+    progress().DungeonProgress.mobHealth = c.health;
+    const double coins = Coins(), gems = Gems();
+    OfflineRewardController& panel = MakePanel();
+
+    if (c.fastForward) {
+        GameObject& managerObject = GameObject::Create("GameManager");
+        managerObject.SetActive(false);
+        auto& manager = managerObject.AddComponent<GameManager>();
+        manager.OfflineRewardController = &panel;
+        manager.FastForwardTime();
+    } else {
+        panel.Init();
+    }
+
+    EXPECT_DOUBLE_EQ(Coins() - coins, c.coins);
+    EXPECT_DOUBLE_EQ(Gems() - gems, c.gems);
+    EXPECT_DOUBLE_EQ(progress().DungeonProgress.mobHealth, c.health - c.damage);
+    EXPECT_EQ(panel.isEnabled, c.coins > 0) << "the panel opens with a reward";
+    EXPECT_EQ(StoredExit(), OfflineClock::Text(now + c.exitAfter));
+    EXPECT_TRUE(SavedAsIs()) << "the credit and the exit time share the save";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OfflineAwayTest, ::testing::ValuesIn(kAway),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(OfflineRewardTest, ACrashAfterACreditDoesNotPayTheSameTimeAgain)
+{
+    LeftAt(now - kHour);
+    MakePanel().Init();
+    EXPECT_DOUBLE_EQ(Coins(), 300 + 7200);
+
+    // Half an hour later the game dies without a pause and starts again from what was saved.
+    device.seconds += 30 * kMinute;
+    RuntimeDB::localUser = std::make_unique<User>(UserJson::Read(*g.prefs().GetString(RuntimeDB::kUserKey)));
+    MakePanel().Init();
+    EXPECT_DOUBLE_EQ(Coins(), 300 + 7200 + 3600) << "only the half hour since the credit";
+}
+
+TEST_F(OfflineRewardTest, PauseAndResumeWriteTheExitTimeBeforeTheSaveThatGoesToTheCloud)
+{
+    GameObject::Create("RuntimeDB").AddComponent<RuntimeDB>(); // its creation forgets the record
+    RuntimeDB::localUser = std::make_unique<User>();
+    std::string cloudExit;
+    RuntimeDB::saveToCloud.Set(
+        [&cloudExit] { cloudExit = RuntimeDB::localUser->userProgress.OfflineEarning.lastGameExit; });
+
+    device.seconds += kMinute;
+    g.engine().SetApplicationPaused(true);
+    EXPECT_EQ(cloudExit, FixedLocalTime::kText) << "nothing is recorded before the reward was generated";
+    device.seconds = now;
+
+    MakePanel().Init();
+    device.seconds += 10 * kMinute;
+    g.engine().SetApplicationPaused(true);
+    EXPECT_EQ(cloudExit, OfflineClock::Text(now + 10 * kMinute));
+    EXPECT_EQ(StoredExit(), cloudExit);
+
+    device.seconds -= kDay; // the player sets the clock back while the game is in the background
+    g.engine().SetApplicationPaused(false);
+    EXPECT_EQ(cloudExit, OfflineClock::Text(now + 10 * kMinute)) << "the exit time never moves back";
+    RuntimeDB::saveToCloud.Clear();
+}
+
+// The time host asked at start has not answered when the main scene starts: its clock is the one the
+// player cannot set, so the reward waits for it (or for its failure).
+TEST_F(OfflineRewardTest, WhileTheTimeHostIsAnsweringTheRewardWaitsForIt)
+{
+    for (const bool answers : {true, false}) {
+        SCOPED_TRACE(answers ? "answers" : "fails");
+        RuntimeDB::localUser->currency.Coins.SetValue(300);
+        LeftAt(now - kHour);
+        device.seconds = now + 30 * kDay;
+        NetworkTimeManager::Reset();
+        auto http = std::make_shared<FakeHttpClient>();
+        GameObject& object = GameObject::Create("NetworkTimeManager");
+        object.SetActive(false);
+        auto& network = object.AddComponent<NetworkTimeManager>();
+        network.http = http;
+        network.timeHost = "time.example";
+        object.SetActive(true);
+        g.Step();
+        ASSERT_TRUE(NetworkTimeManager::Waiting());
+
+        OfflineRewardController& panel = MakePanel();
+        panel.Init();
+        g.Step(2);
+        EXPECT_DOUBLE_EQ(Coins(), 300) << "not yet";
+        ASSERT_TRUE(http->RespondToLast(answers ? FakeHttpClient::Answer(TimeHostBody(now))
+                                                : FakeHttpClient::Failure("Connection refused")));
+        g.Step(2);
+        // UTC is local here. Without an answer the device's clock is all there is: the cap of 12 hours.
+        EXPECT_DOUBLE_EQ(Coins(), 300 + (answers ? 7200 : 2 * 43200));
+        EXPECT_EQ(StoredExit(), OfflineClock::Text(answers ? now : now + 30 * kDay));
+        GameObject::Destroy(&object);
+        GameObject::Destroy(&panel.gameObject());
+        g.Step();
+    }
+}
+
+// Ten minutes of 2 coins a second against a cap of 100, and 12 gems an hour, as the panel shows them.
+class OfflinePanelTest : public OfflineRewardTest {
+protected:
+    OfflinePanelTest()
+    {
+        LeftAt(now - 10 * kMinute);
+        progress().OfflineEarning.maxCoinsAmount = 100;
+        progress().Income.gemsPerHour = 12;
+    }
+};
+
+TEST_F(OfflinePanelTest, ShowsTheAmountsAgainstTheCapAndTheAdvertPaysTwiceMore)
+{
+    OfflineRewardController& panel = MakePanel();
+    std::function<void()> reward;
+    panel.showRewardedAd.Set([&reward](std::function<void()> action) { reward = std::move(action); });
+    panel.Init();
+
+    EXPECT_EQ(panel.GetCoinsText->text, "100");
+    EXPECT_EQ(panel.EarnedCoinsText->text, "100");
+    EXPECT_EQ(panel.MaxEarnedCoinsText->text, "100");
+    EXPECT_EQ(panel.GetGemsText->text, "2");
+    EXPECT_FLOAT_EQ(panel.EarnedValueSlider->normalizedValue(), 1);
+    EXPECT_DOUBLE_EQ(Coins(), 300 + 100) << "credited on opening";
+    EXPECT_TRUE(panel.CollectX2Button->IsInteractable());
+
+    ASSERT_TRUE(panel.CollectX2Button->Click());
+    ASSERT_TRUE(reward) << "an advert was asked for";
+    EXPECT_TRUE(panel.isEnabled) << "until the advert has paid";
+    EXPECT_DOUBLE_EQ(Coins(), 300 + 100);
+    Forget();
+    reward();
+    EXPECT_DOUBLE_EQ(Coins(), 300 + 300) << "three times in all";
+    EXPECT_DOUBLE_EQ(Gems(), 1 + 6);
+    EXPECT_FALSE(panel.isEnabled);
+    EXPECT_TRUE(SavedAsIs());
+}
+
+TEST_F(OfflinePanelTest, CollectHidesThePanelAndKeepsWhatWasCredited)
+{
+    OfflineRewardController& panel = MakePanel();
+    panel.Init();
+    ASSERT_TRUE(panel.isEnabled);
+    // Without adverts the advert button asks for none and pays nothing more.
+    ASSERT_TRUE(panel.CollectX2Button->Click());
+    EXPECT_DOUBLE_EQ(Coins(), 300 + 100);
+    EXPECT_TRUE(panel.isEnabled);
+
+    ASSERT_TRUE(panel.CollectButton->Click());
+    EXPECT_FALSE(panel.isEnabled);
+    EXPECT_FALSE(panel.canvas->enabled());
+    EXPECT_DOUBLE_EQ(Coins(), 300 + 100);
+}
+
+TEST_F(OfflinePanelTest, TheAdvertButtonWaitsForSomethingToPay)
+{
+    progress().Income.coinsPerSecond = 0;
+    progress().Income.gemsPerHour = 0;
+    progress().DungeonProgress.damagePerSecond = 0;
+    OfflineRewardController& panel = MakePanel();
+    panel.GenerateRewardsPanel(0, 0);
+    EXPECT_FALSE(panel.CollectX2Button->IsInteractable());
+    panel.GenerateRewardsPanel(5, 0);
+    EXPECT_TRUE(panel.CollectX2Button->IsInteractable());
+}
+} // namespace
