@@ -1,5 +1,6 @@
 #include "board/BoardFixture.h"
 #include "core/LargeNumber.h"
+#include "economy/OfflineRewardController.h"
 #include "platform/Application.h"
 #include "platform/local/LocalAdScreen.h"
 #include "platform/local/LocalAdsSdk.h"
@@ -12,6 +13,7 @@
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/templates/CurrencyOffersPanelTemplate.h"
 #include "scenes/templates/NewPopupTemplate.h"
+#include "scenes/templates/OfflineRewardPanelTemplate.h"
 #include "scenes/templates/PanelTemplate.h"
 #include "services/AdsController.h"
 #include "services/CurrencyOffersController.h"
@@ -197,4 +199,38 @@ TEST_F(ServicesInSceneTest, TheDungeonsAdvertOfferHalvesTheBossOnlyWhenTheReward
     ASSERT_TRUE(offer.Click());
     Frames(130);
     EXPECT_DOUBLE_EQ(health, before / 2);
+}
+
+// The offline panel's advert offer: the earnings are paid twice more once the advert has run to its end.
+TEST_F(ServicesInSceneTest, TheOfflinePanelsAdvertOfferPaysTheEarningsOnceTheRewardIsEarned)
+{
+    LocalAdsOptions options;
+    options.loadSeconds = 0.5;
+    options.advertSeconds = 2;
+    ads = std::make_shared<LocalAdsSdk>(options);
+    auto& controller = Service<AdsController>("AdsController");
+    controller.sdk = ads;
+    controller.Initialize();
+    User player = Player(0, 0);
+    player.userProgress.SpawnerCells.emplace_back(0);
+    player.userProgress.SpawnerCells.back().Mob = MobReference("SlimeFirst");
+    player.userProgress.CanUnlockedSpawnerCells = 1;
+    player.userProgress.OfflineEarning.maxCoinsAmount = 1e6;
+    player.userProgress.OfflineEarning.lastGameExit = "2024-03-09 16:05:42"; // an hour before the test's clock
+    Start(player);
+    Frames(60);
+    auto& panel = *g().Find(OfflineRewardPanelTemplate::kName)->GetComponent<OfflineRewardController>();
+    ASSERT_TRUE(panel.isEnabled);
+    ASSERT_TRUE(controller.IsRewardedAdReady());
+    const double before = user().currency.Coins.Value();
+
+    ASSERT_TRUE(panel.CollectX2Button->interactable) << panel.GetCoinsText->text;
+    g().Click("CollectX2Button");
+    Frames(60);
+    ASSERT_NE(g().Find(LocalAdScreen::kName), nullptr);
+    // The spawner's coin a second goes on; the hour away (3600 coins, paid once on opening) waits.
+    EXPECT_LT(user().currency.Coins.Value() - before, 10) << "nothing before the reward";
+    Frames(80);
+    EXPECT_GE(user().currency.Coins.Value() - before, 2 * 3600);
+    EXPECT_FALSE(panel.isEnabled);
 }
