@@ -3,17 +3,20 @@
 // and held over another cell when the frame is taken, so the lifted mob, the drop highlight and the sell
 // cell show.
 //
-// Usage: board_shot OUT.png [--record new|full|dungeon] [--drag FROM TO] [--size WxH] [--safe-area L,T,R,B]
-//                   [--frames N] [--data-dir DIR] [--world-only] [--room Main|Mining|Dungeon|Crafting]
-//                   [--level N] [--lang en|ru]
+// Usage: board_shot OUT.png [--record new|full|dungeon|mining|crafter] [--drag FROM TO] [--size WxH]
+//                   [--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only]
+//                   [--room Main|Mining|Dungeon|Crafting] [--level N] [--lang en|ru] [--click NAME]...
 //   --record full: twelve board cells of mixed tiers and six working spawners (default: new, a fresh game)
 //   --record dungeon: the full board in the Zombie chapter, four mobs fighting a Zombie boss
+//   --record mining: four mining cells at work, two resources still locked, a wallet of resources
+//   --record crafter: the full board with a mined wallet, every resource unlocked and four potions held
 //   --drag mob:3 sell: press on the first cell, move over the second, keep holding
 //   --data-dir: where the record is stored (default: a fresh folder under the system's temporary folder)
 //   --world-only: without the interface, to look at (and time) the world alone
 //   --room: the room the camera goes to, as the room menu sends it; the frame is taken once it is there
 //   --level N: the full record's player level (9 opens every room; 1 leaves the mining and crafting rooms locked)
 //   --lang: the device language (default English)
+//   --click: presses a named interface object once the room is on screen (repeatable)
 #include "app/AppSession.h"
 #include "app/AppSprites.h"
 #include "app/ScriptedInputBackend.h"
@@ -31,9 +34,11 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "scenes/GameSceneSettings.h"
 #include "scenes/rooms/DungeonRoomBuilder.h"
 #include "scenes/rooms/MainRoomBuilder.h"
+#include "scenes/rooms/MiningRoomBuilder.h"
 #include "services/PrivacyPolicyController.h"
 #include "ui/MainCameraController.h"
 
@@ -44,6 +49,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 struct Options {
@@ -58,6 +64,7 @@ struct Options {
     int room = 0;       // RoomType the camera looks at
     int level = 9;
     std::string language = "English";
+    std::vector<std::string> clicks;
 };
 
 bool Parse(int argc, char** argv, Options& o)
@@ -96,6 +103,10 @@ bool Parse(int argc, char** argv, Options& o)
             for (int r = 0; v && r < 4; ++r)
                 if (std::strcmp(v, names[r]) == 0) o.room = r;
             if (o.room < 0) return false;
+        } else if (a == "--click") {
+            const char* v = next();
+            if (!v) return false;
+            o.clicks.emplace_back(v);
         } else if (a == "--level") {
             const char* v = next();
             if (!v || (o.level = std::atoi(v)) < 0) return false;
@@ -111,7 +122,8 @@ bool Parse(int argc, char** argv, Options& o)
             return false;
         }
     }
-    return !o.out.empty() && (o.record == "new" || o.record == "full" || o.record == "dungeon");
+    return !o.out.empty() && (o.record == "new" || o.record == "full" || o.record == "dungeon" ||
+                              o.record == "mining" || o.record == "crafter");
 }
 
 // A player well into the game: every board and spawner cell bought and taken, tiers of two families mixed,
@@ -171,6 +183,55 @@ User DungeonFight()
     return user;
 }
 
+// A player at level 10 whose four mining cells are at work on four resources, with two resources still
+// locked and a wallet of what was mined so far.
+// The full board with a mined wallet (13 Bonemeal and 7 DrySlime pay for three x2-coins potions), every
+// resource unlocked and a few potions held: what the crafting room and the potions menu are shown with.
+User Crafter(int level)
+{
+    User user = FullBoard(level);
+    MiningCurrency& wallet = user.miningCurrency;
+    const std::pair<ResourceType, double> held[] = {{ResourceType::Bonemeal, 13},    {ResourceType::DrySlime, 7},
+                                                    {ResourceType::Coal, 24},        {ResourceType::LapisCrumbles, 9},
+                                                    {ResourceType::IronPowder, 6},   {ResourceType::GoldDust, 5},
+                                                    {ResourceType::EnderEssence, 4}, {ResourceType::DiamondDust, 2}};
+    for (const auto& [type, amount] : held) wallet.GetUserResource(type)->_value = amount;
+    for (Resource& resource : user.userProgress.MiningInfo.Resources) resource.isUnlocked = true;
+    for (PotionType type : {PotionType::MiningSpeed, PotionType::DivideBossHealth, PotionType::DivideBossHealth,
+                            PotionType::DamageDouble})
+        user.inventory.potions.emplace_back(type);
+    return user;
+}
+
+User MiningRoom()
+{
+    User user;
+    UserProgress& p = user.userProgress;
+    p.TutorialProgress.mainTutorialComplete = true;
+    p.TutorialProgress.newTutorialComplete = true;
+    p.Level.userLevel = 10;
+    p.Level.userExperience = 1040;
+    p.CurrentMob = MobReference("ZombieFirst");
+    user.currency.Coins._value = 18400;
+    user.currency.Gems._value = 12;
+    const char* mobs[] = {"SlimeLast", "ZombieThird", "ZombieFirst", "SlimeFifth"};
+    const ResourceType mined[] = {ResourceType::Coal, ResourceType::GoldDust, ResourceType::LapisCrumbles,
+                                  ResourceType::DiamondDust};
+    for (int i = 0; i < MiningRoomBuilder::kMiningSlots; ++i) {
+        MiningCell& cell = p.MiningCells.emplace_back(i);
+        cell.Mob = MobReference(mobs[i]);
+        cell.resourceType = mined[i];
+    }
+    if (Upgrade* cells = p.Upgrades.Find(UpgradeType::IncreaseMaxMiningCellsCount, MobType::None, PotionType::None,
+                                         UpgradeRoomType::Mining))
+        cells->level = MiningRoomBuilder::kMiningSlots - 1;
+    for (Resource& resource : p.MiningInfo.Resources)
+        resource.isUnlocked = resource.type != ResourceType::IronPowder && resource.type != ResourceType::EnderEssence;
+    const double held[] = {0, 35, 12, 1480, 220, 0, 64, 0, 9};
+    for (int r = 1; r <= 8; ++r) user.miningCurrency.GetUserResource(static_cast<ResourceType>(r))->_value = held[r];
+    return user;
+}
+
 std::optional<Vec2> ScreenPointOf(const std::string& target)
 {
     GameObject* object = ScriptTargets::Resolve(target);
@@ -191,9 +252,9 @@ int main(int argc, char** argv)
 {
     Options o;
     if (!Parse(argc, argv, o)) {
-        std::fprintf(stderr, "usage: board_shot OUT.png [--record new|full] [--drag FROM TO] [--size WxH] "
-                             "[--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only] [--room NAME] "
-                             "[--level N] [--lang en|ru]\n");
+        std::fprintf(stderr, "usage: board_shot OUT.png [--record new|full|dungeon|mining|crafter] [--drag FROM TO] "
+                             "[--size WxH] [--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only] "
+                             "[--room NAME] [--level N] [--lang en|ru] [--click NAME]...\n");
         return 2;
     }
     namespace fs = std::filesystem;
@@ -209,6 +270,8 @@ int main(int argc, char** argv)
         SqlitePreferenceStore prefs(data);
         if (o.record == "full") prefs.SetString("USER", UserJson::Write(FullBoard(o.level)));
         if (o.record == "dungeon") prefs.SetString("USER", UserJson::Write(DungeonFight()));
+        if (o.record == "mining") prefs.SetString("USER", UserJson::Write(MiningRoom()));
+        if (o.record == "crafter") prefs.SetString("USER", UserJson::Write(Crafter(o.level)));
         // The shots show the board: the privacy notice counts as accepted while drawing, and the store is
         // left as it was found, so a later run still meets the notice.
         struct NoticeAccepted {
@@ -240,6 +303,20 @@ int main(int argc, char** argv)
             MainCameraController::Instance->MoveTo(static_cast<RoomType>(o.room));
         engine.RunFrames(90); // the spawner mobs arrive within a second
         Print("resting", screen->AverageFrameTimings());
+        for (const std::string& name : o.clicks) {
+            GameObject* object = engine.FindObjectByName(name);
+            auto* rect = object ? object->GetComponent<RectTransform>() : nullptr;
+            if (!rect) {
+                std::fprintf(stderr, "board_shot: nothing to press named '%s'\n", name.c_str());
+                return 2;
+            }
+            const Vec2 at = rect->ScreenRect().Center();
+            pointer.Queue({PointerEvent::Kind::Move, at});
+            pointer.Queue({PointerEvent::Kind::Down, at});
+            engine.RunFrame();
+            pointer.Queue({PointerEvent::Kind::Up, at});
+            engine.RunFrames(30); // the panel's show animation
+        }
 
         if (!o.dragFrom.empty()) {
             const auto from = ScreenPointOf(o.dragFrom), to = ScreenPointOf(o.dragTo);

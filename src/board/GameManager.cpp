@@ -4,6 +4,7 @@
 #include "board/CellsController.h"
 #include "board/MobCellsController.h"
 #include "board/MobsDatabase.h"
+#include "board/RecordCellList.h"
 #include "board/SpawnerCellsController.h"
 #include "board/TransactionsManager.h"
 #include "core/GameLogger.h"
@@ -26,16 +27,6 @@
 #include <algorithm>
 
 namespace {
-// The next record cell of a list: the smallest index no cell uses yet, which is the list's length for
-// every list the game itself wrote (0, 1, 2 ...). A damaged list with a gap gets the gap filled instead
-// of a second cell with an index that is taken already.
-template <class T> void AppendRecordCell(std::vector<T>& cells)
-{
-    int index = 0;
-    while (std::any_of(cells.begin(), cells.end(), [index](const T& cell) { return cell.index == index; })) ++index;
-    cells.emplace_back(index);
-}
-
 template <class T> void AddIfMissing(CellsController* group, const std::vector<T>& cells)
 {
     if (group && group->Cells.size() != cells.size()) group->AddNewCell();
@@ -134,7 +125,7 @@ void GameManager::BuyMobCell()
 {
     if (!RuntimeDB::localUser) return;
     auto& cells = RuntimeDB::localUser->userProgress.MobCells;
-    AppendRecordCell(cells);
+    RecordCellList::Append(cells);
     AddIfMissing(MobCellsController.get(), cells);
 }
 
@@ -142,7 +133,7 @@ void GameManager::BuySpawnerCell()
 {
     if (!RuntimeDB::localUser) return;
     auto& cells = RuntimeDB::localUser->userProgress.SpawnerCells;
-    AppendRecordCell(cells);
+    RecordCellList::Append(cells);
     AddIfMissing(SpawnerCellsController.get(), cells);
 }
 
@@ -150,7 +141,7 @@ void GameManager::BuyFightingCell()
 {
     if (!RuntimeDB::localUser) return;
     auto& cells = RuntimeDB::localUser->userProgress.FightCells;
-    AppendRecordCell(cells);
+    RecordCellList::Append(cells);
     AddIfMissing(FightCellsController.get(), cells);
 }
 

@@ -7,7 +7,7 @@ struct OpenProgressByLevel {
     int32_t spawnerCells = 0;
     int32_t mobCells = 0;
     int32_t fightCells = 0;
-    int32_t miningCells = 0; // no rule reads it
+    int32_t miningCells = 0; // mining cells the level allows; the first comes free (MiningCellsController)
 
     bool operator==(const OpenProgressByLevel&) const = default;
 };

@@ -96,6 +96,12 @@ UpgradesDatabase UpgradeCatalogueAuthoring::Generate(const std::vector<MobSO>& m
 
     AddFamilyUpgrades(db, mobs, IncreaseMaxFightingCellsDPS, UpgradeRoomType::Fighting, "upgrade_damage", "damage");
 
+    // Value = mining cells owned at that level; the first comes with the level that opens the room.
+    UpgradeSO miningCell = Item(IncreaseMaxMiningCellsCount, UpgradeRoomType::Mining, MobType::None,
+                                "upgrade_mining_cell", "", "Mining cell", "One more cell that mines resources.");
+    FillLevels(miningCell, kMiningCellRows, {1, 1, 1, 1500, 3});
+    db.UpgradesSO.push_back(std::move(miningCell));
+
     // Row 0 is the cap the tutorial grants.
     UpgradeSO offline = Item(IncreaseMaxOfflineCoins, UpgradeRoomType::Additional, MobType::None,
                              "upgrade_offline_coins", "", "Offline coins", "Earn more coins while away.");

@@ -14,6 +14,7 @@ public:
     static constexpr int kMobCellRows = 12;      // up to 12 board cells
     static constexpr int kSpawnerCellRows = 7;   // up to 6 spawner cells
     static constexpr int kFightCellRows = 4;     // up to 4 fighting cells
+    static constexpr int kMiningCellRows = 4;    // up to 4 mining cells, the first free
     static constexpr int kFamilyRows = 10;       // income and damage multipliers 1 to 3.25
     static constexpr int kOfflineCoinsRows = 20; // offline coin cap 100 to 3.6 billion
 

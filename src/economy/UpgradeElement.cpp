@@ -5,6 +5,7 @@
 #include "core/LargeNumber.h"
 #include "core/RuntimeDB.h"
 #include "core/SaturatingInt.h"
+#include "economy/UserProgressDatabase.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -50,6 +51,14 @@ bool CellCountAndLimit(UpgradeType type, const UserProgress& progress, size_t& c
         cells = progress.MobCells.size();
         limit = progress.CanUnlockedMobsCells;
         return true;
+    case UpgradeType::IncreaseMaxMiningCellsCount: {
+        // The mining room keeps no limit in the record: the level table's row is the allowance.
+        cells = progress.MiningCells.size();
+        const auto& table = UserProgressDatabase::Instance();
+        const OpenProgressByLevel* row = table ? table->GetProgressByLevel(progress.Level.userLevel) : nullptr;
+        limit = row ? row->miningCells : 0;
+        return true;
+    }
     default: return false;
     }
 }

@@ -89,6 +89,10 @@ bool UpgradeSO::GetUpgradeNameAndDescription(std::string& name, std::string& des
         name = Translate(Keys::MOB_DPS_TITTLE) + " " + family;
         description = Translate(Keys::MOB_DPS_DESCRIPTION) + " " + family + "!";
         return true;
+    case ::UpgradeType::IncreaseMaxMiningCellsCount:
+        name = Translate(Keys::MINING_CELLS);
+        description = Translate(Keys::MINING_CELLS_COUNT_DESCRIPTION);
+        return true;
     default: return false;
     }
 }

@@ -17,4 +17,6 @@ public:
     static constexpr const char* MOB_INCOME_DESCRIPTION = "upgrade_mob_income_description";
     static constexpr const char* MOB_DPS_TITTLE = "upgrade_mob_dps_tittle";
     static constexpr const char* MOB_DPS_DESCRIPTION = "upgrade_mob_dps_description";
+    static constexpr const char* MINING_CELLS = "upgrade_mining_cells";
+    static constexpr const char* MINING_CELLS_COUNT_DESCRIPTION = "upgrade_mining_cells_count_description";
 };

@@ -16,7 +16,7 @@ namespace {
 bool IsCellUpgrade(UpgradeType type)
 {
     return type == UpgradeType::BuyNewSpawnerCell || type == UpgradeType::BuyNewFightingCell ||
-           type == UpgradeType::BuyNewMobCell;
+           type == UpgradeType::BuyNewMobCell || type == UpgradeType::IncreaseMaxMiningCellsCount;
 }
 } // namespace
 

@@ -2,24 +2,13 @@
 
 #include "board/GameManager.h"
 #include "core/LargeNumber.h"
+#include "core/PlainDecimal.h"
 #include "core/RuntimeDB.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
-#include <charconv>
 #include <cmath>
 #include <string>
-
-namespace {
-// Shortest text that reads back to the same number: 345.5, 100, 0.1.
-std::string PlainDecimal(double value)
-{
-    char buffer[64];
-    auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    if (error != std::errc()) return std::to_string(value);
-    return std::string(buffer, end);
-}
-} // namespace
 
 void UserInfoController::Start()
 {

@@ -16,9 +16,12 @@
 #include "platform/Application.h"
 #include "platform/MainSceneReady.h"
 #include "platform/RecordDump.h"
+#include "rooms/crafting/CraftingTableController.h"
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeDatabase.h"
 #include "rooms/dungeon/DungeonRoomController.h"
+#include "rooms/mining/MiningCellController.h"
+#include "rooms/mining/ResourceButton.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "services/Analytics.h"
 #include "services/CloudCopyChoice.h"
@@ -48,6 +51,10 @@ void GameStatics::Reset()
     Inventory::OnPotionsCountChanged.Clear();
     TutorialManager::ClearSlots();
     NetworkTimeManager::Reset();
+
+    MiningCellController::OnResourceAdd.Clear();
+    ResourceButton::OnResourceUnlocked.Clear();
+    CraftingTableController::OnPotionCraftedSuccessfully.Clear();
     MainCameraController::ResetStatics();
     NewPopupCanvas::Instance = nullptr;
 

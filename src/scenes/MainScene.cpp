@@ -18,6 +18,7 @@
 #include "scenes/rooms/DungeonRoomBuilder.h"
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/rooms/MiningRoomBuilder.h"
+#include "scenes/rooms/PotionsButtons.h"
 #include "scenes/rooms/RoomParts.h"
 #include "scenes/templates/LocalizationServiceTemplate.h"
 #include "scenes/templates/MobModelTemplate.h"
@@ -106,6 +107,7 @@ void MainScene::Compose(MainSceneContext& scene)
     MiningRoomBuilder::Build(scene);
     DungeonRoomBuilder::Build(scene);
     CraftingRoomBuilder::Build(scene);
+    PotionsButtons::BuildAll(scene);
 
     Input(scene);
     RoomNavigationBuilder::Build(scene);

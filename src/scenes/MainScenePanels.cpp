@@ -4,10 +4,20 @@
 #include "core/GameLogger.h"
 #include "economy/OfflineRewardController.h"
 #include "economy/UpgradesUIController.h"
+#include "platform/GameObject.h"
 #include "platform/ui/Button.h"
+#include "rooms/crafting/PotionsController.h"
+#include "rooms/crafting/PotionsDatabase.h"
+#include "rooms/crafting/ReceipeBookController.h"
 #include "rooms/dungeon/ChapterPopupDialogController.h"
+#include "rooms/mining/ChangeResourceController.h"
+#include "rooms/mining/ResourcesDisplayInfo.h"
 #include "scenes/MainSceneContext.h"
+#include "scenes/rooms/CraftingRoomBuilder.h"
 #include "scenes/rooms/MainRoomBuilder.h"
+#include "scenes/rooms/MiningRoomBuilder.h"
+#include "scenes/rooms/PotionsButtons.h"
+#include "scenes/templates/BoostReadoutsTemplate.h"
 #include "scenes/templates/ChapterPopupTemplate.h"
 #include "scenes/templates/CloudChoicePopupTemplate.h"
 #include "scenes/templates/CurrencyOffersPanelTemplate.h"
@@ -16,7 +26,10 @@
 #include "scenes/templates/NewPopupTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
 #include "scenes/templates/OfflineRewardPanelTemplate.h"
+#include "scenes/templates/PotionsPanelTemplate.h"
 #include "scenes/templates/PrivacyPolicyTemplate.h"
+#include "scenes/templates/RecipeBookPanelTemplate.h"
+#include "scenes/templates/ResourcePanelTemplate.h"
 #include "scenes/templates/UpgradesPanelTemplate.h"
 #include "services/AdsController.h"
 #include "services/CurrencyOffersController.h"
@@ -46,6 +59,29 @@ CanvasController* Settings(MainSceneContext& scene, InterfaceLayer layer, Button
         if (manager) manager->OpenAppReview();
     });
     return &panel;
+}
+
+// The timers of the boosts stand on the main screen; the menu opens from a button in every room. Only the
+// main room's opener joins the group of menu panels: the group closes a panel opened through another of
+// its pairs, which would be this same panel. A menu open elsewhere covers the other rooms' openers anyway.
+CanvasController* Potions(MainSceneContext& scene, InterfaceLayer layer, Button* opener)
+{
+    PotionsController& panel =
+        PotionsPanelTemplate::Build(nullptr, opener, layer, BoostReadoutsTemplate::Build(*scene.hud));
+    Ref<PotionsController> self(&panel);
+    for (RoomType room : PotionsButtons::kRooms) {
+        Button* other = scene.FindButton(PotionsButtons::Name(room));
+        if (!other || other == opener) continue;
+        other->onClick.AddListener([self] {
+            if (self) self->Open();
+        });
+    }
+    return &panel;
+}
+
+CanvasController* RecipeBook(MainSceneContext&, InterfaceLayer layer, Button* opener)
+{
+    return &RecipeBookPanelTemplate::Build(nullptr, opener, layer);
 }
 
 CanvasController* ChapterPopup(MainSceneContext& scene, InterfaceLayer layer, Button*)
@@ -89,11 +125,24 @@ CanvasController* AchievementBanner(MainSceneContext&, InterfaceLayer layer, But
     return nullptr; // a banner of its own, not a panel
 }
 
+CanvasController* ResourcePanel(MainSceneContext& scene, InterfaceLayer layer, Button*)
+{
+    // Opened by each mining cell's button; deposits are labelled on the room's small strip.
+    GameObject* small = scene.Controls(RoomType::Mining).Find(MiningRoomBuilder::kSmallStripName);
+    return &ResourcePanelTemplate::Build(nullptr, layer, small ? small->GetComponent<ResourcesDisplayInfo>() : nullptr);
+}
+
 CanvasController* NoCurrency(MainSceneContext&, InterfaceLayer layer, Button*)
 {
     // A scene part that built one first keeps its own.
     if (NoCurrencyController::Instance) return nullptr;
-    return &NoCurrencyPopupTemplate::Build(nullptr, layer);
+    NoCurrencyController& popup = NoCurrencyPopupTemplate::Build(nullptr, layer);
+    popup.potionPicture = [](PotionType type) -> std::optional<PotionPicture> {
+        const PotionSO* kind = PotionsDatabase::Find(type);
+        if (!kind) return std::nullopt;
+        return PotionPicture{kind->LiquidColor(), kind->BuffImage};
+    };
+    return &popup;
 }
 
 CanvasController* CurrencyOffers(MainSceneContext&, InterfaceLayer layer, Button* opener)
@@ -120,6 +169,10 @@ constexpr std::array kTable{
                            Settings},
     MainScenePanels::Entry{CurrencyOffersPanelTemplate::kName, InterfaceLayer::Menu,
                            CurrencyOffersPanelTemplate::kOpenerName, CurrencyOffers},
+    MainScenePanels::Entry{PotionsPanelTemplate::kName, InterfaceLayer::Menu, PotionsButtons::kName, Potions},
+    MainScenePanels::Entry{RecipeBookPanelTemplate::kName, InterfaceLayer::Menu,
+                           CraftingRoomBuilder::kRecipeBookButtonName, RecipeBook},
+    MainScenePanels::Entry{ResourcePanelTemplate::kName, InterfaceLayer::Menu, nullptr, ResourcePanel},
     MainScenePanels::Entry{ChapterPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, ChapterPopup},
     MainScenePanels::Entry{OfflineRewardPanelTemplate::kName, InterfaceLayer::PopUp, nullptr, OfflineReward},
     MainScenePanels::Entry{NewPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, NewMobPopup},

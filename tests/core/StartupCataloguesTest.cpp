@@ -91,7 +91,7 @@ TEST_F(CataloguePublisher, AMissingFileStopsPublishingAndSaysWhich)
     EXPECT_FALSE(OfflineEarningDatabase::Instance());
 }
 
-TEST(StartupCatalogueFiles, CataloguesWithoutEntriesYetRefuseEntriesRatherThanDropThem)
+TEST(StartupCatalogueFiles, CataloguesRefuseEntriesTheyCannotUseRatherThanDropThem)
 {
     const auto refuses = [](auto load, const char* text, const char* expected) {
         try {
@@ -102,7 +102,7 @@ TEST(StartupCatalogueFiles, CataloguesWithoutEntriesYetRefuseEntriesRatherThanDr
         }
     };
     refuses([](const char* t) { ReceipeDatabase::FromJsonText(t, "recipes.json"); }, R"({"Receipes": [{}]})",
-            "recipes.json: Receipes: recipes are not supported");
+            "recipes.json: Receipes[0]");
     refuses([](const char* t) { ResourcesDB::FromJsonText(t, "resources.json"); }, R"({"ResourceElements": [1]})",
             "resources.json: ResourceElements");
     refuses([](const char* t) { PotionsDatabase::FromJsonText(t, "potions.json"); }, R"({})",
@@ -111,5 +111,6 @@ TEST(StartupCatalogueFiles, CataloguesWithoutEntriesYetRefuseEntriesRatherThanDr
             R"({"maxCoinsList": [-1], "maxGemsList": []})", "maxCoinsList[0]");
     refuses([](const char* t) { OfflineEarningDatabase::FromJsonText(t, "offline.json"); },
             R"({"maxCoinsList": ["1"], "maxGemsList": []})", "must be a number");
-    EXPECT_NO_THROW(PotionsDatabase::FromJsonText(R"({"PotionSO": []})", "potions.json"));
+    refuses([](const char* t) { PotionsDatabase::FromJsonText(t, "potions.json"); }, R"({"PotionSO": []})",
+            "one kind of each");
 }

@@ -67,7 +67,8 @@ TEST_F(CommittedUpgrades, OfflineCoinCapStartsAtWhatTheTutorialGives)
     for (size_t i = 1; i < offline.Levels.size(); ++i) EXPECT_GT(offline.Levels[i].value, offline.Levels[i - 1].value);
 }
 
-// After the tutorial: board cells = level + 1, spawner cells = level, fighting cells = level + 1. The last
+// After the tutorial: board cells = level + 1, spawner cells = level, fighting cells = level + 1; mining
+// cells = level + 1 once the room has opened (the first is free). The last
 // level's cell count must be what the level table finally allows: no purchase the limits never permit, and no
 // limit the table cannot reach.
 TEST_F(CommittedUpgrades, CellTablesReachExactlyTheLevelTableLimits)
@@ -79,6 +80,9 @@ TEST_F(CommittedUpgrades, CellTablesReachExactlyTheLevelTableLimits)
     EXPECT_EQ(mobRows, MaxLimit(&OpenProgressByLevel::mobCells));
     EXPECT_EQ(spawnerRows - 1, MaxLimit(&OpenProgressByLevel::spawnerCells));
     EXPECT_EQ(fightRows, MaxLimit(&OpenProgressByLevel::fightCells));
+    const int miningRows =
+        static_cast<int>(Item(UpgradeType::IncreaseMaxMiningCellsCount, UpgradeRoomType::Mining).Levels.size());
+    EXPECT_EQ(miningRows, MaxLimit(&OpenProgressByLevel::miningCells));
 }
 
 TEST_F(CommittedUpgrades, EveryItemHasAnEffectInTheGame)
@@ -86,6 +90,7 @@ TEST_F(CommittedUpgrades, EveryItemHasAnEffectInTheGame)
     const std::set<UpgradeType> effective{UpgradeType::BuyNewMobCell,
                                           UpgradeType::BuyNewSpawnerCell,
                                           UpgradeType::BuyNewFightingCell,
+                                          UpgradeType::IncreaseMaxMiningCellsCount,
                                           UpgradeType::IncreaseMaxOfflineCoins,
                                           UpgradeType::IncreaseMaxSpawnerCellsIncome,
                                           UpgradeType::IncreaseMaxFightingCellsDPS};

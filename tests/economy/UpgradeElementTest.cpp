@@ -262,3 +262,26 @@ TEST_F(UpgradeElementTest, TitlesByKind)
     EXPECT_EQ(fallback._titleName->text, "fallback name");
     EXPECT_EQ(fallback._description->text, "fallback description");
 }
+
+// The mining room keeps no limit in the record: the level table's miningCells row is the allowance.
+TEST_F(UpgradeElementTest, MiningCellUpgradeIsLimitedByTheLevelTablesMiningColumn)
+{
+    auto table = std::make_shared<UserProgressDatabase>();
+    for (int cells : {0, 1, 2}) table->progressByLevels.push_back({0, 1, 1, 1, cells});
+    UserProgressDatabase::SetInstance(table);
+    const UpgradeSO item = Item(UpgradeType::IncreaseMaxMiningCellsCount, UpgradeRoomType::Mining);
+    progress().MiningCells.emplace_back(0);
+    progress().Level.userLevel = 1;
+    UpgradeElement& row = Row(item);
+    EXPECT_EQ(Texts(row), (RowTexts{"Your lvl too low", "100", "1 / 4", false}));
+
+    progress().Level.userLevel = 2;
+    row.ReInit();
+    EXPECT_EQ(Texts(row), (RowTexts{"Lvl.1", "100", "1 / 4", true}));
+    bool canUpgrade = false;
+    UpgradeType cellType = UpgradeType::None;
+    row.CheckIfCanUpgrade(canUpgrade, cellType);
+    EXPECT_TRUE(canUpgrade);
+    EXPECT_EQ(cellType, UpgradeType::IncreaseMaxMiningCellsCount);
+    UserProgressDatabase::SetInstance(nullptr);
+}

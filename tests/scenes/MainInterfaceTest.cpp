@@ -208,7 +208,9 @@ TEST_P(InterfaceTextsTest, LabelsAreTranslatedAndFitTheirBoxes)
                                          UpgradesPanelTemplate::kName,
                                          "GameSettings",
                                          "NoCurrencyPopup",
-                                         "ChapterPopup"};
+                                         "ChapterPopup",
+                                         "PotionsPanel",
+                                         "RecipeBookPanel"};
     int checked = 0;
     for (Text* text : h.engine->FindObjectsOfType<Text>(true)) {
         const GameObject& object = text->gameObject();

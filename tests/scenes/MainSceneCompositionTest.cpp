@@ -10,6 +10,7 @@
 #include "scenes/MainScenePanels.h"
 #include "scenes/templates/PanelTemplate.h"
 #include "ui/CanvasController.h"
+#include "ui/MainCameraController.h"
 #include "ui/MainUIController.h"
 #include "ui/RoomCanvasController.h"
 
@@ -98,6 +99,13 @@ TEST_P(PanelTableTest, OpensByItsButtonAndClosesByItsCloseButton)
     auto* panel = Object(entry.name).GetComponent<CanvasController>();
     ASSERT_NE(panel, nullptr);
     g().Click("acceptBtn:PrivacyPolicy");
+    // An opener in another room's layer is pressed there.
+    for (RoomType room : {RoomType::Mining, RoomType::Dungeon, RoomType::Crafting})
+        if (Object(entry.openerButton).IsDescendantOf(&parts.Controls(room))) {
+            progress().Level.userLevel = 99;
+            ASSERT_TRUE(MainCameraController::Instance->MoveTo(room));
+            g().Step(120);
+        }
     g().Click(entry.openerButton);
     g().Step(20);
     EXPECT_TRUE(panel->isEnabled);

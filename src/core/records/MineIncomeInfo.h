@@ -11,6 +11,11 @@ struct MineIncomeInfo {
     MineIncomeInfo() = default;
     explicit MineIncomeInfo(::ResourceType type) : ResourceType(type) {}
 
+    // Sums the player's mining cells of this entry's own resource (the argument type is not read), with
+    // their mining multipliers; resourcePerSecond = resourcePerTick / tickTime.
+    // In rooms/mining/MiningRecordsOperations.cpp.
+    void CalculateIncome(::ResourceType type, float tickTime);
+
     template <class Self, class V> static void Visit(Self& self, V& v)
     {
         v("ResourceType", self.ResourceType);

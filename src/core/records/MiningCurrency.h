@@ -1,7 +1,10 @@
 #pragma once
+#include "core/Enums.h"
 #include "core/SmartValue.h"
 
-// The resource wallet of the mining room.
+// The resource wallet of the mining room. Every operation maps a type to the field of its name, except
+// that Bonemeal and DrySlime are crossed: saved records hold Bonemeal under "DrySlime" and the other way
+// round, and read back through the same mapping.
 struct MiningCurrency {
     SmartValue<double> Bonemeal;
     SmartValue<double> DrySlime;
@@ -11,6 +14,17 @@ struct MiningCurrency {
     SmartValue<double> GoldDust;
     SmartValue<double> EnderEssence;
     SmartValue<double> DiamondDust;
+
+    // Operations live in rooms/mining/MiningCurrencyOperations.cpp; none of them saves.
+    // The amount of the type; null for None.
+    SmartValue<double>* GetUserResource(ResourceType type);
+    const SmartValue<double>* GetUserResource(ResourceType type) const;
+    // Lowers the amount when at least `amount` is held; otherwise changes nothing and returns false.
+    bool WithdrawResource(ResourceType type, int amount);
+    // Whole batches of needCount the held amount pays for (0 for needCount 0); logs what it compared.
+    int CanBuyCount(ResourceType type, int needCount) const;
+    // Adds a mined yield.
+    void AddResource(ResourceType type, double amount);
 
     template <class Self, class V> static void Visit(Self& self, V& v)
     {

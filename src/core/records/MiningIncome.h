@@ -12,6 +12,9 @@ struct MiningIncome {
         MineIncomeInfo(ResourceType::DiamondDust), MineIncomeInfo(ResourceType::EnderEssence),
     };
 
+    // The first entry of the type, or null (rooms/mining/MiningRecordsOperations.cpp).
+    MineIncomeInfo* GetMineIncomeInfo(::ResourceType type);
+
     template <class Self, class V> static void Visit(Self& self, V& v) { v("MineIncomeInfos", self.MineIncomeInfos); }
     bool operator==(const MiningIncome&) const = default;
 };

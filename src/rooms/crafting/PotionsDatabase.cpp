@@ -2,12 +2,71 @@
 
 #include "core/CatalogueReader.h"
 
+#include <set>
+
+namespace {
+using Json = CatalogueReader::Json;
+constexpr int kKinds = static_cast<int>(PotionType::None);
+
+Color ReadColor(const CatalogueReader& reader, const Json& item, const std::string& entry)
+{
+    if (!item.is_object()) reader.Fail(entry, "a colour is an object with r, g, b, a");
+    return {static_cast<float>(reader.Number(item, "r", entry)), static_cast<float>(reader.Number(item, "g", entry)),
+            static_cast<float>(reader.Number(item, "b", entry)), static_cast<float>(reader.Number(item, "a", entry))};
+}
+} // namespace
+
+std::string PotionSO::PotionName(::PotionType type)
+{
+    switch (type) {
+    case ::PotionType::EarningDouble: return "x2 Coins multiplier";
+    case ::PotionType::EarningSpeed: return "x2 Coins Earning Speed";
+    case ::PotionType::DamageDouble: return "x2 Mobs Damage";
+    case ::PotionType::DamageSpeed: return "x2 Mobs Attack Speed";
+    case ::PotionType::MiningDouble: return "x2 Mining multiplier";
+    case ::PotionType::MiningSpeed: return "x2 Mining Speed";
+    case ::PotionType::DivideBossHealth: return "Divide Boss Health";
+    case ::PotionType::FastTimeForward: return "Fast Forward 1 Hour";
+    default: return {};
+    }
+}
+
 std::shared_ptr<PotionsDatabase> PotionsDatabase::FromJsonText(const std::string& text, const std::string& source)
 {
     CatalogueReader reader(source);
-    const auto root = reader.Parse(text);
-    // Entries would be dropped unread, which is worse than refusing them.
-    if (!reader.Array(root, "PotionSO", "top level").empty())
-        reader.Fail("PotionSO", "potion kinds are not supported by this build yet; the list must be empty");
-    return std::make_shared<PotionsDatabase>();
+    const Json root = reader.Parse(text);
+    const Json& items = reader.Array(root, "PotionSO", "top level");
+    auto database = std::make_shared<PotionsDatabase>();
+    std::set<::PotionType> seen;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string place = "PotionSO[" + std::to_string(i) + "]";
+        ::PotionSO kind;
+        kind.PotionType = reader.Enum<::PotionType>(items[i], "PotionType", place);
+        const std::string entry = place + " (" + std::string(EnumExtensions::GetName(kind.PotionType)) + ")";
+        if (kind.PotionType == ::PotionType::None) reader.Fail(entry, "None is no potion");
+        if (!seen.insert(kind.PotionType).second) reader.Fail(entry, "a second kind of the same type");
+        kind.BuffImage = reader.Text(items[i], "BuffImage", entry);
+        kind.modelSprite = reader.Text(items[i], "modelSprite", entry);
+        const Json& gradient = reader.Array(items[i], "PotionImpactGradient", entry);
+        if (gradient.size() != 2) reader.Fail(entry, "\"PotionImpactGradient\" holds two colours: liquid, then foam");
+        kind.PotionImpactGradient[0] = ReadColor(reader, gradient[0], entry + " liquid");
+        kind.PotionImpactGradient[1] = ReadColor(reader, gradient[1], entry + " foam");
+        database->PotionSO.push_back(kind);
+    }
+    if (static_cast<int>(seen.size()) != kKinds)
+        reader.Fail("PotionSO", "must hold one kind of each of the " + std::to_string(kKinds) + " potion types");
+    return database;
+}
+
+const ::PotionSO* PotionsDatabase::GetPotionByTypeAndTier(::PotionType type) const
+{
+    for (const ::PotionSO& kind : PotionSO)
+        if (kind.PotionType == type) return &kind;
+    return nullptr;
+}
+
+const ::PotionSO* PotionsDatabase::Find(::PotionType type)
+{
+    const auto& catalogue = Instance();
+    return catalogue ? catalogue->GetPotionByTypeAndTier(type) : nullptr;
 }

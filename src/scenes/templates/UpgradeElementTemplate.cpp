@@ -67,6 +67,7 @@ std::string UpgradeElementTemplate::ArtSprite(const std::string& catalogueName)
         {"upgrade_mob_cell", SpriteIds::kCellBoard},
         {"upgrade_spawner_cell", SpriteIds::kCellSpawner},
         {"upgrade_fight_cell", SpriteIds::kCellFighting},
+        {"upgrade_mining_cell", SpriteIds::kCellMining},
         {"upgrade_offline_coins", SpriteIds::kClock},
         {"upgrade_offline_gems", SpriteIds::kClock},
         {"upgrade_income", SpriteIds::kCoin},

@@ -1,0 +1,10 @@
+#pragma once
+
+// What the two instant potions do, each reporting whether it could run (the potion is taken only then):
+// the dungeon's instant boss damage (half the boss's health), and the game manager's one-hour
+// fast-forward.
+class InstantPotionEffects {
+public:
+    static bool DivideBossHealth();
+    static bool FastForwardTime();
+};

@@ -1,0 +1,21 @@
+#include "economy/MultiplayerButton.h"
+
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "ui/AudioController.h"
+
+void MultiplayerButton::Awake()
+{
+    button = GetComponent<Button>();
+    if (!button) return;
+    Ref<MultiplayerButton> self(this);
+    button->onClick.AddListener([self] {
+        if (self) self->Multiplayer();
+    });
+}
+
+void MultiplayerButton::Multiplayer()
+{
+    AudioController::PlayOneShotByTypeUI(SoundType::none, kSoundVolume);
+    if (OnMultiplayerChange.HasListeners()) OnMultiplayerChange.Raise(multiplierCount);
+}

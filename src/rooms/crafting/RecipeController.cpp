@@ -1,0 +1,33 @@
+#include "rooms/crafting/RecipeController.h"
+
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Text.h"
+#include "rooms/crafting/PotionReceipe.h"
+#include "rooms/crafting/PotionsDatabase.h"
+#include "rooms/crafting/ReceipeElement.h"
+#include "rooms/crafting/ReceipesPoolController.h"
+
+bool RecipeController::InitializeRecipe(const PotionReceipe& recipe)
+{
+    if (const PotionSO* kind = PotionsDatabase::Find(recipe.outPotion)) {
+        if (WaterImage) WaterImage->color = kind->LiquidColor();
+        if (BG) BG->color = kind->LiquidColor();
+        if (BuffImage) BuffImage->sprite = kind->BuffImage;
+    }
+    if (PotionName) PotionName->text = PotionSO::PotionName(recipe.outPotion);
+    bool complete = true;
+    for (const ResourceToCraft& ingredient : recipe.resourceTypes)
+        complete = AddElement(ingredient.resourceType, ingredient.resourceCount) && complete;
+    return complete;
+}
+
+bool RecipeController::AddElement(ResourceType type, int count)
+{
+    auto* pool = ReceipesPoolController::Instance.get();
+    ReceipeElement* element =
+        pool && RecipeElementsContainer ? pool->GetFreeRecipeElement(*RecipeElementsContainer) : nullptr;
+    if (!element) return false;
+    element->Initialize(type, count);
+    ReceipeElements.emplace_back(element);
+    return true;
+}

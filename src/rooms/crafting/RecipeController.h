@@ -1,0 +1,28 @@
+#pragma once
+#include "core/Enums.h"
+#include "platform/Component.h"
+#include "platform/Ref.h"
+
+#include <vector>
+
+class GameObject;
+class Image;
+class ReceipeElement;
+class Text;
+struct PotionReceipe;
+
+// One recipe in the recipe book: the potion it brews and its ingredients in recipe order.
+class RecipeController : public Component {
+public:
+    Ref<Image> WaterImage;
+    Ref<Image> BuffImage;
+    Ref<Image> BG;
+    Ref<Text> PotionName;
+    GameObject* RecipeElementsContainer = nullptr;
+    std::vector<Ref<ReceipeElement>> ReceipeElements;
+    GameObject* LockedContainer = nullptr; // left as the scene made it
+
+    // False when the pool had no ingredient view left for one of them.
+    bool InitializeRecipe(const PotionReceipe& recipe);
+    bool AddElement(ResourceType type, int count);
+};

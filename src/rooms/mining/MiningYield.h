@@ -1,0 +1,13 @@
+#pragma once
+
+struct MiningCell;
+struct UserProgress;
+
+// What one cycle of a mining cell deposits: the mob's mining rate stored in the record, times the mining
+// upgrade of the mob's family, times the running mining boost (`miningMultiplayer`).
+class MiningYield {
+public:
+    // The family upgrade for the kind on the record (1 for none or a kind the catalogue lacks).
+    static double UpgradeFactor(const MiningCell& record, const UserProgress& progress);
+    static double PerTick(const MiningCell& record, const UserProgress& progress, double miningMultiplayer);
+};

@@ -1,0 +1,68 @@
+#include "scenes/templates/BoostReadoutsTemplate.h"
+
+#include "core/EnumExtensions.h"
+#include "economy/MultiplayerControllerPanel.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/art/SpriteIds.h"
+#include "scenes/templates/UiElements.h"
+
+#include <string>
+
+namespace {
+constexpr Vec2 kEntry{72, 38};
+constexpr float kTop = 326; // under the potions button at the right
+constexpr float kRight = 6;
+constexpr float kGap = 4;
+
+// Stacks the shown entries from the top, so running boosts stand together whatever their kinds.
+class ShownEntriesColumn : public Component {
+protected:
+    void Update() override
+    {
+        float top = 0;
+        for (GameObject* child : gameObject().children()) {
+            auto* rect = child->GetComponent<RectTransform>();
+            if (!rect || !child->activeSelf()) continue;
+            rect->SetBox({0, 0}, kEntry, {kEntry.x / 2, top + kEntry.y / 2});
+            top += kEntry.y + kGap;
+        }
+    }
+};
+
+bool Timed(PotionType type)
+{
+    return type != PotionType::DivideBossHealth && type != PotionType::FastTimeForward;
+}
+} // namespace
+
+std::vector<MultiplayerControllerPanel*> BoostReadoutsTemplate::Build(GameObject& hud)
+{
+    GameObject& column = UiElements::Box(kName, hud, {1, 0}, {kEntry.x, 6 * (kEntry.y + kGap)},
+                                         {-kRight - kEntry.x / 2, kTop + 3 * (kEntry.y + kGap)});
+    column.AddComponent<ShownEntriesColumn>();
+    std::vector<MultiplayerControllerPanel*> panels;
+    for (int i = 0; i < static_cast<int>(PotionType::None); ++i) {
+        const auto type = static_cast<PotionType>(i);
+        const std::string kind(EnumExtensions::GetName(type));
+        // The instant kinds' panels show nothing; they stand outside the column.
+        GameObject& entry = UiElements::Box("BoostReadout:" + kind, Timed(type) ? column : hud, {0, 0}, kEntry);
+        auto& panel = entry.AddComponent<MultiplayerControllerPanel>();
+        panel.boostType = type;
+        panels.push_back(&panel);
+        if (!Timed(type)) continue;
+        Image& back = UiElements::AddImage(entry, SpriteIds::kSlot);
+        back.type = Image::Type::Sliced;
+        back.color = Color::Rgb(30, 30, 40, 200);
+        back.raycastTarget = false;
+        UiElements::Icon("Icon", entry, "potion/" + kind, {0, 0.5f}, {28, 28}, {18, 0});
+        Text& seconds = UiElements::Label("BoostTime:" + kind, entry, "", 22, {0.5f, 0.5f}, {38, 32}, {14, 0},
+                                          TextAnchor::MiddleLeft);
+        seconds.bold = true;
+        panel.remainTimeText = &seconds;
+        panel.runningView = &entry;
+    }
+    return panels;
+}
