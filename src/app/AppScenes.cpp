@@ -9,7 +9,7 @@
 #include "scenes/GameScenes.h"
 
 void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, const std::filesystem::path& assets,
-                    bool demo, const std::string& timeHost)
+                    bool demo, const std::string& timeHost, const GameSceneSettings::StandIns& standIns)
 {
     if (demo) {
         engine.scenes().Register(DemoScene::kBuildIndex, DemoScene::kName, &DemoScene::Build);
@@ -17,7 +17,7 @@ void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, con
         return;
     }
     SaveTransfer::exportFolder = SaveTransfer::ExportFolder(dataFolder);
-    GameSceneSettings settings = GameSceneSettings::ForDataFolder(dataFolder);
+    GameSceneSettings settings = GameSceneSettings::ForDataFolder(dataFolder, standIns);
     settings.catalogueFolder = assets;
     settings.timeHost = timeHost;
     if (!timeHost.empty()) settings.http = std::make_shared<CurlHttpClient>();

@@ -172,6 +172,22 @@ private:
                 if (v->empty()) Fail("--import needs a file name");
                 options_.importPath = *v;
             }
+        } else if (flag == "--ads") {
+            Once(ads_, flag);
+            if (auto v = Value(flag)) {
+                if (auto behaviour = ParseLocalAdsBehaviour(*v))
+                    options_.ads = *behaviour;
+                else
+                    Fail("--ads takes fill, nofill or failshow, not '" + *v + "'");
+            }
+        } else if (flag == "--review") {
+            Once(review_, flag);
+            if (auto v = Value(flag)) {
+                if (*v == "ok" || *v == "fail")
+                    options_.reviewFails = *v == "fail";
+                else
+                    Fail("--review takes ok or fail, not '" + *v + "'");
+            }
         } else if (flag == "--time-host") {
             Once(timeHost_, flag);
             if (auto v = Value(flag)) {
@@ -208,7 +224,7 @@ private:
     bool screenshot_ = false, frames_ = false, lang_ = false, safeArea_ = false, clock_ = false;
     bool export_ = false, import_ = false;
     bool demo() const { return options_.demo; }
-    bool timeHost_ = false;
+    bool timeHost_ = false, ads_ = false, review_ = false;
 };
 
 bool StartsWithRu(const char* value)
@@ -226,7 +242,8 @@ std::string RunnerUsage()
 {
     std::ostringstream s;
     s << "usage: blockmerge [--data-dir DIR] [--assets DIR] [--lang ru|en] [--safe-area L,T,R,B] [--seed S]\n"
-         "                  [--clock TIME] [--time-host URL] [--script FILE]\n"
+         "                  [--clock TIME] [--time-host URL] [--ads fill|nofill|failshow] [--review ok|fail]\n"
+         "                  [--script FILE]\n"
          "       blockmerge --headless --seconds N [--script FILE] [--data-dir DIR] [--seed S] ...\n"
          "       blockmerge --screenshot FILE.png [--frames N] [--script FILE] [--data-dir DIR] ...\n"
          "       blockmerge --export NAME [--data-dir DIR]\n"
@@ -271,6 +288,9 @@ std::string RunnerUsage()
          "                       reason and nothing changed when FILE is not a saved game\n"
          "  --time-host URL      asks URL/time.php for the network time at start (default: nowhere, and\n"
          "                       the offline earnings go by the device clock)\n"
+         "  --ads fill|nofill|failshow  what the stand-in advertising SDK does: adverts load and show\n"
+         "                       (default), never load, or load but fail to show\n"
+         "  --review ok|fail     whether the stand-in review flow succeeds (default ok)\n"
          "  --help               this text\n"
          "\n"
          "Exit status: 0 done, 1 failed (data folder, save store, drawing, an export or import), 2 bad\n"

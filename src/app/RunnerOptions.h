@@ -1,5 +1,6 @@
 #pragma once
 #include "app/SafeAreaInset.h"
+#include "platform/local/LocalAdsSdk.h"
 
 #include <cstdint>
 #include <ctime>
@@ -28,6 +29,8 @@ struct RunnerOptions {
     bool demo = false;            // the engine demo scene instead of the game
     std::string exportName;       // --export: a plain file name in the data folder's export folder
     std::string importPath;       // --import: the file to read
+    LocalAdsBehaviour ads = LocalAdsBehaviour::Fill;
+    bool reviewFails = false;
 };
 
 struct RunnerOptionsParse {

@@ -14,6 +14,7 @@
 #include "economy/UpgradesDatabase.h"
 #include "economy/UserProgressDatabase.h"
 #include "goals/MapAchivementsDatabase.h"
+#include "platform/Application.h"
 #include "platform/MainSceneReady.h"
 #include "platform/RecordDump.h"
 #include "rooms/crafting/CraftingTableController.h"
@@ -23,6 +24,7 @@
 #include "rooms/mining/MiningCellController.h"
 #include "rooms/mining/ResourceButton.h"
 #include "rooms/mining/ResourcesDB.h"
+#include "services/Analytics.h"
 #include "services/CloudCopyChoice.h"
 #include "services/CloudSaveManager.h"
 #include "tutorial/TutorialManager.h"
@@ -69,6 +71,9 @@ void GameStatics::Reset()
     ResourcesDB::SetInstance(nullptr);
     ReceipeDatabase::SetInstance(nullptr);
     PotionsDatabase::SetInstance(nullptr);
+
+    Analytics::SetBackend({});
+    Application::SetUrlOpener({});
 
     RecordDump::Clear();
     MainSceneReady::Reset();
