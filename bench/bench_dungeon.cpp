@@ -1,3 +1,4 @@
+#include "FullBoardScene.h"
 #include "board/GameManager.h"
 #include "board/MobsDatabase.h"
 #include "core/RuntimeDB.h"
@@ -44,32 +45,9 @@ User DungeonFight()
 // labels rising; the rest of the main scene runs as always.
 void BM_DungeonFrameWhileFighting(benchmark::State& state)
 {
-    MemoryPreferenceStore prefs;
-    HeadlessBackend backend;
-    Engine engine(backend, EngineServices{&prefs, nullptr, nullptr});
-    const auto data = TestAssets();
-    RuntimeDB::localUser = std::make_unique<User>(DungeonFight());
-    RuntimeDB::canDebug = true;
-    MobsDatabase::SetInstance(MobsDatabase::LoadFromFile((data / "mobs.json").string()));
-    UserProgressDatabase::SetInstance(UserProgressDatabase::LoadFromFile((data / "user_progress.json").string()));
-    const MainSceneSettings settings = MainSceneSettings::Load(data);
-    engine.scenes().Register(1, "Main", [&settings, &data] {
-        auto& camera = GameObject::Create("Main Camera");
-        camera.transform.localPosition = {settings.RoomX(RoomType::Dungeon), 0, -10};
-        camera.AddComponent<Camera>();
-        MainSceneContext scene;
-        scene.settings = settings;
-        scene.assets = data;
-        scene.camera = &camera;
-        MainScene::Compose(scene);
-    });
-    engine.scenes().LoadScene(1);
-    engine.RunFrames(10);
-    MainCameraController::ActiveRoom = RoomType::Dungeon;
-    if (GameManager::Instance && GameManager::Instance->UIController) {
-        GameManager::Instance->UIController->DisableCanvases();
-        GameManager::Instance->UIController->EnableCanvas(RoomType::Dungeon);
-    }
+    FullBoardScene scene(DungeonFight(), RoomType::Dungeon, 10);
+    Engine& engine = scene.engine;
+    FullBoardScene::ShowRoom(RoomType::Dungeon);
     engine.RunFrames(240); // every cell has started and struck
     if (!DungeonRoomController::Instance || !(RuntimeDB::localUser->userProgress.DungeonProgress.mobHealth < 1e9))
         state.SkipWithError("the fighting cells did not strike");
@@ -83,7 +61,6 @@ void BM_DungeonFrameWhileFighting(benchmark::State& state)
     }
     state.counters["labels rising"] = frames ? static_cast<double>(rising) / static_cast<double>(frames) : 0;
     state.counters["components"] = static_cast<double>(engine.components().size());
-    GameStatics::Reset();
 }
 BENCHMARK(BM_DungeonFrameWhileFighting)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -1,3 +1,4 @@
+#include "FullBoardScene.h"
 #include "board/CellController.h"
 #include "board/GameManager.h"
 #include "board/MobsDatabase.h"
@@ -50,34 +51,11 @@ User MiningRoom(bool working)
 void BM_MiningRoomFrameEveryCellWorking(benchmark::State& state)
 {
     const bool working = state.range(0) != 0;
-    MemoryPreferenceStore prefs;
-    HeadlessBackend backend;
-    Engine engine(backend, EngineServices{&prefs, nullptr, nullptr});
-    const auto data = TestAssets();
-    RuntimeDB::localUser = std::make_unique<User>(MiningRoom(working));
-    RuntimeDB::localUser->userProgress.UserBuffs.ActivateMiningSpeedMultiplayerBuff();
-    RuntimeDB::canDebug = true;
-    MobsDatabase::SetInstance(MobsDatabase::LoadFromFile((data / "mobs.json").string()));
-    ResourcesDB::SetInstance(ResourcesDB::LoadFromFile((data / "resources.json").string()));
-    UserProgressDatabase::SetInstance(UserProgressDatabase::LoadFromFile((data / "user_progress.json").string()));
-    const MainSceneSettings settings = MainSceneSettings::Load(data);
-    engine.scenes().Register(1, "Main", [&settings, &data] {
-        auto& camera = GameObject::Create("Main Camera");
-        camera.transform.localPosition = {settings.RoomX(RoomType::Mining), 0, -10};
-        camera.AddComponent<Camera>();
-        MainSceneContext scene;
-        scene.settings = settings;
-        scene.assets = data;
-        scene.camera = &camera;
-        MainScene::Compose(scene);
-    });
-    engine.scenes().LoadScene(1);
-    engine.RunFrames(10);
-    MainCameraController::ActiveRoom = RoomType::Mining;
-    if (MainUIController* ui = GameManager::Instance ? GameManager::Instance->GetUIController() : nullptr) {
-        ui->DisableCanvases();
-        ui->EnableCanvas(RoomType::Mining);
-    }
+    User user = MiningRoom(working);
+    user.userProgress.UserBuffs.ActivateMiningSpeedMultiplayerBuff();
+    FullBoardScene scene(std::move(user), RoomType::Mining, 10);
+    Engine& engine = scene.engine;
+    FullBoardScene::ShowRoom(RoomType::Mining);
     engine.RunFrames(300); // a few cycles in: labels rising, counters changing
     int mining = 0;
     if (auto* room = engine.FindObjectOfType<MiningCellsController>())
@@ -88,7 +66,6 @@ void BM_MiningRoomFrameEveryCellWorking(benchmark::State& state)
     for (auto _ : state) engine.RunFrame();
     state.counters["components"] = static_cast<double>(engine.components().size());
     state.counters["coal"] = RuntimeDB::localUser->miningCurrency.Coal.Value();
-    GameStatics::Reset();
 }
 BENCHMARK(BM_MiningRoomFrameEveryCellWorking)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 } // namespace

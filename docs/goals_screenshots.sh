@@ -6,8 +6,8 @@ set -e
 out=docs/screenshots
 bin=build/default
 tmp=$(mktemp -d)
-printf 'click AchievementsButton\nwait 0.5\nclick AchivementMapPlaceholder:9\nwait 0.3\n' >"$tmp/map.txt"
-printf 'click DailyTasksButton\nwait 0.5\n' >"$tmp/tasks.txt"
+printf 'click acceptBtn:PrivacyPolicy\nclick AchievementsButton\nwait 0.5\nclick AchivementMapPlaceholder:9\nwait 0.3\n' >"$tmp/map.txt"
+printf 'click acceptBtn:PrivacyPolicy\nclick DailyTasksButton\nwait 0.5\n' >"$tmp/tasks.txt"
 for lang in en ru; do
     for shot in map tasks; do
         dir="$tmp/$shot-$lang"

@@ -16,7 +16,7 @@ for lang in en ru; do
                 --frames 150 --data-dir "$tmp/$name-locked-$lang" >/dev/null
         fi
     done
-    printf 'click RoomMenuButton\nwait 0.3\n' >"$tmp/menu.txt"
+    printf 'click acceptBtn:PrivacyPolicy\nclick RoomMenuButton\nwait 0.3\n' >"$tmp/menu.txt"
     "$bin/blockmerge" --screenshot "$out/room_menu_$lang.png" --script "$tmp/menu.txt" --data-dir "$tmp/menu-$lang" \
         --lang "$lang" --seed 1 2>/dev/null
 done

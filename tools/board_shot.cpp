@@ -41,6 +41,7 @@
 #include "scenes/rooms/DungeonRoomBuilder.h"
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/rooms/MiningRoomBuilder.h"
+#include "services/PrivacyPolicyController.h"
 #include "ui/MainCameraController.h"
 
 #include <chrono>
@@ -277,6 +278,17 @@ int main(int argc, char** argv)
         if (o.record == "dungeon") prefs.SetString("USER", UserJson::Write(DungeonFight()));
         if (o.record == "mining") prefs.SetString("USER", UserJson::Write(MiningRoom()));
         if (o.record == "crafter") prefs.SetString("USER", UserJson::Write(Crafter(o.level)));
+        // The shots show the board: the privacy notice counts as accepted while drawing, and the store is
+        // left as it was found, so a later run still meets the notice.
+        struct NoticeAccepted {
+            SqlitePreferenceStore& prefs;
+            bool wasAccepted;
+            ~NoticeAccepted()
+            {
+                if (!wasAccepted) prefs.DeleteKey(PrivacyPolicyController::kPrefsKey);
+            }
+        } notice{prefs, prefs.HasKey(PrivacyPolicyController::kPrefsKey)};
+        prefs.SetString(PrivacyPolicyController::kPrefsKey, PrivacyPolicyController::kAccepted);
 
         std::unique_ptr<SdlBackend> screen = SdlBackend::CreateOffscreen(o.width, o.height);
         screen->SetSafeAreaInsets(o.inset[0], o.inset[1], o.inset[2], o.inset[3]);

@@ -4,6 +4,7 @@
 #include "app/ExitCode.h"
 #include "app/HeadlessMode.h"
 #include "app/RunnerOptions.h"
+#include "app/SaveTransferMode.h"
 #include "app/ScreenshotMode.h"
 #include "app/ScriptParser.h"
 #include "app/WindowedMode.h"
@@ -45,6 +46,8 @@ int RunMode(const AppContext& context)
     case RunnerOptions::Mode::Headless: return RunHeadless(context);
     case RunnerOptions::Mode::Screenshot: return RunScreenshot(context);
     case RunnerOptions::Mode::Windowed: return RunWindowed(context);
+    case RunnerOptions::Mode::Export: return RunExport(context);
+    case RunnerOptions::Mode::Import: return RunImport(context);
     }
     return ExitCode::kFailure;
 }
@@ -74,7 +77,8 @@ int RunApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
 
     ChooseLanguage(options);
-    SeedRandomNumbers(options);
+    const bool transfer = options.mode == RunnerOptions::Mode::Export || options.mode == RunnerOptions::Mode::Import;
+    if (!transfer) SeedRandomNumbers(options);
 
     std::filesystem::path dataFolder, assets;
     std::unique_ptr<SqlitePreferenceStore> prefs;

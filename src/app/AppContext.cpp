@@ -4,7 +4,11 @@
 
 AppSession::Services AppContext::SessionServices(IAudioDevice* audio, IHaptics* haptics) const
 {
-    return {dataFolder, assets, &prefs, audio, haptics, options.demo, options.clock, options.timeHost};
+    AppSession::Services services{dataFolder, assets,       &prefs,        audio,
+                                  haptics,    options.demo, options.clock, options.timeHost};
+    services.ads = options.ads;
+    services.reviewFails = options.reviewFails;
+    return services;
 }
 
 void AppContext::ReportScriptFailure(int line, const std::string& message) const

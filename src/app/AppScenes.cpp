@@ -1,5 +1,6 @@
 #include "app/AppScenes.h"
 
+#include "core/SaveTransfer.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/Engine.h"
 #include "platform/SceneManager.h"
@@ -8,14 +9,15 @@
 #include "scenes/GameScenes.h"
 
 void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, const std::filesystem::path& assets,
-                    bool demo, const std::string& timeHost)
+                    bool demo, const std::string& timeHost, const GameSceneSettings::StandIns& standIns)
 {
     if (demo) {
         engine.scenes().Register(DemoScene::kBuildIndex, DemoScene::kName, &DemoScene::Build);
         engine.scenes().LoadScene(DemoScene::kBuildIndex);
         return;
     }
-    GameSceneSettings settings = GameSceneSettings::ForDataFolder(dataFolder);
+    SaveTransfer::exportFolder = SaveTransfer::ExportFolder(dataFolder);
+    GameSceneSettings settings = GameSceneSettings::ForDataFolder(dataFolder, standIns);
     settings.catalogueFolder = assets;
     settings.timeHost = timeHost;
     if (!timeHost.empty()) settings.http = std::make_shared<CurlHttpClient>();

@@ -2,6 +2,8 @@
 #include <filesystem>
 #include <string>
 
+#include "scenes/GameSceneSettings.h"
+
 class Engine;
 
 // The one place that says which scenes the app runs: registers them and loads the first. Until the
@@ -10,4 +12,5 @@ class Engine;
 // `assets` is the game's data folder; `timeHost` is asked for the network time at start (empty:
 // nothing is asked).
 void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, const std::filesystem::path& assets,
-                    bool demo = false, const std::string& timeHost = {});
+                    bool demo = false, const std::string& timeHost = {},
+                    const GameSceneSettings::StandIns& standIns = {});

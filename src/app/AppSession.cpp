@@ -5,6 +5,7 @@
 #include "platform/MainSceneReady.h"
 #include "platform/RecordDump.h"
 #include "platform/ScriptTargets.h"
+#include "scenes/GameSceneSettings.h"
 
 #include <chrono>
 #include <thread>
@@ -29,7 +30,10 @@ AppSession::AppSession(IPlatformBackend& backend, Services services, std::option
         player_ = std::make_unique<ScriptPlayer>(
             std::move(*script), [this](PointerEvent e) { input_.Queue(e); }, out,
             [this](double seconds) { clock_.Move(seconds); });
-    RegisterScenes(*engine_, services.dataFolder, services.assets, services.demo, services.timeHost);
+    GameSceneSettings::StandIns standIns;
+    standIns.ads = services.ads;
+    standIns.reviewFails = services.reviewFails;
+    RegisterScenes(*engine_, services.dataFolder, services.assets, services.demo, services.timeHost, standIns);
 }
 
 AppSession::~AppSession()

@@ -3,6 +3,7 @@
 #include "app/ScriptCommand.h"
 #include "app/ScriptPlayer.h"
 #include "app/ScriptedInputBackend.h"
+#include "platform/local/LocalAdsSdk.h"
 
 #include <ctime>
 #include <filesystem>
@@ -32,6 +33,9 @@ public:
         // The device's local time when the run starts; unset: the local time as it reads now.
         std::optional<std::tm> clockStart;
         std::string timeHost; // empty: no network time
+        // What the stand-in advertising SDK and review flow do (--ads, --review).
+        LocalAdsBehaviour ads = LocalAdsBehaviour::Fill;
+        bool reviewFails = false;
     };
 
     // Start-up waits for services a frame at a time; on a simulated clock anything slower is stuck.

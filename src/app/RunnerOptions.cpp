@@ -1,6 +1,7 @@
 #include "app/RunnerOptions.h"
 
 #include "core/LocalDateTime.h"
+#include "core/SaveTransfer.h"
 
 #include <charconv>
 #include <cmath>
@@ -157,6 +158,36 @@ private:
                 else
                     Fail("--clock takes a local date and time \"YYYY-MM-DD HH:MM:SS\", not '" + *v + "'");
             }
+        } else if (flag == "--export") {
+            Once(export_, flag);
+            if (auto v = Value(flag)) {
+                if (!SaveTransfer::IsPlainName(*v))
+                    Fail("--export takes a file name without a folder (the export goes into the data folder's " +
+                         std::string(SaveTransfer::kExportFolderName) + "/), not '" + *v + "'");
+                options_.exportName = *v;
+            }
+        } else if (flag == "--import") {
+            Once(import_, flag);
+            if (auto v = Value(flag)) {
+                if (v->empty()) Fail("--import needs a file name");
+                options_.importPath = *v;
+            }
+        } else if (flag == "--ads") {
+            Once(ads_, flag);
+            if (auto v = Value(flag)) {
+                if (auto behaviour = ParseLocalAdsBehaviour(*v))
+                    options_.ads = *behaviour;
+                else
+                    Fail("--ads takes fill, nofill or failshow, not '" + *v + "'");
+            }
+        } else if (flag == "--review") {
+            Once(review_, flag);
+            if (auto v = Value(flag)) {
+                if (*v == "ok" || *v == "fail")
+                    options_.reviewFails = *v == "fail";
+                else
+                    Fail("--review takes ok or fail, not '" + *v + "'");
+            }
         } else if (flag == "--time-host") {
             Once(timeHost_, flag);
             if (auto v = Value(flag)) {
@@ -172,6 +203,12 @@ private:
     {
         if (options_.help) return;
         if (headless_ && screenshot_) return Fail("--headless and --screenshot cannot be used together");
+        if (export_ && import_) return Fail("--export and --import cannot be used together");
+        if ((export_ || import_) && (headless_ || screenshot_ || script_ || demo()))
+            return Fail(std::string(export_ ? "--export" : "--import") + " runs without the game: no --headless, "
+                                                                         "--screenshot, --script or --demo");
+        if (export_) options_.mode = RunnerOptions::Mode::Export;
+        if (import_) options_.mode = RunnerOptions::Mode::Import;
         if (headless_) options_.mode = RunnerOptions::Mode::Headless;
         if (screenshot_) options_.mode = RunnerOptions::Mode::Screenshot;
         if (seconds_ && !headless_) return Fail("--seconds needs --headless");
@@ -185,7 +222,9 @@ private:
     std::string error_;
     bool headless_ = false, dataDir_ = false, assets_ = false, seconds_ = false, script_ = false, seed_ = false;
     bool screenshot_ = false, frames_ = false, lang_ = false, safeArea_ = false, clock_ = false;
-    bool timeHost_ = false;
+    bool export_ = false, import_ = false;
+    bool demo() const { return options_.demo; }
+    bool timeHost_ = false, ads_ = false, review_ = false;
 };
 
 bool StartsWithRu(const char* value)
@@ -203,9 +242,12 @@ std::string RunnerUsage()
 {
     std::ostringstream s;
     s << "usage: blockmerge [--data-dir DIR] [--assets DIR] [--lang ru|en] [--safe-area L,T,R,B] [--seed S]\n"
-         "                  [--clock TIME] [--time-host URL] [--script FILE]\n"
+         "                  [--clock TIME] [--time-host URL] [--ads fill|nofill|failshow] [--review ok|fail]\n"
+         "                  [--script FILE]\n"
          "       blockmerge --headless --seconds N [--script FILE] [--data-dir DIR] [--seed S] ...\n"
          "       blockmerge --screenshot FILE.png [--frames N] [--script FILE] [--data-dir DIR] ...\n"
+         "       blockmerge --export NAME [--data-dir DIR]\n"
+         "       blockmerge --import FILE [--data-dir DIR]\n"
          "       blockmerge --help\n"
          "\n"
          "Without --headless or --screenshot the game opens a window.\n"
@@ -240,11 +282,19 @@ std::string RunnerUsage()
          "  --demo               the engine demo scene (a click counter) instead of the game\n"
          "  --lang ru|en         the device language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
          "  --safe-area L,T,R,B  pixels of the screen edges to keep clear, as on a notched phone\n"
+         "  --export NAME        writes the saved game's text to DIR/exports/NAME, prints the path, exits\n"
+         "  --import FILE        checks FILE as a saved game and makes it the saved game (the one it replaces\n"
+         "                       is kept under USER.beforeimport); prints what it holds; exits 1 with the\n"
+         "                       reason and nothing changed when FILE is not a saved game\n"
          "  --time-host URL      asks URL/time.php for the network time at start (default: nowhere, and\n"
          "                       the offline earnings go by the device clock)\n"
+         "  --ads fill|nofill|failshow  what the stand-in advertising SDK does: adverts load and show\n"
+         "                       (default), never load, or load but fail to show\n"
+         "  --review ok|fail     whether the stand-in review flow succeeds (default ok)\n"
          "  --help               this text\n"
          "\n"
-         "Exit status: 0 done, 1 failed (data folder, save store, drawing), 2 bad command line or script.\n";
+         "Exit status: 0 done, 1 failed (data folder, save store, drawing, an export or import), 2 bad\n"
+         "command line or script.\n";
     return s.str();
 }
 

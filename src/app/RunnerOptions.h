@@ -1,5 +1,6 @@
 #pragma once
 #include "app/SafeAreaInset.h"
+#include "platform/local/LocalAdsSdk.h"
 
 #include <cstdint>
 #include <ctime>
@@ -9,7 +10,7 @@
 
 // Everything the command line can say, checked but not yet acted on.
 struct RunnerOptions {
-    enum class Mode { Windowed, Headless, Screenshot };
+    enum class Mode { Windowed, Headless, Screenshot, Export, Import };
     static constexpr int kDefaultFrames = 300;
 
     Mode mode = Mode::Windowed;
@@ -26,6 +27,10 @@ struct RunnerOptions {
     std::optional<std::tm> clock; // the device's local time at start; unset: the computer's
     std::string timeHost;         // where the network time is asked; empty: nowhere
     bool demo = false;            // the engine demo scene instead of the game
+    std::string exportName;       // --export: a plain file name in the data folder's export folder
+    std::string importPath;       // --import: the file to read
+    LocalAdsBehaviour ads = LocalAdsBehaviour::Fill;
+    bool reviewFails = false;
 };
 
 struct RunnerOptionsParse {

@@ -5,11 +5,14 @@
 #include "app/AppSprites.h"
 #include "app/ExitCode.h"
 #include "app/ExitSave.h"
+#include "platform/Application.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
 #include "platform/sdl/SdlAudioDevice.h"
 #include "platform/sdl/SdlBackend.h"
+
+#include <SDL.h>
 
 #include <chrono>
 #include <ostream>
@@ -25,6 +28,11 @@ int RunWindowed(const AppContext& context)
         backend->SetSafeAreaInsets(inset.left, inset.top, inset.right, inset.bottom);
     }
     RegisterSprites(*backend, context.assets);
+    // The desktop's browser, by the address alone: SDL starts the opener without a shell.
+    Application::SetUrlOpener([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
+    struct OpenerReset {
+        ~OpenerReset() { Application::SetUrlOpener({}); }
+    } openerReset;
 
     SdlAudioDevice audio;
     NoHaptics haptics; // a recording stand-in would keep every pulse of a long session

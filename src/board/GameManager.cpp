@@ -7,6 +7,7 @@
 #include "board/RecordCellList.h"
 #include "board/SpawnerCellsController.h"
 #include "board/TransactionsManager.h"
+#include "core/GameLogger.h"
 #include "core/LargeNumber.h"
 #include "core/RuntimeDB.h"
 #include "economy/IncomePayout.h"
@@ -17,6 +18,7 @@
 #include "platform/SceneSingleton.h"
 #include "rooms/dungeon/FightCellsController.h"
 #include "rooms/mining/MiningCellsController.h"
+#include "services/ReviewController.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/AudioController.h"
 #include "ui/MainUIController.h"
@@ -165,4 +167,12 @@ void GameManager::FastForwardTime()
 void GameManager::OnMoveEvent(bool pressed)
 {
     if (SellCell) SellCell->SetActive(pressed);
+}
+
+void GameManager::OpenAppReview()
+{
+    if (ReviewController::Instance)
+        ReviewController::Instance->OpenAppReviewFlow();
+    else
+        GameLogger::LogWarning("No review controller: the review flow cannot start");
 }

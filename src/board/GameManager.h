@@ -63,6 +63,8 @@ public:
     // Offers one hour of offline earnings: the last exit becomes an hour ago.
     void FastForwardTime();
     void OnMoveEvent(bool pressed);
+    // The settings' review button: starts the store's review flow.
+    void OpenAppReview();
 
 protected:
     void Awake() override;

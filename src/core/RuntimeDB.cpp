@@ -3,6 +3,7 @@
 #include "core/LocalDateTime.h"
 #include "core/UserJson.h"
 #include "core/Utf8.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
@@ -95,15 +96,19 @@ void RuntimeDB::LoadLocalUser()
 
 bool RuntimeDB::KeepText(const std::string& key, const std::string& text)
 {
+    return KeepTextIn(Engine::Current().prefs(), key, text);
+}
+
+bool RuntimeDB::KeepTextIn(IPreferenceStore& store, const std::string& key, const std::string& text)
+{
     try {
-        if (PlayerPrefs::HasKey(key)) {
-            const std::string previous = PlayerPrefs::GetString(key);
-            if (previous == text) return true;
+        if (std::optional<std::string> previous = store.GetString(key)) {
+            if (*previous == text) return true;
             int number = 1;
-            while (PlayerPrefs::HasKey(key + "." + std::to_string(number))) ++number;
-            PlayerPrefs::SetString(key + "." + std::to_string(number), previous);
+            while (store.HasKey(key + "." + std::to_string(number))) ++number;
+            store.SetString(key + "." + std::to_string(number), *previous);
         }
-        PlayerPrefs::SetString(key, text);
+        store.SetString(key, text);
         return true;
     } catch (const std::exception& error) {
         EngineLog::Error("Cannot keep a copy of the player record under \"" + key + "\": " + error.what());

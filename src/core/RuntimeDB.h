@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+class IPreferenceStore;
+
 // Holds the player record for the whole run and writes it to the preference store under "USER".
 // One scene object in the loading scene, kept alive with the start-up object.
 class RuntimeDB : public Component {
@@ -72,6 +74,8 @@ public:
     // numbered key ("<key>.1", ...). A copy already there is not stored twice. Never throws: false when the
     // store refused (logged).
     static bool KeepText(const std::string& key, const std::string& text);
+    // The same in a given store (the runner's, without a running game).
+    static bool KeepTextIn(IPreferenceStore& store, const std::string& key, const std::string& text);
     // The local date and time of the last save, when known.
     static std::string LocalSaveTime();
 

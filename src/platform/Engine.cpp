@@ -53,6 +53,14 @@ Engine& Engine::Current()
     return *g_current;
 }
 
+ScreenInfo Engine::screen() const
+{
+    ScreenInfo s = backend_.Screen();
+    // Never more than the safe area holds, so a canvas keeps a height.
+    if (bottomReserve_ > 0) s.safeArea.h = std::max(1.0f, s.safeArea.h - bottomReserve_);
+    return s;
+}
+
 bool Engine::HasCurrent()
 {
     return g_current != nullptr;

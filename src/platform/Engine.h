@@ -79,7 +79,11 @@ public:
     SceneManager& scenes() { return *scenes_; }
     UiSystem& ui() { return *ui_; }
     IPlatformBackend& backend() { return backend_; }
-    ScreenInfo screen() const { return backend_.Screen(); }
+    // The backend's screen, with the reserved strip at the bottom taken off the safe area.
+    ScreenInfo screen() const;
+    // Pixels at the bottom of the safe area that the game leaves free (an advert banner stands there).
+    void SetBottomReserve(float pixels) { bottomReserve_ = pixels > 0 ? pixels : 0; }
+    float BottomReserve() const { return bottomReserve_; }
     IPreferenceStore& prefs() { return *services_.prefs; }
     IAudioDevice& audio() { return *services_.audio; }
     IHaptics& haptics() { return *services_.haptics; }
@@ -180,5 +184,6 @@ private:
     uint64_t nextSequence_ = 0;
     bool quitRequested_ = false;
     bool paused_ = false;
+    float bottomReserve_ = 0;
     Engine* previous_ = nullptr;
 };

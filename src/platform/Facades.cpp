@@ -102,10 +102,37 @@ void Application::SetSystemLanguage(std::string language)
 {
     Language() = std::move(language);
 }
+namespace {
+Application::UrlOpener& Opener()
+{
+    static Application::UrlOpener opener;
+    return opener;
+}
+} // namespace
+
+void Application::SetUrlOpener(UrlOpener opener)
+{
+    Opener() = std::move(opener);
+}
+
+bool Application::IsOpenableUrl(const std::string& url)
+{
+    const bool http = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+    if (!http || url.size() > 2048) return false;
+    for (unsigned char c : url)
+        if (c <= 0x20 || c >= 0x7f) return false; // no spaces, controls or bytes a shell or a terminal reads
+    return true;
+}
+
 void Application::OpenURL(const std::string& url)
 {
+    if (!IsOpenableUrl(url)) {
+        EngineLog::Warning("Open URL refused: not a plain http(s) address");
+        return;
+    }
     LastUrl() = url;
     EngineLog::Info("Open URL: " + url);
+    if (Opener() && !Opener()(url)) EngineLog::Warning("Open URL: the desktop could not open " + url);
 }
 const std::string& Application::LastOpenedURL()
 {

@@ -5,6 +5,7 @@
 #include "board/RaycastController.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
+#include "core/SaveTransfer.h"
 #include "core/records/Achivements.h"
 #include "core/records/Inventory.h"
 #include "core/records/Upgrade.h"
@@ -13,6 +14,7 @@
 #include "economy/UpgradesDatabase.h"
 #include "economy/UserProgressDatabase.h"
 #include "goals/MapAchivementsDatabase.h"
+#include "platform/Application.h"
 #include "platform/MainSceneReady.h"
 #include "platform/RecordDump.h"
 #include "rooms/crafting/CraftingTableController.h"
@@ -22,9 +24,11 @@
 #include "rooms/mining/MiningCellController.h"
 #include "rooms/mining/ResourceButton.h"
 #include "rooms/mining/ResourcesDB.h"
+#include "services/Analytics.h"
 #include "services/CloudCopyChoice.h"
 #include "services/CloudSaveManager.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/GameSettings.h"
 #include "ui/MainCameraController.h"
 #include "ui/NewPopupCanvas.h"
 
@@ -38,6 +42,8 @@ void GameStatics::Reset()
     RuntimeDB::loadedSaveTime.clear();
     RuntimeDB::lastSaveError.clear();
     CloudCopyChoice::Reset();
+    SaveTransfer::exportFolder.clear();
+    GameSettings::reopenOnStart = false;
     CloudSaveManager::pendingCommits = 0;
     GameLogger::enableLogging = false;
     RaycastController::RaycastEnabled = true;
@@ -65,6 +71,9 @@ void GameStatics::Reset()
     ResourcesDB::SetInstance(nullptr);
     ReceipeDatabase::SetInstance(nullptr);
     PotionsDatabase::SetInstance(nullptr);
+
+    Analytics::SetBackend({});
+    Application::SetUrlOpener({});
 
     RecordDump::Clear();
     MainSceneReady::Reset();

@@ -17,6 +17,7 @@
 #include "services/CloudSaveManager.h"
 #include "services/GamesService.h"
 #include "services/GamesServicesConfiguration.h"
+#include "services/ReviewController.h"
 
 void LoadingScene::Build(const GameSceneSettings& settings)
 {
@@ -38,6 +39,8 @@ void LoadingScene::Build(const GameSceneSettings& settings)
     child("CloudSaveManager").AddComponent<CloudSaveManager>();
     auto& cloudSave = child("CloudSaveController").AddComponent<CloudSaveController>();
     auto& ads = child("AdsController").AddComponent<AdsController>();
+    ads.sdk = settings.ads;
+    child("ReviewController").AddComponent<ReviewController>().sdk = settings.review;
     auto& networkTime = child("NetworkTimeManager").AddComponent<NetworkTimeManager>();
     networkTime.http = settings.http;
     networkTime.timeHost = settings.timeHost;

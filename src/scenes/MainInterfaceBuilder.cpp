@@ -1,11 +1,14 @@
 #include "scenes/MainInterfaceBuilder.h"
 
+#include "economy/UserInfoController.h"
+
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "scenes/InterfaceLayer.h"
 #include "scenes/InterfaceLayout.h"
 #include "scenes/MainSceneContext.h"
+#include "scenes/templates/CurrencyOffersPanelTemplate.h"
 #include "scenes/templates/IncomeInfoTemplate.h"
 #include "scenes/templates/RoomCanvasTemplate.h"
 #include "scenes/templates/UiElements.h"
@@ -81,5 +84,6 @@ void MainInterfaceBuilder::Activate(const MainSceneContext& scene)
 void MainInterfaceBuilder::BuildReadouts(MainSceneContext& scene)
 {
     IncomeInfoTemplate::Build(*scene.incomeInfoAnchor);
-    UserInfoTemplate::Build(*scene.userInfoAnchor);
+    UserInfoController& userInfo = UserInfoTemplate::Build(*scene.userInfoAnchor);
+    CurrencyOffersPanelTemplate::BuildOpener(userInfo.gameObject());
 }

@@ -19,6 +19,18 @@ GameObject& MainSceneContext::Controls(RoomType room) const
     return RoomCanvasTemplate::Controls(Layer(room));
 }
 
+namespace {
+// The read-outs put their buttons deep inside the HUD.
+GameObject* FindInTree(GameObject& root, const std::string& name)
+{
+    for (GameObject* child : root.children()) {
+        if (child->name == name) return child;
+        if (GameObject* found = FindInTree(*child, name)) return found;
+    }
+    return nullptr;
+}
+} // namespace
+
 Button* MainSceneContext::FindButton(const std::string& name) const
 {
     for (RoomCanvasController* layer : layers) {
@@ -26,6 +38,6 @@ Button* MainSceneContext::FindButton(const std::string& name) const
         if (GameObject* object = RoomCanvasTemplate::Controls(*layer).Find(name))
             if (Button* button = object->GetComponent<Button>()) return button;
     }
-    GameObject* object = hud ? hud->Find(name) : nullptr;
+    GameObject* object = hud ? FindInTree(*hud, name) : nullptr;
     return object ? object->GetComponent<Button>() : nullptr;
 }

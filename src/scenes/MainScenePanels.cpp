@@ -1,8 +1,10 @@
 #include "scenes/MainScenePanels.h"
 
 #include "board/GameManager.h"
+#include "core/GameLogger.h"
 #include "economy/OfflineRewardController.h"
 #include "economy/UpgradesUIController.h"
+#include "goals/AchivementDescription.h"
 #include "goals/AchivementsController.h"
 #include "goals/AchivementsListener.h"
 #include "goals/DailyTaskDB.h"
@@ -24,6 +26,7 @@
 #include "scenes/templates/BoostReadoutsTemplate.h"
 #include "scenes/templates/ChapterPopupTemplate.h"
 #include "scenes/templates/CloudChoicePopupTemplate.h"
+#include "scenes/templates/CurrencyOffersPanelTemplate.h"
 #include "scenes/templates/DailyTasksPanelTemplate.h"
 #include "scenes/templates/GameSettingsPanelTemplate.h"
 #include "scenes/templates/NewCellPopupTemplate.h"
@@ -31,9 +34,12 @@
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
 #include "scenes/templates/OfflineRewardPanelTemplate.h"
 #include "scenes/templates/PotionsPanelTemplate.h"
+#include "scenes/templates/PrivacyPolicyTemplate.h"
 #include "scenes/templates/RecipeBookPanelTemplate.h"
 #include "scenes/templates/ResourcePanelTemplate.h"
 #include "scenes/templates/UpgradesPanelTemplate.h"
+#include "services/AdsController.h"
+#include "services/CurrencyOffersController.h"
 #include "ui/AudioController.h"
 #include "ui/GameSettings.h"
 #include "ui/MainUIController.h"
@@ -58,13 +64,21 @@ CanvasController* Settings(MainSceneContext& scene, InterfaceLayer layer, Button
 {
     GameSettings& panel = GameSettingsPanelTemplate::Build(nullptr, AudioController::Instance.get(), opener, layer);
     scene.ui->GameSettings = &panel;
+    Ref<GameManager> manager(scene.gameManager);
+    panel.openAppReview.Set([manager] {
+        if (manager) manager->OpenAppReview();
+    });
     return &panel;
 }
+
+void ShowRewardedAd(std::function<void()> reward);
 
 CanvasController* Achievements(MainSceneContext&, InterfaceLayer layer, Button* opener)
 {
     GameObject::Create(kListenerName).AddComponent<AchivementsListener>();
-    return &AchievementsPanelTemplate::Build(nullptr, opener, layer);
+    AchivementsController& map = AchievementsPanelTemplate::Build(nullptr, opener, layer);
+    map._AchivementDescription->showRewardedAd.Set(ShowRewardedAd);
+    return &map;
 }
 
 CanvasController* DailyTasks(MainSceneContext& scene, InterfaceLayer layer, Button* opener)
@@ -103,9 +117,19 @@ CanvasController* ChapterPopup(MainSceneContext& scene, InterfaceLayer layer, Bu
     return &popup;
 }
 
+// Every advert offer of the scene goes through the advertising service of the loading scene.
+void ShowRewardedAd(std::function<void()> reward)
+{
+    if (AdsController::Instance)
+        AdsController::Instance->ShowRewardedAd(std::move(reward));
+    else
+        GameLogger::LogWarning("No advertising service: the advert offer does nothing");
+}
+
 CanvasController* OfflineReward(MainSceneContext& scene, InterfaceLayer layer, Button*)
 {
     OfflineRewardController& panel = OfflineRewardPanelTemplate::Build(nullptr, layer);
+    panel.showRewardedAd.Set(ShowRewardedAd);
     panel.CanEarnAfterIdle = scene.settings.offline.canEarnAfterIdle;
     panel.SecondsToEarnGem = scene.settings.offline.secondsToEarnGem;
     panel.maxOfflineSeconds = scene.settings.offline.maxOfflineSeconds;
@@ -116,7 +140,9 @@ CanvasController* OfflineReward(MainSceneContext& scene, InterfaceLayer layer, B
 
 CanvasController* NewMobPopup(MainSceneContext&, InterfaceLayer layer, Button*)
 {
-    return &NewPopupTemplate::Build(nullptr, layer);
+    NewPopupCanvas& popup = NewPopupTemplate::Build(nullptr, layer);
+    popup.showRewardedAd.Set(ShowRewardedAd);
+    return &popup;
 }
 
 CanvasController* AchievementBanner(MainSceneContext&, InterfaceLayer layer, Button*)
@@ -145,6 +171,17 @@ CanvasController* NoCurrency(MainSceneContext&, InterfaceLayer layer, Button*)
     return &popup;
 }
 
+CanvasController* CurrencyOffers(MainSceneContext&, InterfaceLayer layer, Button* opener)
+{
+    return &CurrencyOffersPanelTemplate::Build(nullptr, opener, layer);
+}
+
+CanvasController* PrivacyNotice(MainSceneContext&, InterfaceLayer layer, Button*)
+{
+    PrivacyPolicyTemplate::Build(nullptr, layer);
+    return nullptr; // a notice of its own, not a panel
+}
+
 CanvasController* CloudChoice(MainSceneContext&, InterfaceLayer layer, Button*)
 {
     CloudChoicePopupTemplate::Build(nullptr, layer);
@@ -160,6 +197,8 @@ constexpr std::array kTable{
                            MainRoomBuilder::kAchievementsButtonName, Achievements},
     MainScenePanels::Entry{DailyTasksPanelTemplate::kName, InterfaceLayer::Menu, MainRoomBuilder::kDailyTasksButtonName,
                            DailyTasks},
+    MainScenePanels::Entry{CurrencyOffersPanelTemplate::kName, InterfaceLayer::Menu,
+                           CurrencyOffersPanelTemplate::kOpenerName, CurrencyOffers},
     MainScenePanels::Entry{PotionsPanelTemplate::kName, InterfaceLayer::Menu, PotionsButtons::kName, Potions},
     MainScenePanels::Entry{RecipeBookPanelTemplate::kName, InterfaceLayer::Menu,
                            CraftingRoomBuilder::kRecipeBookButtonName, RecipeBook},
@@ -170,6 +209,7 @@ constexpr std::array kTable{
     MainScenePanels::Entry{NewCellPopupTemplate::kName, InterfaceLayer::Banner, nullptr, AchievementBanner},
     MainScenePanels::Entry{NoCurrencyPopupTemplate::kName, InterfaceLayer::Alert, nullptr, NoCurrency},
     MainScenePanels::Entry{CloudChoicePopupTemplate::kName, InterfaceLayer::Alert, nullptr, CloudChoice},
+    MainScenePanels::Entry{PrivacyPolicyTemplate::kName, InterfaceLayer::Privacy, nullptr, PrivacyNotice},
 };
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "scenes/TutorialBuilder.h"
 
+#include "services/Analytics.h"
+
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/ScriptTargets.h"
@@ -204,6 +206,7 @@ void TutorialBuilder::Build(MainSceneContext& scene)
     canvas.sortingOrder = SortingOrder(InterfaceLayer::Tutorial);
     canvas.useSafeArea = true;
     auto& tutorial = root.AddComponent<TutorialManager>();
+    tutorial.logEvent.Set([](const std::string& event) { Analytics::LogEvent(event); });
     const std::vector<Step> steps = Steps();
     for (size_t i = 0; i < steps.size(); ++i) tutorial.tutorialObjects.emplace_back(&Panel(scene, root, i, steps[i]));
     root.SetActive(true);

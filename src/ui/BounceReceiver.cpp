@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/Time.h"
+#include "ui/ReducedMotion.h"
 
 void BounceReceiver::Awake()
 {
@@ -10,7 +11,7 @@ void BounceReceiver::Awake()
 
 void BounceReceiver::Bounce(Vec3 position, Vec3 direction)
 {
-    if (!curve) return;
+    if (!curve || ReducedMotion::On()) return;
     if (material) {
         material->SetVector("_TargetPosition", position);
         material->SetVector("_Direction", direction);

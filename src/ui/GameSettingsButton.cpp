@@ -32,5 +32,7 @@ void GameSettingsButton::ButtonClick()
     case GameSettingsParameter::Sounds: gameSettingsController->ChangeSoundsValue(activeValue); break;
     case GameSettingsParameter::Music: gameSettingsController->ChangeMusicValue(activeValue); break;
     case GameSettingsParameter::Vibration: gameSettingsController->ChangeVibrationValue(activeValue); break;
+    case GameSettingsParameter::TierMarks: gameSettingsController->ChangeTierMarksValue(activeValue); break;
+    case GameSettingsParameter::ReducedMotion: gameSettingsController->ChangeReducedMotionValue(activeValue); break;
     }
 }

@@ -1,6 +1,7 @@
 #include "ui/LocalizationService.h"
 
 #include "core/GameLogger.h"
+#include "core/RuntimeDB.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
 
@@ -9,7 +10,8 @@ void LocalizationService::Awake()
     ActiveLanguage = Application::systemLanguage();
     warnedKeys_.clear();
     ActiveLanguageTranslates.reset();
-    const Ref<LanguageTranslates>* own = translates.Find(ActiveLanguage);
+    const std::string chosen = ChosenLanguage();
+    const Ref<LanguageTranslates>* own = translates.Find(chosen.empty() ? ActiveLanguage : chosen);
     if (own && *own) {
         ActiveLanguageTranslates = *own;
     } else if (const Ref<LanguageTranslates>* english = translates.Find(kFallbackLanguage)) {
@@ -17,6 +19,15 @@ void LocalizationService::Awake()
     }
     if (!ActiveLanguageTranslates) EngineLog::Error("Localization: no English table; every text shows its key");
     GameLogger::Log("Localization Service Initialized Successfully");
+}
+
+std::string LocalizationService::ChosenLanguage()
+{
+    if (!RuntimeDB::localUser) return {};
+    const std::string& language = RuntimeDB::localUser->Settings.language;
+    for (const char* known : kLanguages)
+        if (language == known) return language;
+    return {};
 }
 
 std::string LocalizationService::GetTranslate(const std::string& key)

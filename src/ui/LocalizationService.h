@@ -8,11 +8,18 @@
 #include <set>
 #include <string>
 
-// Text by key in the device language. The table is chosen once, when the service is created; a device
-// language without a table of its own reads English.
+// Text by key in the player's chosen language, else the device language. The table is chosen when the
+// service is created (with the main scene, so a new choice rebuilds the scene); a language without a
+// table of its own reads English.
 class LocalizationService : public Component {
 public:
     static constexpr const char* kFallbackLanguage = "English";
+    // The languages the player can choose in the settings, in the switch's order after "the device's".
+    static constexpr const char* kLanguages[] = {"English", "Russian"};
+
+    // The player's choice from the record's settings, when it names one of kLanguages; empty: the
+    // device's language.
+    static std::string ChosenLanguage();
 
     // Device language ("English", "Russian", ...) -> its table.
     CustomDictionary<std::string, Ref<LanguageTranslates>> translates;

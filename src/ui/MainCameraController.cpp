@@ -8,6 +8,7 @@
 #include "platform/SceneSingleton.h"
 #include "platform/Time.h"
 #include "ui/MainUIController.h"
+#include "ui/ReducedMotion.h"
 
 #include <cmath>
 
@@ -84,10 +85,16 @@ void MainCameraController::FixedUpdate()
 {
     if (!Camera) return;
     const Transform& place = Camera->transform;
-    ActivePosition = GlideStep(place.localPosition, MetaPosition, Time::fixedDeltaTime, CameraTransitionSpeed);
-    // The world turns only about z; the other two angles are kept for the record.
-    ActiveRotation = GlideStep({ActiveRotation.x, ActiveRotation.y, place.localRotation}, MetaRotation,
-                               Time::fixedDeltaTime, CameraTransitionSpeed);
+    if (ReducedMotion::On()) {
+        // A cut: the next room at once.
+        ActivePosition = MetaPosition;
+        ActiveRotation = MetaRotation;
+    } else {
+        ActivePosition = GlideStep(place.localPosition, MetaPosition, Time::fixedDeltaTime, CameraTransitionSpeed);
+        // The world turns only about z; the other two angles are kept for the record.
+        ActiveRotation = GlideStep({ActiveRotation.x, ActiveRotation.y, place.localRotation}, MetaRotation,
+                                   Time::fixedDeltaTime, CameraTransitionSpeed);
+    }
     ApplyContainerState(ActivePosition, ActiveRotation);
     if (!uiShows && std::fabs(ActivePosition.x - MetaPosition.x) < kArrivalDistance) ShowUI(ActiveRoom);
 }

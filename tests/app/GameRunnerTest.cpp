@@ -202,7 +202,7 @@ TEST_F(GameRunTest, DeviceClockStartsAtTheGivenTimeAndTheClockCommandMovesIt)
 
 TEST_F(GameRunTest, KillLeavesTheRecordAsOfTheLastSave)
 {
-    const std::string earn = "click UpgradesButton\nwait 0.5\n"
+    const std::string earn = "click acceptBtn:PrivacyPolicy\nclick UpgradesButton\nwait 0.5\n"
                              "click UpgradeElement:BuyNewMobCell:None\nclick UpgradeElement:BuyNewSpawnerCell:None\n"
                              "click closeButton:UpgradesPanel\nwait 0.5\n"
                              "click SpawnButton\ndrag mob:0 spawner:0\n"

@@ -21,9 +21,29 @@ RunnerOptions Parsed(const std::vector<std::string>& args)
 
 TEST(RunnerOptions, ReadsEveryFlag)
 {
-    RunnerOptions h = Parsed({"--headless", "--data-dir", "/tmp/x", "--assets", "/opt/bm", "--seconds", "2.5",
-                              "--script", "s.txt", "--seed", "4294967295", "--lang", "ru", "--safe-area", "0,44,0,34",
-                              "--clock", "2024-02-29 23:59:59", "--time-host", "http://127.0.0.1:8080"});
+    RunnerOptions h = Parsed({"--headless",
+                              "--data-dir",
+                              "/tmp/x",
+                              "--assets",
+                              "/opt/bm",
+                              "--seconds",
+                              "2.5",
+                              "--script",
+                              "s.txt",
+                              "--seed",
+                              "4294967295",
+                              "--lang",
+                              "ru",
+                              "--safe-area",
+                              "0,44,0,34",
+                              "--clock",
+                              "2024-02-29 23:59:59",
+                              "--time-host",
+                              "http://127.0.0.1:8080",
+                              "--ads",
+                              "failshow",
+                              "--review",
+                              "fail"});
     EXPECT_EQ(h.mode, Mode::Headless);
     EXPECT_EQ(h.dataDir, "/tmp/x");
     EXPECT_EQ(h.assetsDir, "/opt/bm");
@@ -35,6 +55,9 @@ TEST(RunnerOptions, ReadsEveryFlag)
     ASSERT_TRUE(h.clock.has_value());
     EXPECT_EQ(LocalDateTime::Format(*h.clock), "2024-02-29 23:59:59");
     EXPECT_EQ(h.timeHost, "http://127.0.0.1:8080");
+    EXPECT_EQ(h.ads, LocalAdsBehaviour::FailShow);
+    EXPECT_TRUE(h.reviewFails);
+    EXPECT_EQ(Parsed({"--ads", "nofill"}).ads, LocalAdsBehaviour::NoFill);
 
     RunnerOptions s = Parsed({"--screenshot", "out.png", "--frames", "12", "--lang", "en"});
     EXPECT_EQ(s.mode, Mode::Screenshot);
@@ -45,8 +68,9 @@ TEST(RunnerOptions, ReadsEveryFlag)
     RunnerOptions w = Parsed({});
     EXPECT_EQ(w.mode, Mode::Windowed);
     EXPECT_FALSE(w.dataDir || w.assetsDir || w.seconds || w.scriptPath || w.seed || w.frames || w.language ||
-                 w.safeArea || w.clock);
+                 w.safeArea || w.clock || w.reviewFails);
     EXPECT_EQ(w.timeHost, "") << "no network time unless asked";
+    EXPECT_EQ(w.ads, LocalAdsBehaviour::Fill);
 
     EXPECT_EQ(Parsed({"--headless", "--script", "s.txt"}).seconds, std::nullopt); // runs until the script ends
     EXPECT_EQ(Parsed({"--headless", "--seconds", "0"}).seconds, 0.0);
@@ -81,6 +105,9 @@ TEST(RunnerOptions, RefusesBadCommandLinesWithTheReason)
         {{"--seed", "4294967296"}, "not '4294967296'"},
         {{"--lang", "de"}, "--lang takes ru or en, not 'de'"},
         {{"--lang"}, "--lang needs a value"},
+        {{"--ads", "always"}, "--ads takes fill, nofill or failshow, not 'always'"},
+        {{"--ads", "fill", "--ads", "nofill"}, "--ads"},
+        {{"--review", "yes"}, "--review takes ok or fail, not 'yes'"},
         {{"--data-dir", ""}, "--data-dir needs a folder name"},
         {{"--script", ""}, "--script needs a file name"},
         {{"--safe-area", "1,2,3"}, "--safe-area takes four whole numbers"},
@@ -117,10 +144,26 @@ TEST(RunnerOptions, BadFlagPrintsUsageToStderrAndExitsTwo)
     EXPECT_EQ(RunApp({"--help"}, helpOut, helpErr), ExitCode::kOk);
     EXPECT_EQ(helpOut.str(), RunnerUsage());
     EXPECT_EQ(helpErr.str(), "");
-    for (const char* flag :
-         {"--headless", "--data-dir DIR", "--assets DIR", "--seconds N", "--script FILE", "--seed S",
-          "--screenshot FILE", "--frames N", "--lang ru|en", "--safe-area L,T,R,B", "--clock TIME", "--time-host URL",
-          "--help", "targets", "text NAME", "clock +S | -S", "kill", "RoomButton:Mining"})
+    for (const char* flag : {"--headless",
+                             "--data-dir DIR",
+                             "--assets DIR",
+                             "--seconds N",
+                             "--script FILE",
+                             "--seed S",
+                             "--screenshot FILE",
+                             "--frames N",
+                             "--lang ru|en",
+                             "--safe-area L,T,R,B",
+                             "--clock TIME",
+                             "--time-host URL",
+                             "--ads fill|nofill|failshow",
+                             "--review ok|fail",
+                             "--help",
+                             "targets",
+                             "text NAME",
+                             "clock +S | -S",
+                             "kill",
+                             "RoomButton:Mining"})
         EXPECT_NE(RunnerUsage().find(flag), std::string::npos) << flag;
 }
 

@@ -67,6 +67,9 @@ public:
         settings.cloudSaveName = "TestSave";
         settings.catalogueFolder = TestAssets();
         settings.isLoggingEnabled = true;
+        // The privacy notice was accepted: it would cover the interface the tests press. Not counted as
+        // a write of the game's.
+        store.MemoryPreferenceStore::SetString("PrivacyPolicy", "TRUE");
         log = std::make_unique<LogCapture>();
         engine = std::make_unique<Engine>(clockBackend, EngineServices{&store, nullptr, nullptr});
     }

@@ -74,7 +74,7 @@ TEST_F(AchievementsMapTest, ANewRecordHoldsTheStartNodeWithItsRewardWaitingAndTh
     OpenNode(kStart);
     EXPECT_TRUE(description->isEnabled);
     EXPECT_TRUE(RewardShown());
-    EXPECT_FALSE(description->_getRewardX3Button->gameObject().activeSelf()) << "no adverts yet";
+    EXPECT_TRUE(description->_getRewardX3Button->gameObject().activeSelf()) << "the advert claim is offered";
     const double gems = Gems();
     g().Click("_getRewardButton");
     EXPECT_EQ(Gems(), gems + 1);

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -154,6 +156,9 @@ TEST_F(FirstSessionTest, ANewPlayerGoesThroughTheTutorialAndTheNextRunKeepsEvery
     EXPECT_NE(lines.back().find(R"({"name":"SpawnButton","kind":"button"})"), std::string::npos) << lines.back();
     EXPECT_NE(lines.back().find(R"({"name":"mob:0","kind":"cell"})"), std::string::npos) << lines.back();
     EXPECT_EQ(lines.back().find("Tutorial"), std::string::npos) << lines.back();
+    std::ifstream analytics(dir / "data" / "analytics.jsonl");
+    const std::string events((std::istreambuf_iterator<char>(analytics)), std::istreambuf_iterator<char>());
+    EXPECT_NE(events.find("\"event\":\"user_complete_tutorial\""), std::string::npos) << events;
 
     // The next run loads that record as it is: no tutorial, nothing set aside.
     const std::filesystem::path again = dir / "again.txt";
@@ -176,7 +181,8 @@ TEST_F(FirstSessionTest, ANewPlayerGoesThroughTheTutorialAndTheNextRunKeepsEvery
 TEST_F(FirstSessionTest, AnInterruptedTutorialStartsAgainOnTheNextRun)
 {
     const std::filesystem::path part = dir / "part.txt";
-    std::ofstream(part) << "click okButton:NewPopupCanvas\nwait 0.5\nclick SpawnButton\nclick SpawnButton\n"
+    std::ofstream(part) << "click acceptBtn:PrivacyPolicy\nclick okButton:NewPopupCanvas\nwait 0.5\nclick "
+                           "SpawnButton\nclick SpawnButton\n"
                            "wait 0.5\ndump\nkill\n";
     const std::vector<User> before = Play(part);
     ASSERT_EQ(before.size(), 1u);

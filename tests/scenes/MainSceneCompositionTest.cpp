@@ -25,7 +25,12 @@ void PrintTo(const MainScenePanels::Entry& entry, std::ostream* out)
 namespace {
 class MainSceneCompositionTest : public BoardTest {
 protected:
-    MainSceneCompositionTest() { Start(BoardPlayer({"SlimeFirst"})); }
+    // A first start: the privacy notice is still to be accepted, so it stands on its layer too.
+    MainSceneCompositionTest()
+    {
+        g().prefs().DeleteKey(TestGame::kPrivacyAcceptedKey);
+        Start(BoardPlayer({"SlimeFirst"}));
+    }
 
     GameObject& Object(const std::string& name)
     {
@@ -93,6 +98,7 @@ TEST_P(PanelTableTest, OpensByItsButtonAndClosesByItsCloseButton)
     const MainScenePanels::Entry& entry = GetParam();
     auto* panel = Object(entry.name).GetComponent<CanvasController>();
     ASSERT_NE(panel, nullptr);
+    g().Click("acceptBtn:PrivacyPolicy");
     // An opener in another room's layer is pressed there.
     for (RoomType room : {RoomType::Mining, RoomType::Dungeon, RoomType::Crafting})
         if (Object(entry.openerButton).IsDescendantOf(&parts.Controls(room))) {

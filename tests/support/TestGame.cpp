@@ -7,6 +7,9 @@
 
 TestGame::TestGame() : log_(std::make_unique<LogCapture>())
 {
+    // A player who accepted the privacy notice: it would otherwise cover every test's interface. The
+    // notice's own tests remove the key.
+    prefs_.SetString(kPrivacyAcceptedKey, "TRUE");
     engine_ = std::make_unique<Engine>(backend_, EngineServices{&prefs_, &audio_, &haptics_});
 }
 

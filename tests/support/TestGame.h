@@ -16,6 +16,8 @@ class Button;
 // clock; clicks interface objects; drags between world objects.
 class TestGame {
 public:
+    static constexpr const char* kPrivacyAcceptedKey = "PrivacyPolicy";
+
     TestGame();
     ~TestGame();
 

@@ -1,11 +1,17 @@
 #include "ui/GameSettings.h"
+#include "core/LateGameUser.h"
 #include "core/RuntimeDB.h"
+#include "core/SaveTransfer.h"
+#include "core/UserJson.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "scenes/templates/GameSettingsPanelTemplate.h"
+#include "support/TempFolder.h"
 #include "ui/GameSettingsButton.h"
 #include "ui/UiTestFixture.h"
+
+#include <fstream>
 
 class GameSettingsTest : public UiTest {
 protected:
@@ -139,4 +145,96 @@ TEST_F(GameSettingsTest, AHidingPanelTakesNoPress)
     g.StepSeconds(0.5);
     g.Click("soundsButton:Toggle");
     EXPECT_FALSE(RuntimeDB::localUser->Settings.sounds) << "an open panel takes presses again";
+}
+
+namespace {
+class SettingsTransferTest : public GameSettingsTest {
+protected:
+    SettingsTransferTest()
+    {
+        SaveTransfer::exportFolder = exports.Path() / "exports";
+        User user = LateGameUser();
+        user.userProgress.UserBuffs = UserBuffs{}; // an import puts boosts to rest
+        *RuntimeDB::localUser = user;
+        Panel().Open();
+        g.StepSeconds(0.5);
+    }
+    std::string Shown() const { return g.Find("transferText")->GetComponent<Text>()->text; }
+    bool Asking() const { return g.Find("importConfirm")->activeInHierarchy(); }
+
+    TempFolder exports;
+};
+} // namespace
+
+TEST_F(SettingsTransferTest, AnExportImportedFromThePanelGivesBackTheSameRecord)
+{
+    const User before = *RuntimeDB::localUser;
+    g.Click("exportButton");
+    const auto exported = SaveTransfer::NewestExport(SaveTransfer::exportFolder);
+    ASSERT_TRUE(exported);
+    EXPECT_NE(Shown().find(exported->string()), std::string::npos) << "the panel shows where: " << Shown();
+
+    RuntimeDB::localUser->currency.Coins.SetValue(5);
+    RuntimeDB::localUser->userProgress.Level.userLevel = 2;
+    RuntimeDB::SaveUser();
+    const std::string replaced = Saved();
+    g.Click("importButton");
+    ASSERT_TRUE(Asking());
+    EXPECT_NE(Shown().find("57"), std::string::npos) << Shown();
+    EXPECT_NE(Shown().find("2024-03-08 23:59:59"), std::string::npos) << Shown();
+    EXPECT_EQ(RuntimeDB::localUser->userProgress.Level.userLevel, 2) << "nothing replaced before the answer";
+
+    g.Click("importConfirmButton");
+    EXPECT_FALSE(Asking());
+    EXPECT_EQ(*RuntimeDB::localUser, before);
+    EXPECT_EQ(Saved(), UserJson::Write(before));
+    EXPECT_EQ(g.prefs().GetString(SaveTransfer::kReplacedKey), replaced);
+}
+
+TEST_F(SettingsTransferTest, ABadFileOrACancelChangesNothing)
+{
+    RuntimeDB::SaveUser();
+    const User before = *RuntimeDB::localUser;
+    const std::string stored = Saved();
+    g.Click("importButton");
+    EXPECT_FALSE(Asking()) << "no export yet";
+
+    std::filesystem::create_directories(SaveTransfer::exportFolder);
+    std::ofstream(SaveTransfer::exportFolder / "blockmerge-save-20990101-000000.json") << "{\"not\":\"a save\"}";
+    g.Click("importButton");
+    EXPECT_FALSE(Asking());
+    EXPECT_NE(Shown().find("settings_import_not_a_save"), std::string::npos) << "the reason, translated: " << Shown();
+
+    std::ofstream(SaveTransfer::exportFolder / "blockmerge-save-20990101-000001.json")
+        << UserJson::Write(LateGameUser());
+    RuntimeDB::localUser->currency.Coins.SetValue(7);
+    g.Click("importButton");
+    ASSERT_TRUE(Asking());
+    g.Click("importCancelButton");
+    EXPECT_FALSE(Asking());
+    EXPECT_EQ(RuntimeDB::localUser->currency.Coins.Value(), 7);
+    RuntimeDB::localUser->currency.Coins.SetValue(before.currency.Coins.Value());
+    EXPECT_EQ(*RuntimeDB::localUser, before);
+    EXPECT_EQ(Saved(), stored);
+    EXPECT_FALSE(g.prefs().HasKey(SaveTransfer::kReplacedKey));
+}
+
+// The new switches are kept in the record like the old ones; the language steps through its choices.
+TEST_F(GameSettingsTest, TheNewSettingsAreSavedInTheRecord)
+{
+    Panel().Open();
+    g.StepSeconds(0.5);
+    EXPECT_EQ(Status("tierMarksButton"), "ON");
+    EXPECT_EQ(Status("reducedMotionButton"), "OFF");
+    g.Click("tierMarksButton:Toggle");
+    g.Click("reducedMotionButton:Toggle");
+    EXPECT_FALSE(RuntimeDB::localUser->Settings.tierMarks);
+    EXPECT_TRUE(RuntimeDB::localUser->Settings.reducedMotion);
+    EXPECT_NE(Saved().find(R"("tierMarks":false,"reducedMotion":true)"), std::string::npos) << Saved();
+
+    for (const char* next : {"English", "Russian", ""}) {
+        g.Click("languageButton:Toggle");
+        EXPECT_EQ(RuntimeDB::localUser->Settings.language, next);
+        EXPECT_NE(Saved().find(std::string(R"("language":")") + next + "\""), std::string::npos) << Saved();
+    }
 }

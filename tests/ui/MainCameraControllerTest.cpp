@@ -197,6 +197,26 @@ TEST_F(CameraTest, AMoveGlidesToTheNextRoomInAboutHalfASecondAndShowsItsLayerOnA
     EXPECT_NEAR(CameraX(), kSpacing, 0.01f) << "keeps gliding to the viewpoint";
 }
 
+// With reduced motion the camera cuts: it is at the next room after one physics step, and shows its
+// layer at once; the glide is the same as ever once the setting is off again.
+TEST_F(CameraTest, ReducedMotionCutsToTheNextRoomInsteadOfGliding)
+{
+    Ready();
+    RuntimeDB::localUser->userProgress.Level.userLevel = kMiningLevel;
+    RuntimeDB::localUser->Settings.reducedMotion = true;
+    ASSERT_TRUE(camera->MoveToMining());
+    g.StepSeconds(TimeState::fixedDeltaTime);
+    EXPECT_EQ(CameraX(), kSpacing);
+    EXPECT_TRUE(camera->uiShows);
+    EXPECT_EQ(OpenLayer(), RoomType::Mining);
+
+    RuntimeDB::localUser->Settings.reducedMotion = false;
+    g.StepSeconds(0.2);
+    ASSERT_TRUE(camera->MoveToMain());
+    g.StepSeconds(TimeState::fixedDeltaTime);
+    EXPECT_GT(CameraX(), kSpacing / 2) << "glides again";
+}
+
 // The sky blends towards the target room's two colours, whatever the room the camera comes from.
 TEST_F(CameraTest, TheSkyBlendsTowardsTheTargetRoomsColours)
 {

@@ -1,21 +1,14 @@
 #include "platform/local/LocalAppBackend.h"
 
+#include "platform/JsonValue.h"
+#include "platform/Log.h"
+
 #include <fstream>
 #include <system_error>
 
-LocalAppBackend::LocalAppBackend(std::filesystem::path dataFolder)
-    : dataFolder_(std::move(dataFolder)), worker_([this] { Work(); })
+LocalAppBackend::LocalAppBackend(std::filesystem::path dataFolder, Clock clock)
+    : dataFolder_(std::move(dataFolder)), clock_(std::move(clock))
 {
-}
-
-LocalAppBackend::~LocalAppBackend()
-{
-    {
-        std::lock_guard lock(mutex_);
-        stopping_ = true;
-    }
-    changed_.notify_all();
-    worker_.join();
 }
 
 DependencyStatus LocalAppBackend::CheckDependencies() const
@@ -28,33 +21,45 @@ DependencyStatus LocalAppBackend::CheckDependencies() const
 
 void LocalAppBackend::CheckAndFixDependenciesAsync(std::function<void(DependencyStatus)> continuation)
 {
-    {
-        std::lock_guard lock(mutex_);
-        requests_.push_back(std::move(continuation));
-    }
-    changed_.notify_all();
-}
-
-void LocalAppBackend::WaitForChecks()
-{
-    std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return requests_.empty() && running_ == 0; });
-}
-
-void LocalAppBackend::Work()
-{
-    std::unique_lock lock(mutex_);
-    for (;;) {
-        changed_.wait(lock, [this] { return stopping_ || !requests_.empty(); });
-        if (requests_.empty()) return; // stopping, and nothing left to answer
-        auto continuation = std::move(requests_.front());
-        requests_.pop_front();
-        ++running_;
-        lock.unlock();
+    worker_.Post([this, continuation = std::move(continuation)] {
         const DependencyStatus status = CheckDependencies();
         if (continuation) continuation(status);
-        lock.lock();
-        --running_;
-        changed_.notify_all();
+    });
+}
+
+void LocalAppBackend::SetDatabaseUrl(const std::string& url)
+{
+    databaseUrl_ = url;
+}
+
+DatabaseHandle LocalAppBackend::GetDatabaseRoot()
+{
+    return {databaseUrl_, "/"};
+}
+
+void LocalAppBackend::SubscribePushMessages(TokenHandler onToken, MessageHandler onMessage)
+{
+    std::lock_guard lock(pushMutex_);
+    onToken_ = std::move(onToken);
+    onMessage_ = std::move(onMessage);
+}
+
+bool LocalAppBackend::HasPushHandlers() const
+{
+    std::lock_guard lock(pushMutex_);
+    return onToken_ && onMessage_;
+}
+
+void LocalAppBackend::LogEvent(const std::string& name)
+{
+    JsonValue line = JsonValue::object();
+    line["event"] = name;
+    if (clock_) line["time"] = clock_();
+    std::ofstream out(AnalyticsFile(), std::ios::app);
+    if (!out) {
+        EngineLog::Warning("Analytics: cannot append to " + AnalyticsFile().string() + "; event dropped: " + name);
+        return;
     }
+    // A name that is not valid UTF-8 still makes a readable line.
+    out << line.dump(-1, ' ', false, JsonValue::error_handler_t::replace) << '\n';
 }

@@ -14,6 +14,7 @@
 #include "rooms/dungeon/DungeonProgressBarController.h"
 #include "rooms/dungeon/FightCellsController.h"
 #include "rooms/dungeon/FightMobController.h"
+#include "services/AdsController.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/MainCameraController.h"
 #include "ui/NewPopupCanvas.h"
@@ -46,7 +47,16 @@ void DungeonRoomController::Start()
     ShowChapter();
     potionsChanged_ = Inventory::OnPotionsCountChanged.Subscribe([this] { UpdatePotionsPanel(); });
     if (useDivideHealthPotionButton) useDivideHealthPotionButton->SetOnlyListener([this] { UseDivideHealthPotion(); });
-    // The advert's offer comes with the adverts: until then the button only shows when no potion is left.
+    if (useDivideHealthPotionByAdButton) {
+        // With no potion left, an advert halves the boss's health instead, once its reward is earned.
+        Ref<DungeonRoomController> self(this);
+        useDivideHealthPotionByAdButton->SetOnlyListener([self] {
+            if (!AdsController::Instance) return;
+            AdsController::Instance->ShowRewardedAd([self] {
+                if (self) self->DamageBossInstant();
+            });
+        });
+    }
     UpdatePotionsPanel();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Text.h"
 #include "rooms/dungeon/MobTakenDamageController.h"
 #include "scenes/animation/Easing.h"
+#include "ui/ReducedMotion.h"
 
 void DungeonClips::AddLabel(Animator& animator, MobTakenDamageController& controller, GameObject& label, Text* text,
                             const Timing& timing)
@@ -29,7 +30,8 @@ void DungeonClips::AddLabel(Animator& animator, MobTakenDamageController& contro
     const Color color = text ? text->color : Color::White();
     clip.sample = [start, faded, color, timing](GameObject& object, float t) {
         const float share = t / timing.length;
-        const float rise = timing.rise * Easing::Smooth(share);
+        // With reduced motion the label fades where it appeared.
+        const float rise = ReducedMotion::On() ? 0.0f : timing.rise * Easing::Smooth(share);
         // An interface label rises in reference pixels (y grows downwards), a world one in units.
         if (auto* rect = object.GetComponent<RectTransform>())
             rect->displacement.y = -rise;
@@ -49,7 +51,7 @@ void DungeonClips::AddShake(Animator& animator, GameObject& container)
     clip.length = kShakeSeconds;
     const Vec3 rest = container.transform.localPosition;
     clip.sample = [rest](GameObject& object, float t) {
-        const float fade = 1 - t / kShakeSeconds;
+        const float fade = ReducedMotion::On() ? 0 : 1 - t / kShakeSeconds; // the flash alone tells the hit
         object.transform.localPosition = rest + Vec3(kShakeReach * fade * Easing::Wave(t, kShakeSeconds / 3), 0, 0);
     };
     animator.AddClip(std::move(clip));

@@ -5,6 +5,7 @@
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "scenes/animation/Easing.h"
+#include "ui/ReducedMotion.h"
 
 #include <cmath>
 #include <functional>
@@ -116,14 +117,24 @@ void MobClips::AddTo(Animator& animator, MobController& controller, GameObject& 
         };
     };
     const float phase = PhaseOf(controller.gameObject().sequence());
+    // With reduced motion an idle or working mob stands still; a sale only fades.
     animator.AddClip(Clip(MobController::kIdleTrigger, kIdleSeconds, true, [=](float t) {
-        if (bodyRef && pictureRef) Apply(*bodyRef, *pictureRef, Idle(t, phase), standLift, height);
+        if (bodyRef && pictureRef)
+            Apply(*bodyRef, *pictureRef, ReducedMotion::On() ? Rest() : Idle(t, phase), standLift, height);
     }));
-    animator.AddClip(Clip(MobController::kActivateTrigger, kActivateSeconds, true, poser(&Activate)));
+    animator.AddClip(Clip(MobController::kActivateTrigger, kActivateSeconds, true, [=](float t) {
+        if (bodyRef && pictureRef)
+            Apply(*bodyRef, *pictureRef, ReducedMotion::On() ? Rest() : Activate(t), standLift, height);
+    }));
     animator.AddClip(Clip(MobController::kResetStatesTrigger, 0, false, poser([](float) { return Rest(); })));
 
     const Ref<MobController> model(&controller);
-    AnimationClip sell = Clip(MobController::kSellTrigger, kSellSeconds, false, poser(&Sell));
+    AnimationClip sell = Clip(MobController::kSellTrigger, kSellSeconds, false, [=](float t) {
+        if (!bodyRef || !pictureRef) return;
+        Pose pose = Rest();
+        pose.alpha = Sell(t).alpha;
+        Apply(*bodyRef, *pictureRef, ReducedMotion::On() ? pose : Sell(t), standLift, height);
+    });
     sell.events.push_back({kSellSeconds, kSendToPoolEvent, [model] {
                                if (model) model->SendToPool();
                            }});

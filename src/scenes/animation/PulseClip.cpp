@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "scenes/animation/Easing.h"
+#include "ui/ReducedMotion.h"
 
 void PulseClip::AddTo(Animator& animator, Ref<SpriteRenderer> picture, float minAlpha, float maxAlpha)
 {
@@ -13,7 +14,8 @@ void PulseClip::AddTo(Animator& animator, Ref<SpriteRenderer> picture, float min
     clip.loop = true;
     clip.sample = [=](GameObject&, float t) {
         if (!picture) return;
-        const float share = 0.5f + 0.5f * Easing::Wave(t, kSeconds, 0.25f); // starts bright
+        // Held bright and still for a player who asked for less motion.
+        const float share = ReducedMotion::On() ? 1.0f : 0.5f + 0.5f * Easing::Wave(t, kSeconds, 0.25f);
         picture->color.a = minAlpha + (maxAlpha - minAlpha) * share;
         const float scale = 1 + 0.05f * share;
         picture->transform().localScale = {scale, scale, 1};

@@ -4,6 +4,7 @@
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
 #include "scenes/animation/Easing.h"
+#include "ui/ReducedMotion.h"
 
 SpawnerClips::Look SpawnerClips::Active(float t)
 {
@@ -20,8 +21,15 @@ SpawnerClips::Look SpawnerClips::Active(float t)
     return look;
 }
 
-void SpawnerClips::Apply(const Parts& parts, const Look& look)
+void SpawnerClips::Apply(const Parts& parts, Look look)
 {
+    if (ReducedMotion::On()) {
+        // A steady frame and a coin that fades in place.
+        look.glowAlpha = 0.75f;
+        look.glowScale = 1.04f;
+        look.badgeScale = 1;
+        look.coinRise = kCoinStart + 0.5f * kCoinRise;
+    }
     if (parts.glow) {
         parts.glow->color.a = look.glowAlpha;
         parts.glow->transform().localScale = {look.glowScale, look.glowScale, 1};

@@ -33,7 +33,7 @@ public:
 
     static Look Idle() { return {}; }
     static Look Active(float t);
-    static void Apply(const Parts& parts, const Look& look);
+    static void Apply(const Parts& parts, Look look);
     // `flag`: the animation flag that shows an occupied spawner.
     static void AddTo(Animator& animator, const std::string& flag, const Parts& parts);
 };

@@ -5,6 +5,7 @@
 #include "scenes/art/MobSpriteBuilder.h"
 #include "scenes/art/RoomLooks.h"
 #include "scenes/art/SpriteIds.h"
+#include "scenes/art/TierMarks.h"
 
 SpriteFactory::SpriteMap SpriteFactory::BuildAll(const std::filesystem::path& dataDir)
 {
@@ -34,6 +35,8 @@ SpriteFactory::SpriteMap SpriteFactory::Build(const ArtLibrary& library)
         seen[r.id] = &r;
         sprites.emplace(r.id, renderer.Render(r));
     }
+
+    TierMarks::AddTo(sprites);
 
     for (const auto& id : SpriteIds::Required()) {
         if (sprites.count(id)) continue;

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/templates/UiElements.h"
+#include "ui/ReducedMotion.h"
 
 #include <algorithm>
 
@@ -44,7 +45,7 @@ DisplayIncome& DisplayIncomeTemplate::Build(GameObject& parent, const std::strin
         const float share = seconds > 0 ? std::min(t / seconds, 1.0f) : 1.0f;
         // Full strength for the first half, then fading while it keeps rising.
         if (fade) fade->alpha = share < 0.5f ? 1.0f : 2.0f * (1.0f - share);
-        if (rect) rect->displacement = {0, -kRise * share};
+        if (rect) rect->displacement = {0, ReducedMotion::On() ? 0.0f : -kRise * share};
     };
     animator.AddClip(std::move(rise));
 

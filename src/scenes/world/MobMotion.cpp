@@ -6,6 +6,7 @@
 #include "platform/SpriteRenderer.h"
 #include "platform/Time.h"
 #include "scenes/animation/Easing.h"
+#include "ui/ReducedMotion.h"
 
 #include <cmath>
 
@@ -46,6 +47,11 @@ void MobMotion::Update()
     }
     if (!onCell || dragged) glide_ = Vec3::Zero();
     glide_ = glide_ * std::exp(-kGlideRate * dt);
+    // With reduced motion a mob lands at once and comes out of the pool at full size.
+    if (ReducedMotion::On()) {
+        glide_ = Vec3::Zero();
+        popTime_ = kPopSeconds;
+    }
     if (glide_.Length() < 1e-3f) glide_ = Vec3::Zero();
 
     liftShare_ = Easing::Approach(liftShare_, dragged ? 1.f : 0.f, kLiftRate, dt);

@@ -1,0 +1,21 @@
+#include "services/Analytics.h"
+
+#include "platform/AppBackendSdk.h"
+
+namespace {
+std::weak_ptr<IAppBackendSdk>& Backend()
+{
+    static std::weak_ptr<IAppBackendSdk> backend;
+    return backend;
+}
+} // namespace
+
+void Analytics::SetBackend(std::weak_ptr<IAppBackendSdk> backend)
+{
+    Backend() = std::move(backend);
+}
+
+void Analytics::LogEvent(const std::string& name)
+{
+    if (auto backend = Backend().lock()) backend->LogEvent(name);
+}

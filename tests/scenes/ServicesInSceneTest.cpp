@@ -1,0 +1,236 @@
+#include "board/BoardFixture.h"
+#include "core/LargeNumber.h"
+#include "economy/OfflineRewardController.h"
+#include "platform/Application.h"
+#include "platform/local/LocalAdScreen.h"
+#include "platform/local/LocalAdsSdk.h"
+#include "platform/local/LocalReviewSdk.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "scenes/rooms/DungeonRoomBuilder.h"
+#include "scenes/rooms/MainRoomBuilder.h"
+#include "scenes/templates/CurrencyOffersPanelTemplate.h"
+#include "scenes/templates/NewPopupTemplate.h"
+#include "scenes/templates/OfflineRewardPanelTemplate.h"
+#include "scenes/templates/PanelTemplate.h"
+#include "services/AdsController.h"
+#include "services/CurrencyOffersController.h"
+#include "services/PrivacyPolicyController.h"
+#include "services/ReviewController.h"
+#include "ui/NewPopupCanvas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// The main scene with the services of the loading scene beside it, as after start-up.
+class ServicesInSceneTest : public BoardTest {
+protected:
+    template <class T> T& Service(const char* name)
+    {
+        GameObject& object = GameObject::Create(name);
+        GameObject::DontDestroyOnLoad(object);
+        return object.AddComponent<T>();
+    }
+    User Player(double coins, double gems)
+    {
+        User player = BoardPlayer({"SlimeFirst"});
+        player.currency.Coins._value = coins;
+        player.currency.Gems._value = gems;
+        player.userProgress.TutorialProgress.mainTutorialComplete = true;
+        player.userProgress.TutorialProgress.newTutorialComplete = true;
+        return player;
+    }
+    void Frames(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            g().Step();
+            if (ads) ads->WaitForWorker();
+        }
+    }
+    bool NoticeShown() { return PrivacyPolicyController::Instance && PrivacyPolicyController::Instance->IsShown(); }
+
+    std::shared_ptr<LocalAdsSdk> ads;
+};
+} // namespace
+
+TEST_F(ServicesInSceneTest, TheReviewButtonOfTheSettingsStartsTheFlowThroughTheGameManager)
+{
+    auto sdk = std::make_shared<LocalReviewSdk>();
+    Service<ReviewController>("ReviewController").sdk = sdk;
+    Start(Player(0, 0));
+    g().Click(MainRoomBuilder::kSettingsButtonName);
+    g().Step(20);
+    g().Click("appReviewButton");
+    g().Step(4);
+    EXPECT_EQ(sdk->launches(), 1);
+    EXPECT_TRUE(user().Settings.haveReviewedApp);
+}
+
+TEST_F(ServicesInSceneTest, TheGemOfferPaysItsAmountOnceTheAdvertHasRunToItsEnd)
+{
+    LocalAdsOptions options;
+    options.loadSeconds = 0.5;
+    options.advertSeconds = 2;
+    ads = std::make_shared<LocalAdsSdk>(options);
+    auto& controller = Service<AdsController>("AdsController");
+    controller.sdk = ads;
+    Start(Player(1000, 12));
+    controller.Initialize();
+    Frames(60);
+    ASSERT_TRUE(controller.IsRewardedAdReady());
+
+    g().Click(CurrencyOffersPanelTemplate::kOpenerName);
+    Frames(20);
+    auto& offers = *g().Find(CurrencyOffersPanelTemplate::kName)->GetComponent<CurrencyOffersController>();
+    ASSERT_TRUE(offers.isEnabled);
+    EXPECT_EQ(offers.gems, 3);
+    EXPECT_EQ(offers._getGemsAdText->text, LargeNumber::ToString(3));
+    EXPECT_EQ(offers._getCoinsAdText->text, LargeNumber::ToString(offers.coins));
+
+    g().Click("_getGemsAdButton");
+    Frames(2);
+    ASSERT_NE(g().Find(LocalAdScreen::kName), nullptr) << "the advert covers the panel";
+    EXPECT_GT(g().Find(LocalAdScreen::kName)->GetComponent<Canvas>()->sortingOrder,
+              g().Find(CurrencyOffersPanelTemplate::kName)->GetComponent<Canvas>()->sortingOrder);
+    user().currency.Gems.SetValue(40); // the balance moves while the advert runs: the offer stands
+    Frames(150);
+    EXPECT_EQ(user().currency.Gems.Value(), 43);
+    EXPECT_NE(Stored().find("\"Gems\":{\"_value\":43.0}"), std::string::npos) << Stored().substr(0, 200);
+    g().Click(LocalAdScreen::kCloseButtonName);
+    Frames(2);
+    EXPECT_EQ(g().Find(LocalAdScreen::kName), nullptr);
+}
+
+TEST_F(ServicesInSceneTest, ThePrivacyNoticeCoversTheGameUntilAcceptedAndThenNeverComesBack)
+{
+    g().prefs().DeleteKey(TestGame::kPrivacyAcceptedKey);
+    Start(Player(0, 0));
+    ASSERT_TRUE(NoticeShown());
+    EXPECT_EQ(g().engine().ui().ButtonAt(g().ScreenPointOf(*g().Find("SpawnButton"))), nullptr)
+        << "nothing under the notice takes a press";
+
+    g().Click("learnMoreBtn:PrivacyPolicy");
+    EXPECT_EQ(Application::LastOpenedURL(), PrivacyPolicyController::PP_ANDROID_URL);
+    EXPECT_TRUE(NoticeShown()) << "learn more does not dismiss it";
+    EXPECT_FALSE(g().prefs().HasKey(PrivacyPolicyController::kPrefsKey));
+
+    g().Click("acceptBtn:PrivacyPolicy");
+    EXPECT_FALSE(NoticeShown());
+    EXPECT_EQ(g().prefs().GetString(PrivacyPolicyController::kPrefsKey), "TRUE");
+    EXPECT_EQ(Stored().find("PrivacyPolicy"), std::string::npos) << "beside the record, not in it";
+
+    // The next start.
+    g().LoadScene(1, [this] {
+        GameObject::Create("Main Camera").AddComponent<Camera>();
+        parts = {};
+        parts.camera = g().Find("Main Camera");
+        parts.assets = TestAssets();
+        MainScene::Compose(parts);
+    });
+    g().Step(3);
+    EXPECT_FALSE(PrivacyPolicyController::Instance);
+    EXPECT_EQ(g().Find("acceptBtn:PrivacyPolicy"), nullptr);
+}
+
+TEST_F(ServicesInSceneTest, ARecordWithoutANameShowsNoNoticeAndStoresNoAcceptance)
+{
+    g().prefs().DeleteKey(TestGame::kPrivacyAcceptedKey);
+    User player = Player(0, 0);
+    player.userName.clear();
+    Start(player);
+    EXPECT_TRUE(PrivacyPolicyController::Instance);
+    EXPECT_FALSE(NoticeShown());
+    EXPECT_FALSE(g().prefs().HasKey(PrivacyPolicyController::kPrefsKey));
+}
+
+// The new-mob pop-up's advert offer reaches the advertising service: three gems once the advert has run
+// to its end, and the pop-up closes.
+TEST_F(ServicesInSceneTest, TheNewMobPopupsAdvertOfferPaysThreeGemsAndCloses)
+{
+    LocalAdsOptions options;
+    options.loadSeconds = 0.5;
+    options.advertSeconds = 2;
+    ads = std::make_shared<LocalAdsSdk>(options);
+    auto& controller = Service<AdsController>("AdsController");
+    controller.sdk = ads;
+    Start(Player(0, 5));
+    controller.Initialize();
+    Frames(60);
+    MobSO mob;
+    mob.MobType = MobType::Zombie;
+    mob.MobTier = MobTier::First;
+    NewPopupCanvas::Instance->InitializeNewPopup(mob);
+    Frames(20);
+    g().Click(PanelTemplate::ControlName("getx3Button", NewPopupTemplate::kName));
+    Frames(2);
+    ASSERT_NE(g().Find(LocalAdScreen::kName), nullptr);
+    Frames(130);
+    EXPECT_EQ(user().currency.Gems.Value(), 5 + NewPopupCanvas::kAdvertGems);
+    EXPECT_FALSE(NewPopupCanvas::Instance->isEnabled);
+}
+
+// The dungeon's offer for a player without boss-halving potions: the boss loses half its health once
+// the advert has run to its end, and nothing when it is closed early.
+TEST_F(ServicesInSceneTest, TheDungeonsAdvertOfferHalvesTheBossOnlyWhenTheRewardIsEarned)
+{
+    LocalAdsOptions options;
+    options.loadSeconds = 0.5;
+    options.advertSeconds = 2;
+    ads = std::make_shared<LocalAdsSdk>(options);
+    auto& controller = Service<AdsController>("AdsController");
+    controller.sdk = ads;
+    Start(Player(0, 0));
+    controller.Initialize();
+    Frames(60);
+    Button& offer = *g().Find(DungeonRoomBuilder::kUsePotionByAdButtonName)->GetComponent<Button>();
+    double& health = user().userProgress.DungeonProgress.mobHealth;
+    const double before = health;
+    ASSERT_GT(before, 0);
+
+    ASSERT_TRUE(offer.Click());
+    Frames(30);
+    g().Click(LocalAdScreen::kCloseButtonName); // early: nothing
+    Frames(60);
+    EXPECT_EQ(health, before);
+
+    ASSERT_TRUE(controller.IsRewardedAdReady());
+    ASSERT_TRUE(offer.Click());
+    Frames(130);
+    EXPECT_DOUBLE_EQ(health, before / 2);
+}
+
+// The offline panel's advert offer: the earnings are paid twice more once the advert has run to its end.
+TEST_F(ServicesInSceneTest, TheOfflinePanelsAdvertOfferPaysTheEarningsOnceTheRewardIsEarned)
+{
+    LocalAdsOptions options;
+    options.loadSeconds = 0.5;
+    options.advertSeconds = 2;
+    ads = std::make_shared<LocalAdsSdk>(options);
+    auto& controller = Service<AdsController>("AdsController");
+    controller.sdk = ads;
+    controller.Initialize();
+    User player = Player(0, 0);
+    player.userProgress.SpawnerCells.emplace_back(0);
+    player.userProgress.SpawnerCells.back().Mob = MobReference("SlimeFirst");
+    player.userProgress.CanUnlockedSpawnerCells = 1;
+    player.userProgress.OfflineEarning.maxCoinsAmount = 1e6;
+    player.userProgress.OfflineEarning.lastGameExit = "2024-03-09 16:05:42"; // an hour before the test's clock
+    Start(player);
+    Frames(60);
+    auto& panel = *g().Find(OfflineRewardPanelTemplate::kName)->GetComponent<OfflineRewardController>();
+    ASSERT_TRUE(panel.isEnabled);
+    ASSERT_TRUE(controller.IsRewardedAdReady());
+    const double before = user().currency.Coins.Value();
+
+    ASSERT_TRUE(panel.CollectX2Button->interactable) << panel.GetCoinsText->text;
+    g().Click("CollectX2Button");
+    Frames(60);
+    ASSERT_NE(g().Find(LocalAdScreen::kName), nullptr);
+    // The spawner's coin a second goes on; the hour away (3600 coins, paid once on opening) waits.
+    EXPECT_LT(user().currency.Coins.Value() - before, 10) << "nothing before the reward";
+    Frames(80);
+    EXPECT_GE(user().currency.Coins.Value() - before, 2 * 3600);
+    EXPECT_FALSE(panel.isEnabled);
+}
