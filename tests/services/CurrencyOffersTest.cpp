@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <set>
 
 struct GemsCase {
     double balance;
     double offered;
 };
+
+void PrintTo(const GemsCase& c, std::ostream* out)
+{
+    *out << "held" << c.balance << "_offers" << c.offered;
+}
 
 class GemsOfferTest : public ::testing::TestWithParam<GemsCase> {};
 
