@@ -1,50 +1,14 @@
 #include "scenes/MainSceneSettings.h"
 
 #include "core/EnumExtensions.h"
+#include "core/SettingsReader.h"
 #include "platform/JsonValue.h"
-
-namespace {
-class Reader {
-public:
-    explicit Reader(std::filesystem::path file) : file_(std::move(file)) {}
-
-    const JsonValue& Field(const JsonValue& object, const std::string& key, const std::string& where) const
-    {
-        if (!object.is_object() || !object.contains(key)) Fail(where + "\"" + key + "\" is missing");
-        return object.at(key);
-    }
-    double Number(const JsonValue& object, const std::string& key, const std::string& where = {}) const
-    {
-        const JsonValue& value = Field(object, key, where);
-        if (!value.is_number()) Fail(where + "\"" + key + "\" must be a number");
-        return value.get<double>();
-    }
-    std::string Text(const JsonValue& object, const std::string& key, const std::string& where = {}) const
-    {
-        const JsonValue& value = Field(object, key, where);
-        if (!value.is_string() || value.get<std::string>().empty()) Fail(where + "\"" + key + "\" must be a text");
-        return value.get<std::string>();
-    }
-    // A whole number of seconds from `least` up.
-    int Seconds(const JsonValue& object, const std::string& key, int least, const std::string& where) const
-    {
-        const double value = Number(object, key, where);
-        if (value != static_cast<double>(static_cast<long long>(value)) || value < least || value > 2147483647.0)
-            Fail(where + "\"" + key + "\" must be a whole number of seconds, at least " + std::to_string(least));
-        return static_cast<int>(value);
-    }
-    [[noreturn]] void Fail(const std::string& problem) const { throw JsonError(file_.string() + ": " + problem); }
-
-private:
-    std::filesystem::path file_;
-};
-} // namespace
 
 MainSceneSettings MainSceneSettings::Load(const std::filesystem::path& dataDir)
 {
     const std::filesystem::path file = dataDir / kFileName;
     const JsonValue root = Json::ReadFile(file);
-    const Reader read(file);
+    const SettingsReader read(file);
     MainSceneSettings settings;
     settings.cellLayerName = read.Text(root, "cellLayerName");
     settings.roomSpacing = static_cast<float>(read.Number(root, "roomSpacing"));
