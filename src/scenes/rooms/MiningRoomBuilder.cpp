@@ -2,7 +2,6 @@
 
 #include "board/GameManager.h"
 #include "platform/GameObject.h"
-#include "platform/SpriteRenderer.h"
 #include "rooms/mining/MiningCellController.h"
 #include "rooms/mining/MiningCellsController.h"
 #include "scenes/InterfaceLayout.h"
@@ -18,22 +17,6 @@ namespace {
 using L = WorldLayout;
 constexpr Vec2 kCellsCentre{0, -1.5f}; // on the floor, as the dungeon's fighting cells
 
-// The slots, each holding the locked-cell picture as a child until its cell is built.
-GameObject& Slots(GameObject& group)
-{
-    GameObject& container = GameObject::Create("MiningCellsControllerSlots", &group);
-    const auto places = CellSlotsTemplate::Grid(kCellsCentre, MiningRoomBuilder::kMiningSlots, 1, {L::kCellSpacing, 0});
-    for (size_t i = 0; i < places.size(); ++i) {
-        GameObject& slot = GameObject::Create("Slot:" + std::to_string(i), &container);
-        slot.transform.localPosition = {places[i].x, places[i].y, 0};
-        auto& locked = GameObject::Create("Placeholder", &slot).AddComponent<SpriteRenderer>();
-        locked.sprite = SpriteIds::kCellLocked;
-        locked.size = {L::kCellSize, L::kCellSize};
-        locked.color.a = CellSlotsTemplate::kLockedAlpha;
-        locked.sortingOrder = CellSlotsTemplate::kSortingOrder;
-    }
-    return container;
-}
 } // namespace
 
 void MiningRoomBuilder::Build(MainSceneContext& scene)
@@ -42,7 +25,10 @@ void MiningRoomBuilder::Build(MainSceneContext& scene)
     GameObject& controls = scene.Controls(RoomType::Mining);
     GameObject& object = GameObject::Create("MiningCellsController", &room);
     auto& group = object.AddComponent<MiningCellsController>();
-    group.CellsContainer = &Slots(object);
+    // The slots hold the locked-cell picture as a child, which a built cell replaces.
+    group.CellsContainer = &CellSlotsTemplate::Build(
+        object, "MiningCellsControllerSlots",
+        CellSlotsTemplate::Grid(kCellsCentre, kMiningSlots, 1, {L::kCellSpacing, 0}), L::kCellSize, true);
     const CellTemplate::Look look =
         RoomParts::CellLook(scene, CellController::Type::Mining, "MiningCell", SpriteIds::kCellMining, L::kCellSize);
     GameObject* cards = &controls;

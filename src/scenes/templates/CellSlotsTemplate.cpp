@@ -5,13 +5,14 @@
 #include "scenes/art/SpriteIds.h"
 
 GameObject& CellSlotsTemplate::Build(GameObject& parent, const std::string& name, const std::vector<Vec2>& positions,
-                                     float size)
+                                     float size, bool pictureAsChild)
 {
     GameObject& container = GameObject::Create(name, &parent);
     for (size_t i = 0; i < positions.size(); ++i) {
         GameObject& slot = GameObject::Create("Slot:" + std::to_string(i), &container);
         slot.transform.localPosition = {positions[i].x, positions[i].y, 0};
-        auto& locked = slot.AddComponent<SpriteRenderer>();
+        GameObject& holder = pictureAsChild ? GameObject::Create("Placeholder", &slot) : slot;
+        auto& locked = holder.AddComponent<SpriteRenderer>();
         locked.sprite = SpriteIds::kCellLocked;
         locked.size = {size, size};
         locked.color.a = kLockedAlpha;
