@@ -61,9 +61,6 @@ void DailyTasksUIController::Init()
 
 void DailyTasksUIController::GenerateTasks()
 {
-    if (const auto* tasks = DailyList())
-        while (rows.size() < tasks->size() && Task_pf && Content)
-            rows.emplace_back(&Task_pf(*Content, static_cast<int>(rows.size())));
     SetTasks();
     Generated = true;
 }
