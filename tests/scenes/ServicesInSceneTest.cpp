@@ -50,6 +50,17 @@ protected:
         }
     }
     bool NoticeShown() { return PrivacyPolicyController::Instance && PrivacyPolicyController::Instance->IsShown(); }
+    // An advertising service whose adverts load in half a second and run for two.
+    AdsController& AdvertService()
+    {
+        LocalAdsOptions options;
+        options.loadSeconds = 0.5;
+        options.advertSeconds = 2;
+        ads = std::make_shared<LocalAdsSdk>(options);
+        auto& controller = Service<AdsController>("AdsController");
+        controller.sdk = ads;
+        return controller;
+    }
 
     std::shared_ptr<LocalAdsSdk> ads;
 };
@@ -70,12 +81,7 @@ TEST_F(ServicesInSceneTest, TheReviewButtonOfTheSettingsStartsTheFlowThroughTheG
 
 TEST_F(ServicesInSceneTest, TheGemOfferPaysItsAmountOnceTheAdvertHasRunToItsEnd)
 {
-    LocalAdsOptions options;
-    options.loadSeconds = 0.5;
-    options.advertSeconds = 2;
-    ads = std::make_shared<LocalAdsSdk>(options);
-    auto& controller = Service<AdsController>("AdsController");
-    controller.sdk = ads;
+    AdsController& controller = AdvertService();
     Start(Player(1000, 12));
     controller.Initialize();
     Frames(60);
@@ -149,12 +155,7 @@ TEST_F(ServicesInSceneTest, ARecordWithoutANameShowsNoNoticeAndStoresNoAcceptanc
 // to its end, and the pop-up closes.
 TEST_F(ServicesInSceneTest, TheNewMobPopupsAdvertOfferPaysThreeGemsAndCloses)
 {
-    LocalAdsOptions options;
-    options.loadSeconds = 0.5;
-    options.advertSeconds = 2;
-    ads = std::make_shared<LocalAdsSdk>(options);
-    auto& controller = Service<AdsController>("AdsController");
-    controller.sdk = ads;
+    AdsController& controller = AdvertService();
     Start(Player(0, 5));
     controller.Initialize();
     Frames(60);
@@ -175,12 +176,7 @@ TEST_F(ServicesInSceneTest, TheNewMobPopupsAdvertOfferPaysThreeGemsAndCloses)
 // the advert has run to its end, and nothing when it is closed early.
 TEST_F(ServicesInSceneTest, TheDungeonsAdvertOfferHalvesTheBossOnlyWhenTheRewardIsEarned)
 {
-    LocalAdsOptions options;
-    options.loadSeconds = 0.5;
-    options.advertSeconds = 2;
-    ads = std::make_shared<LocalAdsSdk>(options);
-    auto& controller = Service<AdsController>("AdsController");
-    controller.sdk = ads;
+    AdsController& controller = AdvertService();
     Start(Player(0, 0));
     controller.Initialize();
     Frames(60);
@@ -204,12 +200,7 @@ TEST_F(ServicesInSceneTest, TheDungeonsAdvertOfferHalvesTheBossOnlyWhenTheReward
 // The offline panel's advert offer: the earnings are paid twice more once the advert has run to its end.
 TEST_F(ServicesInSceneTest, TheOfflinePanelsAdvertOfferPaysTheEarningsOnceTheRewardIsEarned)
 {
-    LocalAdsOptions options;
-    options.loadSeconds = 0.5;
-    options.advertSeconds = 2;
-    ads = std::make_shared<LocalAdsSdk>(options);
-    auto& controller = Service<AdsController>("AdsController");
-    controller.sdk = ads;
+    AdsController& controller = AdvertService();
     controller.Initialize();
     User player = Player(0, 0);
     player.userProgress.SpawnerCells.emplace_back(0);
