@@ -29,16 +29,6 @@ SaveTransfer::Checked Refused(const char* reasonKey, std::string reason)
     return checked;
 }
 
-bool IsUtf8(std::string_view text)
-{
-    for (size_t at = 0; at < text.size();) {
-        const Utf8::Decoded decoded = Utf8::Decode(text, at);
-        if (decoded.length == 0) return false;
-        at += decoded.length;
-    }
-    return true;
-}
-
 // The family part of a mob id ("Slime" of "SlimeThird"); the id itself when no tier name ends it.
 std::string FamilyOf(const std::string& id)
 {
@@ -68,7 +58,7 @@ SaveTransfer::Checked SaveTransfer::CheckText(std::string_view text)
 {
     if (text.empty()) return Refused("settings_import_empty", "the file is empty");
     if (text.size() > kMaxBytes) return Refused("settings_import_too_big", "the file is too big to be a save");
-    if (!IsUtf8(text)) return Refused("settings_import_not_utf8", "the file is not UTF-8 text");
+    if (!Utf8::IsValid(text)) return Refused("settings_import_not_utf8", "the file is not UTF-8 text");
 
     // The record reader takes any object, so the shape is checked on its own first.
     const nlohmann::json root = nlohmann::json::parse(text, nullptr, false);

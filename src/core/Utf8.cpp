@@ -50,6 +50,16 @@ void Utf8::Append(std::string& out, uint32_t code)
     }
 }
 
+bool Utf8::IsValid(std::string_view text)
+{
+    for (size_t at = 0; at < text.size();) {
+        const size_t length = Decode(text, at).length;
+        if (length == 0) return false;
+        at += length;
+    }
+    return true;
+}
+
 std::string Utf8::ReplaceInvalid(std::string_view text, size_t* replaced)
 {
     std::string out;

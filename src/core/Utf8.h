@@ -15,6 +15,8 @@ public:
     // The character whose first byte is text[at].
     static Decoded Decode(std::string_view text, size_t at);
     static void Append(std::string& out, uint32_t code);
+    // Whether every byte of the text belongs to a UTF-8 character.
+    static bool IsValid(std::string_view text);
     // The text with every byte that is not part of a UTF-8 character replaced by U+FFFD; `replaced`
     // (when given) counts them.
     static std::string ReplaceInvalid(std::string_view text, size_t* replaced = nullptr);

@@ -29,16 +29,6 @@ bool LibraryAccepts(const std::string& text)
     return JsonValue::accept(text);
 }
 
-bool IsUtf8(std::string_view text)
-{
-    for (size_t at = 0; at < text.size();) {
-        const Utf8::Decoded decoded = Utf8::Decode(text, at);
-        if (decoded.length == 0) return false;
-        at += decoded.length;
-    }
-    return true;
-}
-
 TEST(JsonTextReader, AcceptsExactlyTheJsonGrammar)
 {
     const std::pair<const char*, bool> texts[] = {
@@ -156,7 +146,7 @@ TEST(JsonTextWriter, EscapesAnyBytesIntoTextTheReaderGivesBack)
         JsonTextReader reader(text);
         ASSERT_NO_THROW(reader.ReadString(back)) << text;
         EXPECT_EQ(JsonValue::parse(text).get<std::string>(), back) << text;
-        if (IsUtf8(value)) {
+        if (Utf8::IsValid(value)) {
             EXPECT_EQ(back, value) << text;
         }
     }
