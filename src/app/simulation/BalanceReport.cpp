@@ -14,7 +14,10 @@ namespace {
 constexpr MobType kFamilies[] = {MobType::Slime, MobType::Zombie, MobType::Skeleton, MobType::Spider, MobType::Creeper,
                                  MobType::Ember, MobType::Vex,    MobType::Ender,    MobType::Stray};
 
-std::string Family(MobType family) { return std::string(EnumExtensions::GetName(family)); }
+std::string Family(MobType family)
+{
+    return std::string(EnumExtensions::GetName(family));
+}
 
 // "14 min", "3.2 h", "6.1 d".
 std::string Duration(double seconds)
@@ -89,9 +92,9 @@ std::vector<BalanceReport::Check> BalanceReport::Checks(const std::vector<Run>& 
             level = chapter.level;
         }
         if (!run.result.chapters.empty())
-            checks.push_back({std::string("the level rises at every chapter (") + GameSimulation::ProfileName(run.profile) +
-                                  ")",
-                              rising, "level " + std::to_string(run.result.level) + " at the end"});
+            checks.push_back(
+                {std::string("the level rises at every chapter (") + GameSimulation::ProfileName(run.profile) + ")",
+                 rising, "level " + std::to_string(run.result.level) + " at the end"});
     }
     const Run* regular = Find(runs, GameSimulation::Profile::Regular);
     if (regular && regular->result.finished) {
@@ -172,8 +175,9 @@ bool BalanceReport::WritePlot(const std::vector<Run>& runs, const std::string& p
         const double f = (std::log10(std::max(seconds, 60.0)) - lowest) / (highest - lowest);
         return kTop + plotHeight - static_cast<int>(std::lround(f * plotHeight));
     };
-    const std::pair<double, const char*> ticks[] = {{60, "1 min"},    {600, "10 min"}, {3600, "1 h"},  {36000, "10 h"},
-                                                    {86400, "1 day"}, {864000, "10 days"}, {8640000, "100 days"}};
+    const std::pair<double, const char*> ticks[] = {{60, "1 min"},        {600, "10 min"},  {3600, "1 h"},
+                                                    {36000, "10 h"},      {86400, "1 day"}, {864000, "10 days"},
+                                                    {8640000, "100 days"}};
     for (const auto& [seconds, text] : ticks) {
         image.FillRect(kLeft, y(seconds), kWidth - kLeft - kRight, 1, kGrid);
         label(text, 8, y(seconds) - 8, 13, false);
@@ -193,7 +197,8 @@ bool BalanceReport::WritePlot(const std::vector<Run>& runs, const std::string& p
         }
         const int keyX = kLeft + 20 + static_cast<int>(r) * 200;
         image.FillRect(keyX, kHeight - 28, 16, 16, kColours[r % 2]);
-        label(std::string(GameSimulation::ProfileName(runs[r].profile)) + " player", keyX + 22, kHeight - 30, 14, false);
+        label(std::string(GameSimulation::ProfileName(runs[r].profile)) + " player", keyX + 22, kHeight - 30, 14,
+              false);
     }
     image.FillRect(kLeft, kTop + plotHeight, kWidth - kLeft - kRight, 1, kInk);
     return PngWriter::WriteFile(path, image);

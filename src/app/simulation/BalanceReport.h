@@ -15,7 +15,7 @@ public:
 
     // Pace targets.
     static constexpr double kFirstChapterMin = 10 * 60, kFirstChapterMax = 16 * 60; // active play
-    static constexpr double kMaxGrowth = 2.5; // a chapter against the one before it
+    static constexpr double kMaxGrowth = 2.5;                                   // a chapter against the one before it
     static constexpr double kLastChapterMinDays = 21, kLastChapterMaxDays = 45; // regular player
     static constexpr double kOfflineCapMinHours = 2, kOfflineCapMaxHours = 8;
 

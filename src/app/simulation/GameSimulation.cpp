@@ -48,8 +48,9 @@ public:
         family_ = boss->MobType;
         if (family_ == MobType::Slime) return MobType::None; // the first chapter is open from the start
         const auto& progress = User().userProgress;
-        result_.chapters.push_back({family_, worldAt, playedAt, progress.Level.userLevel, progress.Income.coinsPerSecond,
-                                    progress.OfflineEarning.maxCoinsAmount, offline_, earned_});
+        result_.chapters.push_back({family_, worldAt, playedAt, progress.Level.userLevel,
+                                    progress.Income.coinsPerSecond, progress.OfflineEarning.maxCoinsAmount, offline_,
+                                    earned_});
         offline_ = earned_ = 0;
         return family_;
     }
@@ -96,7 +97,10 @@ PlaySession::Options SessionAt(const GameSimulation::Options& options, const Scr
 }
 } // namespace
 
-const char* GameSimulation::ProfileName(Profile profile) { return profile == Profile::Active ? "active" : "regular"; }
+const char* GameSimulation::ProfileName(Profile profile)
+{
+    return profile == Profile::Active ? "active" : "regular";
+}
 
 GameSimulation::Result GameSimulation::Run(const Options& options)
 {

@@ -31,11 +31,11 @@ public:
     // The state of the player when a chapter opened.
     struct Chapter {
         MobType family = MobType::None;
-        double openedAt = 0;    // seconds since the first start, away time included
-        double playedAt = 0;    // seconds of play since the first start
+        double openedAt = 0; // seconds since the first start, away time included
+        double playedAt = 0; // seconds of play since the first start
         int level = 0;
-        double income = 0;      // coins per second on the spawners
-        double offlineCap = 0;  // coins
+        double income = 0;       // coins per second on the spawners
+        double offlineCap = 0;   // coins
         double offlineCoins = 0; // coins paid for time away since the chapter before
         double earnedCoins = 0;  // all coins earned since the chapter before, away time included
     };
@@ -45,7 +45,7 @@ public:
         double seconds = 0;            // world time when the run ended
         double played = 0;
         int level = 0;
-        bool finished = false;         // the last chapter opened
+        bool finished = false; // the last chapter opened
     };
 
     static Result Run(const Options& options);

@@ -6,6 +6,7 @@
 #include "core/RuntimeDB.h"
 #include "core/records/User.h"
 #include "economy/UpgradesDatabase.h"
+#include "economy/UserProgressDatabase.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/MainCameraController.h"
 
@@ -13,7 +14,10 @@
 #include <limits>
 
 namespace {
-std::string Name(auto value) { return std::string(EnumExtensions::GetName(value)); }
+std::string Name(auto value)
+{
+    return std::string(EnumExtensions::GetName(value));
+}
 
 template <class Cells> std::vector<PlayerCell> SlotsOf(const Cells& cells, const std::string& prefix)
 {
@@ -37,9 +41,12 @@ void GreedyPlayer::Act()
     if (ClearStrip() || Merge()) return;
     // The first fighter comes before the spawners, the spawners before a second fighter.
     const auto fighters = Fighters();
-    const bool anyFighter = std::any_of(fighters.begin(), fighters.end(), [](const PlayerCell& s) { return s.kind >= 0; });
+    const bool anyFighter =
+        std::any_of(fighters.begin(), fighters.end(), [](const PlayerCell& s) { return s.kind >= 0; });
     if (!anyFighter && StaffDungeon()) return;
-    if (StaffSpawners() || StaffDungeon() || BuyUpgrade() || Spawn() || SellSpare()) return;
+    if (StaffSpawners() || StaffDungeon() || BuyUpgrade() || DrinkPotions() || TendMines() || Brew() || Spawn() ||
+        SellSpare())
+        return;
     TapDungeon();
 }
 
@@ -114,17 +121,10 @@ bool GreedyPlayer::StaffDungeon()
     auto weakest = std::min_element(fighters.begin(), fighters.end(),
                                     [](const PlayerCell& a, const PlayerCell& b) { return a.kind < b.kind; });
     const auto board = Board();
-    auto best = std::max_element(board.begin(), board.end(), [](const PlayerCell& a, const PlayerCell& b) { return a.kind < b.kind; });
+    auto best = std::max_element(board.begin(), board.end(),
+                                 [](const PlayerCell& a, const PlayerCell& b) { return a.kind < b.kind; });
     if (best == board.end() || best->kind < 0 || best->kind <= weakest->kind) return false;
-    std::string strip;
-    for (const auto& cell : Record().userProgress.TransitionCells)
-        if (cell.Mob._id.empty()) {
-            strip = "transition:" + std::to_string(cell.index);
-            break;
-        }
-    if (strip.empty() || !Hand("drag " + best->target + " " + strip)) return false;
-    GoTo(RoomType::Dungeon);
-    Hand("drag " + strip + " " + weakest->target);
+    if (!SendThroughStrip(best->target, RoomType::Dungeon, weakest->target)) return false;
     TapDungeon();
     return true;
 }
@@ -136,7 +136,8 @@ bool GreedyPlayer::StaffSpawners()
     auto weakest = std::min_element(spawners.begin(), spawners.end(),
                                     [](const PlayerCell& a, const PlayerCell& b) { return a.kind < b.kind; });
     const auto board = Board();
-    auto best = std::max_element(board.begin(), board.end(), [](const PlayerCell& a, const PlayerCell& b) { return a.kind < b.kind; });
+    auto best = std::max_element(board.begin(), board.end(),
+                                 [](const PlayerCell& a, const PlayerCell& b) { return a.kind < b.kind; });
     if (best == board.end() || best->kind < 0 || best->kind <= weakest->kind) return false;
     if (weakest->kind < 0) return Hand("drag " + best->target + " " + weakest->target);
     // A mob that arrives by a swap would earn at the old rate until the next move: move out, then in.
@@ -173,7 +174,9 @@ std::vector<GreedyPlayer::Offer> GreedyPlayer::Offers() const
     std::sort(fighting.begin(), fighting.end());
     fighting.erase(std::unique(fighting.begin(), fighting.end()), fighting.end());
     for (MobType family : earning) offer(IncreaseMaxSpawnerCellsIncome, family, UpgradeRoomType::Main, "Main", true);
-    for (MobType family : fighting) offer(IncreaseMaxFightingCellsDPS, family, UpgradeRoomType::Fighting, "Fighting", true);
+    for (MobType family : fighting)
+        offer(IncreaseMaxFightingCellsDPS, family, UpgradeRoomType::Fighting, "Fighting", true);
+    offer(IncreaseMaxMiningCellsCount, MobType::None, UpgradeRoomType::Mining, "Main", MiningCellsAllowed());
     offer(IncreaseMaxOfflineCoins, MobType::None, UpgradeRoomType::Additional, "Additional", pace_.buysOfflineCap);
     std::sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.price < b.price; });
     return offers;
@@ -264,11 +267,20 @@ bool GreedyPlayer::Hand(const std::string& line)
     return done;
 }
 
-User& GreedyPlayer::Record() const { return *RuntimeDB::localUser; }
+User& GreedyPlayer::Record() const
+{
+    return *RuntimeDB::localUser;
+}
 
-const std::vector<MobSO>& GreedyPlayer::Kinds() const { return MobsDatabase::Instance()->MobSO; }
+const std::vector<MobSO>& GreedyPlayer::Kinds() const
+{
+    return MobsDatabase::Instance()->MobSO;
+}
 
-std::vector<PlayerCell> GreedyPlayer::Board() const { return SlotsOf(Record().userProgress.MobCells, "mob:"); }
+std::vector<PlayerCell> GreedyPlayer::Board() const
+{
+    return SlotsOf(Record().userProgress.MobCells, "mob:");
+}
 std::vector<PlayerCell> GreedyPlayer::Spawners() const
 {
     return SlotsOf(Record().userProgress.SpawnerCells, "spawner:");
@@ -276,6 +288,13 @@ std::vector<PlayerCell> GreedyPlayer::Spawners() const
 std::vector<PlayerCell> GreedyPlayer::Fighters() const
 {
     return SlotsOf(Record().userProgress.FightCells, "fighting:");
+}
+
+bool GreedyPlayer::MiningCellsAllowed() const
+{
+    const auto& progress = Record().userProgress;
+    const OpenProgressByLevel* row = UserProgressDatabase::Instance()->GetProgressByLevel(progress.Level.userLevel);
+    return row && static_cast<int>(progress.MiningCells.size()) < row->miningCells;
 }
 
 int GreedyPlayer::OccupiedBoardCell() const

@@ -56,6 +56,13 @@ private:
     bool SellSpare();
     bool ClearStrip();
     void TapDungeon();
+    bool TendMines();
+    bool UnlockResource();
+    std::vector<ResourceType> NeededResources() const;
+    bool Brew();
+    bool DrinkPotions();
+    // Carries a mob over the transition strip to a cell of another room (and leaves the player there).
+    bool SendThroughStrip(const std::string& from, RoomType room, const std::string& to);
 
     void GoTo(RoomType room);
     bool Hand(const std::string& line);
@@ -67,6 +74,7 @@ private:
     std::vector<PlayerCell> Fighters() const;
     int FreeBoardCell() const;
     int OccupiedBoardCell() const;
+    bool MiningCellsAllowed() const;
     bool CanMerge(int kind) const;
 
     struct Offer {
@@ -82,4 +90,6 @@ private:
     Pace pace_;
     Trace trace_;
     double nextUpgradeLook_ = 0;
+    double nextMineLook_ = 0;
+    double nextBrewLook_ = 0;
 };

@@ -9,8 +9,8 @@
 PlaySession::PlaySession(const Options& options)
 {
     backend_.frameSeconds = options.frameSeconds;
-    backend_.screen.safeArea = Rect{0, 0, static_cast<float>(backend_.screen.width),
-                                    static_cast<float>(backend_.screen.height)};
+    backend_.screen.safeArea =
+        Rect{0, 0, static_cast<float>(backend_.screen.width), static_cast<float>(backend_.screen.height)};
     AppSession::Services services;
     services.dataFolder = options.dataFolder;
     services.assets = options.assets;
@@ -75,4 +75,7 @@ std::string PlaySession::FirstStartingWith(const std::string& prefix)
     return {};
 }
 
-double PlaySession::Seconds() const { return session_->engine().time().realtime - readyAt_; }
+double PlaySession::Seconds() const
+{
+    return session_->engine().time().realtime - readyAt_;
+}
