@@ -13,7 +13,10 @@
 #include <algorithm>
 
 namespace {
-std::string Name(auto value) { return std::string(EnumExtensions::GetName(value)); }
+std::string Name(auto value)
+{
+    return std::string(EnumExtensions::GetName(value));
+}
 
 // What the player brews first: the dungeon's potions, then the coins', then the rest.
 constexpr PotionType kWanted[] = {PotionType::DivideBossHealth, PotionType::DamageDouble, PotionType::DamageSpeed,
@@ -43,9 +46,8 @@ int Batches(const User& user, const PotionReceipe& recipe)
 {
     int batches = 1 << 30;
     for (const auto& part : recipe.resourceTypes)
-        batches = std::min(batches, part.resourceCount > 0 ? static_cast<int>(Held(user, part.resourceType)) /
-                                                                 part.resourceCount
-                                                           : 0);
+        batches = std::min(
+            batches, part.resourceCount > 0 ? static_cast<int>(Held(user, part.resourceType)) / part.resourceCount : 0);
     return batches;
 }
 
@@ -159,8 +161,8 @@ bool GreedyPlayer::Brew()
         GoTo(RoomType::Crafting);
         for (int slot = 0; slot < 3; ++slot) session_.Click("InsertCraftSpot:" + std::to_string(slot));
         for (size_t slot = 0; slot < recipe->resourceTypes.size(); ++slot)
-            Hand("drag ResourceCraftButton:" + Name(recipe->resourceTypes[slot].resourceType) + " InsertCraftSpot:" +
-                 std::to_string(slot));
+            Hand("drag ResourceCraftButton:" + Name(recipe->resourceTypes[slot].resourceType) +
+                 " InsertCraftSpot:" + std::to_string(slot));
         Hand("click MultiplayerButton:" + std::to_string(batches >= 10 ? 10 : batches >= 5 ? 5 : 1));
         Hand("click EndCraftSpot");
         return true;
