@@ -44,15 +44,16 @@ void GreedyPlayer::Act()
     const bool anyFighter =
         std::any_of(fighters.begin(), fighters.end(), [](const PlayerCell& s) { return s.kind >= 0; });
     if (!anyFighter && StaffDungeon()) return;
-    if (StaffSpawners() || StaffDungeon() || BuyUpgrade() || DrinkPotions() || TendMines() || Brew() || Spawn() ||
-        SellSpare())
+    if (StaffSpawners() || StaffDungeon() || BuyUpgrade() || ClaimGoals() || DrinkPotions() || TendMines() || Brew() ||
+        Spawn() || SellSpare())
         return;
     TapDungeon();
 }
 
 bool GreedyPlayer::DismissCovers()
 {
-    for (const char* prefix : {"acceptBtn:", "okButton:", "CollectButton", "TutorialHelpButton:", "closeButton:"}) {
+    for (const char* prefix :
+         {"acceptBtn:", "keepThisDeviceButton:", "okButton:", "CollectButton", "TutorialHelpButton:", "closeButton:"}) {
         const std::string name = session_.FirstStartingWith(prefix);
         if (!name.empty()) return Hand("click " + name);
     }

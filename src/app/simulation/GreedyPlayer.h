@@ -28,7 +28,8 @@ struct PlayerCell {
 //   7. sell the lowest mob when the board is full and nothing can merge;
 //   8. otherwise tap the dungeon's damage button for a while.
 // Mining and crafting: once their rooms open it keeps its cheapest mobs mining, unlocks the next
-// resource, brews the potion it can afford and drinks it.
+// resource, brews the potion it can afford and drinks it. Every two minutes it collects the rewards of
+// its daily tasks and achievements.
 class GreedyPlayer {
 public:
     struct Pace {
@@ -61,6 +62,7 @@ private:
     std::vector<ResourceType> NeededResources() const;
     bool Brew();
     bool DrinkPotions();
+    bool ClaimGoals();
     // Carries a mob over the transition strip to a cell of another room (and leaves the player there).
     bool SendThroughStrip(const std::string& from, RoomType room, const std::string& to);
 
@@ -92,4 +94,5 @@ private:
     double nextUpgradeLook_ = 0;
     double nextMineLook_ = 0;
     double nextBrewLook_ = 0;
+    double nextGoalsLook_ = 0;
 };
