@@ -52,8 +52,8 @@ void GreedyPlayer::Act()
 
 bool GreedyPlayer::DismissCovers()
 {
-    for (const char* prefix :
-         {"acceptBtn:", "keepThisDeviceButton:", "okButton:", "CollectButton", "TutorialHelpButton:", "closeButton:"}) {
+    for (const char* prefix : {"acceptBtn:", "keepThisDeviceButton:", "AdCloseButton", "okButton:", "CollectButton",
+                               "TutorialHelpButton:", "closeButton:"}) {
         const std::string name = session_.FirstStartingWith(prefix);
         if (!name.empty()) return Hand("click " + name);
     }
@@ -255,8 +255,14 @@ void GreedyPlayer::TapDungeon()
 void GreedyPlayer::GoTo(RoomType room)
 {
     if (MainCameraController::ActiveRoom == room) return;
-    if (!Hand("click RoomMenuButton")) return;
-    Hand("click RoomButton:" + Name(room));
+    // The room menu may still be open from before: a second press would close it.
+    const std::string button = "RoomButton:" + Name(room);
+    if (!session_.Shows(button) && !Hand("click RoomMenuButton")) return;
+    if (!Hand("click " + button) && trace_) {
+        std::string all;
+        for (const auto& t : session_.Targets()) all += t + " ";
+        trace_(session_.Seconds(), "no way to " + button + " among " + all, false);
+    }
     session_.Wait(0.8);
 }
 
