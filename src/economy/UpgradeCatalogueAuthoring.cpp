@@ -55,7 +55,7 @@ std::vector<const MobSO*> FamilyHeads(const std::vector<MobSO>& mobs)
 // Later families' health outgrows their damage (x33.6 against x6.7 a family) and their prices outgrow their
 // income (x16.7 against x4.5), so each family gets more rows of a steeper multiplier, priced lower against its
 // first kind's cost, to keep every chapter within about twice the one before. Index: family, Slime first.
-constexpr double kFamilyPriceScale[] = {1, 0.678, 0.3, 0.142, 0.0686, 0.045, 0.0235, 0.0135, 0.0135};
+constexpr double kFamilyPriceScale[] = {1, 0.678, 0.255, 0.142, 0.0682, 0.0405, 0.0216, 0.0115, 0.0115};
 
 Curve FamilyCurve(int family, double firstCost)
 {
@@ -91,7 +91,7 @@ void FillOfflineCoins(UpgradeSO& item)
         row.level = level;
         const double cap = 100 * std::pow(2.0, level);
         row.value = A::RoundPrice(cap);
-        row.upgradePrice = A::RoundPrice(cap * std::min(1.0, 0.002 * std::pow(1.3, level)));
+        row.upgradePrice = A::RoundPrice(cap * std::min(1.0, 0.002 * std::pow(1.35, level)));
         item.Levels.push_back(row);
     }
 }
