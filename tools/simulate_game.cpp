@@ -2,7 +2,7 @@
 // prints when each chapter opens: the balance check of docs/balance.md.
 //
 // Usage: simulate_game [--profile active|regular|both] [--until FAMILY] [--days D] [--seed S]
-//                      [--frame SECONDS] [--markdown FILE] [--plot FILE.png] [--quiet] [--trace]
+//                      [--frame SECONDS] [--data DIR] [--markdown FILE] [--plot FILE.png] [--quiet] [--trace]
 #include "app/simulation/BalanceReport.h"
 #include "app/simulation/GameSimulation.h"
 #include "core/EnumExtensions.h"
@@ -63,6 +63,8 @@ int main(int argc, char** argv)
             options.seed = static_cast<unsigned>(std::atoi(value));
         else if (flag == "--frame")
             options.frameSeconds = std::atof(value);
+        else if (flag == "--data")
+            options.assets = value;
         else if (flag == "--markdown")
             markdown = value;
         else if (flag == "--plot")

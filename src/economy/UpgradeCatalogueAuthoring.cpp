@@ -80,9 +80,8 @@ void AddFamilyUpgrades(UpgradesDatabase& db, const std::vector<MobSO>& mobs, Upg
     }
 }
 
-// The cap doubles a row. Early rows cost a small part of the cap, so a player who buys them with each offline
-// payment soon covers a few hours of income; from the late rows on a row costs the cap it replaces, so one
-// payment buys at most one more row and the cap settles at a few hours of income instead of running ahead.
+// The cap doubles a row, and a row costs a thirtieth of the cap it gives: a player who keeps the cap at a
+// few hours of income pays a few minutes of income for each row.
 void FillOfflineCoins(UpgradeSO& item)
 {
     using A = UpgradeCatalogueAuthoring;
@@ -91,7 +90,7 @@ void FillOfflineCoins(UpgradeSO& item)
         row.level = level;
         const double cap = 100 * std::pow(2.0, level);
         row.value = A::RoundPrice(cap);
-        row.upgradePrice = A::RoundPrice(cap * std::min(1.0, 0.002 * std::pow(1.35, level)));
+        row.upgradePrice = A::RoundPrice(2 * cap / 30);
         item.Levels.push_back(row);
     }
 }

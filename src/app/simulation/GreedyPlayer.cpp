@@ -14,6 +14,8 @@
 #include <limits>
 
 namespace {
+constexpr double kNightSeconds = 8 * 3600;
+
 std::string Name(auto value)
 {
     return std::string(EnumExtensions::GetName(value));
@@ -178,7 +180,14 @@ std::vector<GreedyPlayer::Offer> GreedyPlayer::Offers() const
     for (MobType family : fighting)
         offer(IncreaseMaxFightingCellsDPS, family, UpgradeRoomType::Fighting, "Fighting", true);
     offer(IncreaseMaxMiningCellsCount, MobType::None, UpgradeRoomType::Mining, "Main", MiningCellsAllowed());
-    offer(IncreaseMaxOfflineCoins, MobType::None, UpgradeRoomType::Additional, "Additional", pace_.buysOfflineCap);
+    // A cap beyond a night of income buys nothing.
+    const UpgradeSO* cap = catalogue.Find(IncreaseMaxOfflineCoins, MobType::None, PotionType::None,
+                                          UpgradeRoomType::Additional);
+    const Upgrade* capLevel = progress.Upgrades.Find(IncreaseMaxOfflineCoins, MobType::None, PotionType::None,
+                                                     UpgradeRoomType::Additional);
+    const bool capWanted = pace_.buysOfflineCap && cap && capLevel && cap->HasNextLevel(capLevel->level) &&
+                           cap->Levels[capLevel->level + 1].value <= progress.Income.coinsPerSecond * kNightSeconds;
+    offer(IncreaseMaxOfflineCoins, MobType::None, UpgradeRoomType::Additional, "Additional", capWanted);
     std::sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.price < b.price; });
     return offers;
 }
