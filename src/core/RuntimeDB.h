@@ -53,6 +53,8 @@ public:
     // Never throws: a store that refuses the write is logged at error level, the in-memory record stays
     // as it is, and the result is false. True when the text was written.
     static bool SaveUser();
+    // SaveUser(), then waits until the record is on disk; a write that fails there counts as a failed save.
+    static bool SaveUserToDisk();
 
     // Reads, repairs and installs the stored record, resets its boosts, marks the holder as loaded, then
     // asks for a save. Bytes that are not UTF-8 read as U+FFFD. Text that cannot be read as a record is
