@@ -62,7 +62,8 @@ PreferenceWriter::~PreferenceWriter()
         }
         Flush();
     } catch (const std::exception&) {
-        EngineLog::Error("Preference store " + Quoted(file_) + " closed with changes it could not write; they are lost");
+        EngineLog::Error("Preference store " + Quoted(file_) +
+                         " closed with changes it could not write; they are lost");
     }
     {
         std::lock_guard lock(mutex_);
