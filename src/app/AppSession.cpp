@@ -21,15 +21,12 @@ void ResetRunnerHooks()
 
 AppSession::AppSession(IPlatformBackend& backend, Services services, std::optional<std::vector<ScriptCommand>> script,
                        std::ostream& out)
-    : input_(backend), clock_(services.clockStart.value_or(LocalDateTime::Now()),
-                              [this] { return engine_ ? engine_->time().realtime : 0; })
+    : input_(backend), out_(out), clock_(services.clockStart.value_or(LocalDateTime::Now()),
+                                         [this] { return engine_ ? engine_->time().realtime : 0; })
 {
     ResetRunnerHooks();
     engine_ = std::make_unique<Engine>(input_, EngineServices{services.prefs, services.audio, services.haptics});
-    if (script)
-        player_ = std::make_unique<ScriptPlayer>(
-            std::move(*script), [this](PointerEvent e) { input_.Queue(e); }, out,
-            [this](double seconds) { clock_.Move(seconds); });
+    if (script) Play(std::move(*script));
     GameSceneSettings::StandIns standIns;
     standIns.ads = services.ads;
     standIns.reviewFails = services.reviewFails;
@@ -41,6 +38,13 @@ AppSession::~AppSession()
     player_.reset();
     engine_.reset();
     ResetRunnerHooks();
+}
+
+void AppSession::Play(std::vector<ScriptCommand> commands)
+{
+    player_ = std::make_unique<ScriptPlayer>(
+        std::move(commands), [this](PointerEvent e) { input_.Queue(e); }, out_,
+        [this](double seconds) { clock_.Move(seconds); });
 }
 
 bool AppSession::RunUntilReady(std::optional<double> limitSeconds)

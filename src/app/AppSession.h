@@ -61,6 +61,9 @@ public:
     // Due commands, then one frame; false (and no frame) once the script has failed.
     bool Step();
 
+    // Replaces the script with these commands, for a driver that decides as it plays.
+    void Play(std::vector<ScriptCommand> commands);
+
     bool HasScript() const { return player_ != nullptr; }
     // The script said "kill": end the run now, without the pause notification.
     bool Killed() const { return player_ && player_->Killed(); }
@@ -68,6 +71,7 @@ public:
 
 private:
     ScriptedInputBackend input_;
+    std::ostream& out_;
     DeviceClock clock_; // declared before the engine, so that it outlives it
     std::unique_ptr<Engine> engine_;
     std::unique_ptr<ScriptPlayer> player_;

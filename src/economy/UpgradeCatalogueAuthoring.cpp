@@ -2,7 +2,9 @@
 
 #include "core/EnumExtensions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 UpgradeSO Item(UpgradeType type, UpgradeRoomType room, MobType mob, std::string sprite, std::string additional,
@@ -50,16 +52,47 @@ std::vector<const MobSO*> FamilyHeads(const std::vector<MobSO>& mobs)
     return heads;
 }
 
+// Later families' health outgrows their damage (x33.6 against x6.7 a family) and their prices outgrow their
+// income (x16.7 against x4.5), so each family gets more rows of a steeper multiplier, priced lower against its
+// first kind's cost, to keep every chapter within about twice the one before. Index: family, Slime first.
+constexpr double kFamilyPriceScale[] = {1, 0.678, 0.255, 0.142, 0.0682, 0.0405, 0.0216, 0.0115, 0.0115};
+
+Curve FamilyCurve(int family, double firstCost)
+{
+    // The first chapter's numbers: +0.25 a row up to 3.25, from ten spawns of its first kind.
+    if (family == 0) return {1, 0.25, 1, firstCost * 10, 1.9};
+    return {1, 0, UpgradeCatalogueAuthoring::kFamilyValueGrowth, firstCost * 10 * kFamilyPriceScale[family],
+            UpgradeCatalogueAuthoring::kFamilyValueGrowth};
+}
+
 void AddFamilyUpgrades(UpgradesDatabase& db, const std::vector<MobSO>& mobs, UpgradeType type, UpgradeRoomType room,
                        const std::string& icon, const std::string& what)
 {
+    int family = 0;
     for (const MobSO* head : FamilyHeads(mobs)) {
-        std::string family(EnumExtensions::GetName(head->MobType));
-        UpgradeSO item = Item(type, room, head->MobType, head->MobSprite, icon, what + " " + family,
-                              "More " + what + " for every " + family + "!");
-        // Worth buying while the player spawns that family: ten spawns of its first kind.
-        FillLevels(item, UpgradeCatalogueAuthoring::kFamilyRows, {1, 0.25, 1, head->MobCost * 10, 1.9});
+        std::string name(EnumExtensions::GetName(head->MobType));
+        UpgradeSO item = Item(type, room, head->MobType, head->MobSprite, icon, what + " " + name,
+                              "More " + what + " for every " + name + "!");
+        const int scaleIndex = std::min<int>(family, std::size(kFamilyPriceScale) - 1);
+        FillLevels(item, UpgradeCatalogueAuthoring::FamilyRows(family), FamilyCurve(scaleIndex, head->MobCost));
         db.UpgradesSO.push_back(std::move(item));
+        ++family;
+    }
+}
+
+// The cap doubles a row. Early rows cost a small part of the cap, so a player who buys them with each offline
+// payment soon covers a few hours of income; from the late rows on a row costs the cap it replaces, so one
+// payment buys at most one more row and the cap settles at a few hours of income instead of running ahead.
+void FillOfflineCoins(UpgradeSO& item)
+{
+    using A = UpgradeCatalogueAuthoring;
+    for (int level = 0; level < A::kOfflineCoinsRows; ++level) {
+        Upgrade row;
+        row.level = level;
+        const double cap = 100 * std::pow(2.0, level);
+        row.value = A::RoundPrice(cap);
+        row.upgradePrice = A::RoundPrice(cap * std::min(1.0, 0.002 * std::pow(1.35, level)));
+        item.Levels.push_back(row);
     }
 }
 } // namespace
@@ -105,7 +138,7 @@ UpgradesDatabase UpgradeCatalogueAuthoring::Generate(const std::vector<MobSO>& m
     // Row 0 is the cap the tutorial grants.
     UpgradeSO offline = Item(IncreaseMaxOfflineCoins, UpgradeRoomType::Additional, MobType::None,
                              "upgrade_offline_coins", "", "Offline coins", "Earn more coins while away.");
-    FillLevels(offline, kOfflineCoinsRows, {100, 0, 2.5, 200, 2.5});
+    FillOfflineCoins(offline);
     db.UpgradesSO.push_back(std::move(offline));
     return db;
 }

@@ -9,6 +9,7 @@
 #include "core/UserJson.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "scenes/MainSceneSettings.h"
 #include "support/TempFolder.h"
 #include "support/TestAssets.h"
 
@@ -254,7 +255,10 @@ TEST_F(GameRunTest, ANightAwayIsPaidOnceAcrossACrashAndARestart)
     };
     ASSERT_EQ(Run("dump\nwait 90\nkill\n"), ExitCode::kOk) << err.str();
     const std::string paidAt = exitOf(OutLines().at(0)); // the main scene's start, however long start-up took
-    EXPECT_GE(Coins(OutLines()[0]), 300 + rate * 8 * 3600) << "the night";
+    // The night is longer than the most the scene pays for, so the whole of that is paid.
+    const int window = MainSceneSettings::Load(TestAssets()).offline.maxOfflineSeconds;
+    ASSERT_LT(window, 6 * 3600);
+    EXPECT_GE(Coins(OutLines()[0]), 300 + rate * window) << "the night";
     const std::string first = Saved();
     const long autosaveAfter = SecondsBetween(paidAt, exitOf(first));
     EXPECT_GT(autosaveAfter, 30) << "the autosave wrote it";

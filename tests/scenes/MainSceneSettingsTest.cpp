@@ -24,10 +24,11 @@ TEST(MainSceneSettings, TheShippedFileHoldsTheDefaults)
     EXPECT_EQ(shipped.offline.canEarnAfterIdle, defaults.offline.canEarnAfterIdle);
     EXPECT_EQ(shipped.offline.secondsToEarnGem, defaults.offline.secondsToEarnGem);
     EXPECT_EQ(shipped.offline.maxOfflineSeconds, defaults.offline.maxOfflineSeconds);
-    // Short breaks and the fast-forward potion pay; a night away pays in full.
+    // Short breaks and the fast-forward potion's hour pay; a longer absence pays two hours, which the offline
+    // coin cap is priced to cover.
     EXPECT_LE(shipped.offline.canEarnAfterIdle, 5 * 60);
     EXPECT_GT(shipped.offline.secondsToEarnGem, 0);
-    EXPECT_GE(shipped.offline.maxOfflineSeconds, 8 * 3600);
+    EXPECT_GE(shipped.offline.maxOfflineSeconds, 3600);
     EXPECT_LE(shipped.offline.maxOfflineSeconds, 24 * 3600);
 }
 

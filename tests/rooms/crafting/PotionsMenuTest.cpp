@@ -1,3 +1,4 @@
+#include "core/LargeNumber.h"
 #include "economy/MultiplayerControllerPanel.h"
 #include "economy/OfflineRewardController.h"
 #include "platform/ui/Button.h"
@@ -169,7 +170,9 @@ TEST_F(PotionsMenuTest, TheRecipeBookListsEveryRecipeAndScrolls)
         ASSERT_EQ(rows[i]->ReceipeElements.size(), recipes[i].resourceTypes.size());
         for (size_t k = 0; k < recipes[i].resourceTypes.size(); ++k) {
             const ResourceToCraft& ingredient = recipes[i].resourceTypes[k];
-            EXPECT_EQ(rows[i]->ReceipeElements[k]->resourceCountText->text, std::to_string(ingredient.resourceCount));
+            // Counts are shown in the short number form, like every amount the player reads ("30.0K").
+            EXPECT_EQ(rows[i]->ReceipeElements[k]->resourceCountText->text,
+                      LargeNumber::ToString(ingredient.resourceCount));
             EXPECT_EQ(rows[i]->ReceipeElements[k]->resourceImage->sprite,
                       ResourcesDB::Instance()->GetResourceSprite(ingredient.resourceType));
         }

@@ -1,0 +1,205 @@
+#include "app/simulation/BalanceReport.h"
+
+#include "core/EnumExtensions.h"
+#include "platform/assets/PngWriter.h"
+#include "platform/sdl/FontLocator.h"
+#include "platform/sdl/SdlFontSet.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace {
+constexpr MobType kFamilies[] = {MobType::Slime, MobType::Zombie, MobType::Skeleton, MobType::Spider, MobType::Creeper,
+                                 MobType::Ember, MobType::Vex,    MobType::Ender,    MobType::Stray};
+
+std::string Family(MobType family)
+{
+    return std::string(EnumExtensions::GetName(family));
+}
+
+// "14 min", "3.2 h", "6.1 d".
+std::string Duration(double seconds)
+{
+    char text[32];
+    if (seconds < 3600)
+        std::snprintf(text, sizeof text, "%.1f min", seconds / 60);
+    else if (seconds < 2 * 86400)
+        std::snprintf(text, sizeof text, "%.1f h", seconds / 3600);
+    else
+        std::snprintf(text, sizeof text, "%.1f d", seconds / 86400);
+    return text;
+}
+
+std::string Number(double value)
+{
+    char text[32];
+    if (value != 0 && (std::fabs(value) >= 1e5 || std::fabs(value) < 0.01))
+        std::snprintf(text, sizeof text, "%.2e", value);
+    else
+        std::snprintf(text, sizeof text, "%.1f", value);
+    return text;
+}
+
+const BalanceReport::Run* Find(const std::vector<BalanceReport::Run>& runs, GameSimulation::Profile profile)
+{
+    for (const auto& run : runs)
+        if (run.profile == profile) return &run;
+    return nullptr;
+}
+} // namespace
+
+std::vector<double> BalanceReport::ChapterSeconds(const GameSimulation::Result& result)
+{
+    std::vector<double> seconds;
+    double before = 0;
+    for (const auto& chapter : result.chapters) {
+        seconds.push_back(chapter.openedAt - before);
+        before = chapter.openedAt;
+    }
+    return seconds;
+}
+
+std::vector<BalanceReport::Check> BalanceReport::Checks(const std::vector<Run>& runs)
+{
+    std::vector<Check> checks;
+    const Run* active = Find(runs, GameSimulation::Profile::Active);
+    if (active && !active->result.chapters.empty()) {
+        const double first = active->result.chapters.front().openedAt;
+        checks.push_back({"first chapter opens in 10-16 min of active play",
+                          first >= kFirstChapterMin && first <= kFirstChapterMax, Duration(first)});
+    }
+    for (const auto& run : runs) {
+        const auto seconds = ChapterSeconds(run.result);
+        double worst = 0;
+        std::string where = "-";
+        for (size_t i = 1; i < seconds.size(); ++i)
+            if (seconds[i] / seconds[i - 1] > worst) {
+                worst = seconds[i] / seconds[i - 1];
+                where = Family(run.result.chapters[i - 1].family);
+            }
+        char measured[96];
+        std::snprintf(measured, sizeof measured, "worst x%.2f (%s chapter)", worst, where.c_str());
+        if (seconds.size() > 1)
+            checks.push_back({std::string("no chapter takes over 2.5x the one before (") +
+                                  GameSimulation::ProfileName(run.profile) + ")",
+                              worst <= kMaxGrowth, measured});
+        int level = -1;
+        bool rising = true;
+        for (const auto& chapter : run.result.chapters) {
+            rising = rising && chapter.level > level;
+            level = chapter.level;
+        }
+        if (!run.result.chapters.empty())
+            checks.push_back(
+                {std::string("the level rises at every chapter (") + GameSimulation::ProfileName(run.profile) + ")",
+                 rising, "level " + std::to_string(run.result.level) + " at the end"});
+    }
+    const Run* regular = Find(runs, GameSimulation::Profile::Regular);
+    if (regular && regular->result.finished) {
+        const double days = regular->result.chapters.back().openedAt / 86400;
+        checks.push_back({"the regular player reaches the last chapter in 21-45 days",
+                          days >= kLastChapterMinDays && days <= kLastChapterMaxDays, Duration(days * 86400)});
+    } else if (regular)
+        checks.push_back({"the regular player reaches the last chapter in 21-45 days", false,
+                          "not reached in " + Duration(regular->result.seconds)});
+    if (regular) {
+        double low = 1e300, high = 0;
+        for (const auto& chapter : regular->result.chapters) {
+            if (chapter.income <= 0) continue;
+            const double hours = chapter.offlineCap / chapter.income / 3600;
+            low = std::min(low, hours);
+            high = std::max(high, hours);
+        }
+        if (high > 0) {
+            char measured[64];
+            std::snprintf(measured, sizeof measured, "%.1f to %.1f h", low, high);
+            checks.push_back({"the offline cap covers 2-8 h of income at every chapter (regular)",
+                              low >= kOfflineCapMinHours && high <= kOfflineCapMaxHours, measured});
+        }
+    }
+    return checks;
+}
+
+std::string BalanceReport::Table(const Run& run)
+{
+    std::string text = std::string("### ") + GameSimulation::ProfileName(run.profile) + " player\n\n";
+    text += "| chapter opens | after | chapter took | played | level | income/s | offline cap | cap covers | "
+            "offline share |\n|---|---|---|---|---|---|---|---|---|\n";
+    const auto seconds = ChapterSeconds(run.result);
+    for (size_t i = 0; i < run.result.chapters.size(); ++i) {
+        const auto& c = run.result.chapters[i];
+        char cover[32] = "-", share[32] = "-";
+        if (c.income > 0) std::snprintf(cover, sizeof cover, "%.1f h", c.offlineCap / c.income / 3600);
+        if (c.earnedCoins > 0) std::snprintf(share, sizeof share, "%.0f%%", 100 * c.offlineCoins / c.earnedCoins);
+        text += "| " + Family(c.family) + " | " + Duration(c.openedAt) + " | " + Duration(seconds[i]) + " | " +
+                Duration(c.playedAt) + " | " + std::to_string(c.level) + " | " + Number(c.income) + " | " +
+                Number(c.offlineCap) + " | " + cover + " | " + share + " |\n";
+    }
+    if (!run.result.finished)
+        text += "\nStopped after " + Duration(run.result.seconds) + " (" + Duration(run.result.played) +
+                " of play), level " + std::to_string(run.result.level) + ".\n";
+    return text;
+}
+
+std::string BalanceReport::Targets(const std::vector<Run>& runs)
+{
+    std::string text = "| target | met | measured |\n|---|---|---|\n";
+    for (const auto& check : Checks(runs))
+        text += "| " + check.what + " | " + (check.met ? "yes" : "**no**") + " | " + check.measured + " |\n";
+    return text;
+}
+
+bool BalanceReport::WritePlot(const std::vector<Run>& runs, const std::string& path)
+{
+    constexpr int kWidth = 960, kHeight = 540, kLeft = 90, kRight = 30, kTop = 60, kBottom = 70;
+    const Rgba kPaper{250, 247, 240, 255}, kInk{40, 40, 48, 255}, kGrid{214, 208, 196, 255};
+    const Rgba kColours[] = {{214, 106, 58, 255}, {70, 128, 196, 255}};
+    RgbaImage image(kWidth, kHeight, kPaper);
+    std::unique_ptr<SdlFontSet> fonts;
+    try {
+        fonts = std::make_unique<SdlFontSet>(FontLocator::Find(FontLocator::DefaultDirectories(), true));
+    } catch (const std::exception&) {
+        // Without a font the plot still shows its bars.
+    }
+    auto label = [&](const std::string& text, int x, int y, int size, bool centred) {
+        if (!fonts) return;
+        RgbaImage glyphs = fonts->Render(text, size, false, 0, kInk);
+        image.Draw(glyphs, centred ? x - glyphs.Width() / 2 : x, y);
+    };
+    // Log scale from 1 minute to 100 days.
+    const double lowest = std::log10(60.0), highest = std::log10(100 * 86400.0);
+    const int plotHeight = kHeight - kTop - kBottom;
+    auto y = [&](double seconds) {
+        const double f = (std::log10(std::max(seconds, 60.0)) - lowest) / (highest - lowest);
+        return kTop + plotHeight - static_cast<int>(std::lround(f * plotHeight));
+    };
+    const std::pair<double, const char*> ticks[] = {{60, "1 min"},        {600, "10 min"},  {3600, "1 h"},
+                                                    {36000, "10 h"},      {86400, "1 day"}, {864000, "10 days"},
+                                                    {8640000, "100 days"}};
+    for (const auto& [seconds, text] : ticks) {
+        image.FillRect(kLeft, y(seconds), kWidth - kLeft - kRight, 1, kGrid);
+        label(text, 8, y(seconds) - 8, 13, false);
+    }
+    label("Time each chapter takes (log scale)", kWidth / 2, 14, 18, true);
+    const int families = static_cast<int>(std::size(kFamilies)) - 1; // the last chapter is where the runs end
+    const int column = (kWidth - kLeft - kRight) / families;
+    for (int f = 0; f < families; ++f)
+        label(Family(kFamilies[f]), kLeft + column * f + column / 2, kHeight - kBottom + 8, 13, true);
+    for (size_t r = 0; r < runs.size(); ++r) {
+        const auto seconds = ChapterSeconds(runs[r].result);
+        const int barWidth = column / 3;
+        for (size_t i = 0; i < seconds.size() && static_cast<int>(i) < families; ++i) {
+            const int x = kLeft + column * static_cast<int>(i) + column / 2 - barWidth + static_cast<int>(r) * barWidth;
+            const int top = y(seconds[i]);
+            image.FillRect(x, top, barWidth - 2, kTop + plotHeight - top, kColours[r % 2]);
+        }
+        const int keyX = kLeft + 20 + static_cast<int>(r) * 200;
+        image.FillRect(keyX, kHeight - 28, 16, 16, kColours[r % 2]);
+        label(std::string(GameSimulation::ProfileName(runs[r].profile)) + " player", keyX + 22, kHeight - 30, 14,
+              false);
+    }
+    image.FillRect(kLeft, kTop + plotHeight, kWidth - kLeft - kRight, 1, kInk);
+    return PngWriter::WriteFile(path, image);
+}

@@ -1,0 +1,156 @@
+#include "app/simulation/GameSimulation.h"
+
+#include "app/simulation/GreedyPlayer.h"
+#include "app/simulation/PlaySession.h"
+#include "board/MobsDatabase.h"
+#include "core/EnumExtensions.h"
+#include "core/LocalDateTime.h"
+#include "core/RuntimeDB.h"
+#include "core/records/User.h"
+#include "platform/PreferenceStore.h"
+#include "platform/Random.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace {
+constexpr double kDay = 24 * 3600.0;
+constexpr double kSessionSeconds = 600;
+constexpr double kSessionStarts[] = {8 * 3600.0, 13 * 3600.0, 20 * 3600.0};
+// The first start: a winter morning, as good as any other day.
+constexpr long long kFirstMorning = 20440LL * 86400 + 8 * 3600; // 2025-12-18 08:00:00
+
+// Watches the record between the player's moves.
+class Observer {
+public:
+    explicit Observer(GameSimulation::Result& result) : result_(result) {}
+
+    // A new session started `worldAt` seconds after the first one; the record now holds the offline pay.
+    void SessionStarted(double coinsBefore)
+    {
+        const double coins = Coins();
+        if (coinsBefore >= 0 && coins > coinsBefore) {
+            offline_ += coins - coinsBefore;
+            earned_ += coins - coinsBefore;
+        }
+        last_ = coins;
+    }
+
+    // Returns the family of a chapter that opened since the last look, or None.
+    MobType Look(double worldAt, double playedAt)
+    {
+        const double coins = Coins();
+        if (coins > last_) earned_ += coins - last_; // spending is not earning
+        last_ = coins;
+        const MobSO* boss = MobsDatabase::Instance()->GetMobByID(User().userProgress.DungeonProgress.Mob._id);
+        if (!boss || boss->MobType <= family_) return MobType::None;
+        family_ = boss->MobType;
+        if (family_ == MobType::Slime) return MobType::None; // the first chapter is open from the start
+        const auto& progress = User().userProgress;
+        result_.chapters.push_back({family_, worldAt, playedAt, progress.Level.userLevel,
+                                    progress.Income.coinsPerSecond, progress.OfflineEarning.maxCoinsAmount, offline_,
+                                    earned_});
+        offline_ = earned_ = 0;
+        return family_;
+    }
+
+    double Coins() const { return User().currency.Coins._value; }
+    static ::User& User() { return *RuntimeDB::localUser; }
+
+private:
+    GameSimulation::Result& result_;
+    MobType family_ = MobType::None;
+    double last_ = 0, offline_ = 0, earned_ = 0;
+};
+
+// A data folder of the run's own, gone with it.
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "blockmerge-sim-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder in " + pattern);
+        path_ = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+PlaySession::Options SessionAt(const GameSimulation::Options& options, const ScratchFolder& folder,
+                               IPreferenceStore& prefs, double worldAt)
+{
+    PlaySession::Options session;
+    session.dataFolder = folder.path();
+    session.assets = options.assets;
+    session.prefs = &prefs;
+    session.frameSeconds = options.frameSeconds;
+    session.clockStart = LocalDateTime::FromSeconds(kFirstMorning + static_cast<long long>(worldAt));
+    return session;
+}
+} // namespace
+
+const char* GameSimulation::ProfileName(Profile profile)
+{
+    return profile == Profile::Active ? "active" : "regular";
+}
+
+GameSimulation::Result GameSimulation::Run(const Options& options)
+{
+    Random::Seed(options.seed);
+    Result result;
+    Observer observer(result);
+    MemoryPreferenceStore prefs;
+    ScratchFolder folder;
+    GreedyPlayer::Pace pace;
+    pace.buysOfflineCap = options.profile == Profile::Regular;
+    double world = 0, played = 0, coinsAtLeave = -1, nextReport = 3600;
+    for (int session = 0; !result.finished && world < options.limitSeconds; ++session) {
+        const double length = options.profile == Profile::Active ? options.limitSeconds : kSessionSeconds;
+        if (options.profile == Profile::Regular) {
+            const double day = static_cast<double>(session / 3) * kDay;
+            world = day + kSessionStarts[session % 3];
+            world -= kSessionStarts[0]; // day 0 begins with the first session
+        }
+        PlaySession game(SessionAt(options, folder, prefs, world));
+        if (!game.Start()) {
+            std::fprintf(stderr, "simulate: the main scene did not come up\n");
+            break;
+        }
+        observer.SessionStarted(coinsAtLeave);
+        const double began = world, playedBefore = played;
+        GreedyPlayer::Trace trace;
+        if (options.trace)
+            trace = [&options, began](double seconds, const std::string& move, bool done) {
+                options.trace(began + seconds, move, done);
+            };
+        GreedyPlayer player(game, pace, trace);
+        while (game.Seconds() < length && !result.finished) {
+            player.Act();
+            world = began + game.Seconds();
+            played = playedBefore + game.Seconds();
+            const MobType opened = observer.Look(world, played);
+            if (opened != MobType::None && options.progress)
+                options.progress(std::string("chapter ") + std::string(EnumExtensions::GetName(opened)) + " opened");
+            if (opened != MobType::None && opened >= options.lastChapter) result.finished = true;
+            if (played >= nextReport && options.progress) {
+                options.progress("played " + std::to_string(static_cast<int>(played / 3600)) + " h");
+                nextReport += 3600;
+            }
+            if (world >= options.limitSeconds) break;
+        }
+        result.level = Observer::User().userProgress.Level.userLevel;
+        coinsAtLeave = observer.Coins();
+        game.Leave();
+    }
+    result.seconds = world;
+    result.played = played;
+    return result;
+}

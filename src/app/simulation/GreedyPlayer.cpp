@@ -1,0 +1,330 @@
+#include "app/simulation/GreedyPlayer.h"
+
+#include "app/simulation/PlaySession.h"
+#include "board/MobsDatabase.h"
+#include "core/EnumExtensions.h"
+#include "core/RuntimeDB.h"
+#include "core/records/User.h"
+#include "economy/UpgradesDatabase.h"
+#include "economy/UserProgressDatabase.h"
+#include "tutorial/TutorialManager.h"
+#include "ui/MainCameraController.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+std::string Name(auto value)
+{
+    return std::string(EnumExtensions::GetName(value));
+}
+
+template <class Cells> std::vector<PlayerCell> SlotsOf(const Cells& cells, const std::string& prefix)
+{
+    std::vector<PlayerCell> slots;
+    const auto& kinds = *MobsDatabase::Instance();
+    for (const auto& cell : cells)
+        slots.push_back({prefix + std::to_string(cell.index), cell.Mob._id.empty() ? -1 : kinds.IndexOf(cell.Mob._id)});
+    return slots;
+}
+} // namespace
+
+GreedyPlayer::GreedyPlayer(PlaySession& session, Pace pace, Trace trace)
+    : session_(session), pace_(pace), trace_(std::move(trace))
+{
+}
+
+void GreedyPlayer::Act()
+{
+    if (DismissCovers() || FollowTutorial()) return;
+    if (MainCameraController::ActiveRoom != RoomType::Main) GoTo(RoomType::Main);
+    if (ClearStrip() || Merge()) return;
+    // The first fighter comes before the spawners, the spawners before a second fighter.
+    const auto fighters = Fighters();
+    const bool anyFighter =
+        std::any_of(fighters.begin(), fighters.end(), [](const PlayerCell& s) { return s.kind >= 0; });
+    if (!anyFighter && StaffDungeon()) return;
+    if (StaffSpawners() || StaffDungeon() || BuyUpgrade() || ClaimGoals() || DrinkPotions() || TendMines() || Brew() ||
+        Spawn() || SellSpare())
+        return;
+    TapDungeon();
+}
+
+bool GreedyPlayer::DismissCovers()
+{
+    for (const char* prefix : {"acceptBtn:", "keepThisDeviceButton:", "AdCloseButton", "okButton:", "CollectButton",
+                               "TutorialHelpButton:", "closeButton:"}) {
+        const std::string name = session_.FirstStartingWith(prefix);
+        if (!name.empty()) return Hand("click " + name);
+    }
+    return false;
+}
+
+// The tutorial lets through only the move its panel asks for.
+bool GreedyPlayer::FollowTutorial()
+{
+    const TutorialManager* tutorial = TutorialManager::Instance.get();
+    if (!tutorial || tutorial->HasEnded()) return false;
+    switch (tutorial->stepNumber) {
+    case 1:
+    case 2:
+    case 6: return Hand("click SpawnButton");
+    case 3: return Merge();
+    case 4: return Hand("drag mob:" + std::to_string(std::max(0, OccupiedBoardCell())) + " spawner:0");
+    case 7: return Hand("drag mob:" + std::to_string(std::max(0, OccupiedBoardCell())) + " transition:0");
+    case 8:
+        // The camera takes the player to the dungeon by itself.
+        if (MainCameraController::ActiveRoom != RoomType::Dungeon) {
+            session_.Wait(pace_.actionSeconds);
+            return true;
+        }
+        return Hand("drag transition:0 fighting:0");
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+        if (session_.Shows("UseDivideHealthPotionButton")) return Hand("click UseDivideHealthPotionButton");
+        session_.Click("DamageButton");
+        session_.Wait(pace_.tapSeconds);
+        return true;
+    default:
+        if (trace_) {
+            std::string all;
+            for (const auto& t : session_.Targets()) all += t + " ";
+            trace_(session_.Seconds(), "tutorial step " + std::to_string(tutorial->stepNumber) + ": " + all, true);
+        }
+        session_.Wait(pace_.actionSeconds);
+        return true;
+    }
+}
+
+bool GreedyPlayer::Merge()
+{
+    // Highest kinds first: they make the best fighters and earners.
+    const auto board = Board();
+    int bestKind = -1;
+    std::string from, to;
+    for (size_t i = 0; i < board.size(); ++i)
+        for (size_t j = i + 1; j < board.size(); ++j)
+            if (board[i].kind >= 0 && board[i].kind == board[j].kind && board[i].kind > bestKind &&
+                CanMerge(board[i].kind)) {
+                bestKind = board[i].kind;
+                from = board[i].target;
+                to = board[j].target;
+            }
+    return bestKind >= 0 && Hand("drag " + from + " " + to);
+}
+
+bool GreedyPlayer::StaffDungeon()
+{
+    const auto fighters = Fighters();
+    if (fighters.empty()) return false;
+    auto weakest = std::min_element(fighters.begin(), fighters.end(),
+                                    [](const PlayerCell& a, const PlayerCell& b) { return a.kind < b.kind; });
+    const auto board = Board();
+    auto best = std::max_element(board.begin(), board.end(),
+                                 [](const PlayerCell& a, const PlayerCell& b) { return a.kind < b.kind; });
+    if (best == board.end() || best->kind < 0 || best->kind <= weakest->kind) return false;
+    if (!SendThroughStrip(best->target, RoomType::Dungeon, weakest->target)) return false;
+    TapDungeon();
+    return true;
+}
+
+bool GreedyPlayer::StaffSpawners()
+{
+    const auto spawners = Spawners();
+    if (spawners.empty()) return false;
+    auto weakest = std::min_element(spawners.begin(), spawners.end(),
+                                    [](const PlayerCell& a, const PlayerCell& b) { return a.kind < b.kind; });
+    const auto board = Board();
+    auto best = std::max_element(board.begin(), board.end(),
+                                 [](const PlayerCell& a, const PlayerCell& b) { return a.kind < b.kind; });
+    if (best == board.end() || best->kind < 0 || best->kind <= weakest->kind) return false;
+    if (weakest->kind < 0) return Hand("drag " + best->target + " " + weakest->target);
+    // A mob that arrives by a swap would earn at the old rate until the next move: move out, then in.
+    const int free = FreeBoardCell();
+    if (free < 0) return false;
+    return Hand("drag " + weakest->target + " mob:" + std::to_string(free));
+}
+
+std::vector<GreedyPlayer::Offer> GreedyPlayer::Offers() const
+{
+    std::vector<Offer> offers;
+    const auto& catalogue = *UpgradesDatabase::Instance();
+    auto& progress = Record().userProgress;
+    auto offer = [&](UpgradeType type, MobType family, UpgradeRoomType room, const char* tab, bool allowed) {
+        const UpgradeSO* item = catalogue.Find(type, family, PotionType::None, room);
+        const Upgrade* entry = progress.Upgrades.Find(type, family, PotionType::None, room);
+        if (!allowed || !item || !entry || !item->HasNextLevel(entry->level)) return;
+        offers.push_back({type, family, room, item->Levels[entry->level].upgradePrice, tab});
+    };
+    using enum UpgradeType;
+    offer(BuyNewMobCell, MobType::None, UpgradeRoomType::Main, "Main",
+          static_cast<int>(progress.MobCells.size()) < progress.CanUnlockedMobsCells);
+    offer(BuyNewSpawnerCell, MobType::None, UpgradeRoomType::Main, "Main",
+          static_cast<int>(progress.SpawnerCells.size()) < progress.CanUnlockedSpawnerCells);
+    offer(BuyNewFightingCell, MobType::None, UpgradeRoomType::Fighting, "Fighting",
+          static_cast<int>(progress.FightCells.size()) < progress.CanUnlockedFightingCells);
+    std::vector<MobType> earning, fighting;
+    for (const auto& slot : Spawners())
+        if (slot.kind >= 0) earning.push_back(Kinds()[slot.kind].MobType);
+    for (const auto& slot : Fighters())
+        if (slot.kind >= 0) fighting.push_back(Kinds()[slot.kind].MobType);
+    std::sort(earning.begin(), earning.end());
+    earning.erase(std::unique(earning.begin(), earning.end()), earning.end());
+    std::sort(fighting.begin(), fighting.end());
+    fighting.erase(std::unique(fighting.begin(), fighting.end()), fighting.end());
+    for (MobType family : earning) offer(IncreaseMaxSpawnerCellsIncome, family, UpgradeRoomType::Main, "Main", true);
+    for (MobType family : fighting)
+        offer(IncreaseMaxFightingCellsDPS, family, UpgradeRoomType::Fighting, "Fighting", true);
+    offer(IncreaseMaxMiningCellsCount, MobType::None, UpgradeRoomType::Mining, "Main", MiningCellsAllowed());
+    offer(IncreaseMaxOfflineCoins, MobType::None, UpgradeRoomType::Additional, "Additional", pace_.buysOfflineCap);
+    std::sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.price < b.price; });
+    return offers;
+}
+
+bool GreedyPlayer::BuyUpgrade()
+{
+    if (session_.Seconds() < nextUpgradeLook_) return false;
+    const auto offers = Offers();
+    const double coins = Record().currency.Coins._value;
+    if (offers.empty() || offers.front().price > coins) return false;
+    const Offer& pick = offers.front();
+    if (!Hand("click UpgradesButton")) return false;
+    Hand("click UpgradesTab:" + pick.tab);
+    const bool bought = Hand("click UpgradeElement:" + Name(pick.type) + ":" + Name(pick.family));
+    Hand("click closeButton:UpgradesPanel");
+    // A row that could not be pressed is looked at again later, not every moment.
+    if (!bought) nextUpgradeLook_ = session_.Seconds() + 30;
+    return bought;
+}
+
+bool GreedyPlayer::Spawn()
+{
+    if (FreeBoardCell() < 0) return false;
+    const auto& progress = Record().userProgress;
+    const int kind = MobsDatabase::Instance()->IndexOf(progress.CurrentMob._id);
+    if (kind < 0) return false;
+    const double price = Kinds()[kind].MobCost;
+    const double coins = Record().currency.Coins._value;
+    // An upgrade that half a minute of income would pay for is worth waiting for.
+    double reserve = 0;
+    const auto offers = Offers();
+    if (!offers.empty() && offers.front().price - coins <= progress.Income.coinsPerSecond * 30)
+        reserve = offers.front().price;
+    if (coins - price < reserve) return false;
+    return Hand("click SpawnButton");
+}
+
+bool GreedyPlayer::SellSpare()
+{
+    if (FreeBoardCell() >= 0) return false;
+    // The lowest mob goes, but one of the spawn kind stays for the next spawn to merge with.
+    const int spawnKind = MobsDatabase::Instance()->IndexOf(Record().userProgress.CurrentMob._id);
+    const auto board = Board();
+    const PlayerCell* lowest = nullptr;
+    for (const auto& cell : board)
+        if (cell.kind >= 0 && cell.kind != spawnKind && (!lowest || cell.kind < lowest->kind)) lowest = &cell;
+    if (!lowest) return false;
+    return Hand("drag " + lowest->target + " sell");
+}
+
+bool GreedyPlayer::ClearStrip()
+{
+    for (const auto& cell : Record().userProgress.TransitionCells) {
+        if (cell.Mob._id.empty()) continue;
+        const std::string strip = "transition:" + std::to_string(cell.index);
+        const int free = FreeBoardCell();
+        return Hand("drag " + strip + (free >= 0 ? " mob:" + std::to_string(free) : std::string(" sell")));
+    }
+    return false;
+}
+
+void GreedyPlayer::TapDungeon()
+{
+    GoTo(RoomType::Dungeon);
+    if (session_.Shows("UseDivideHealthPotionButton")) Hand("click UseDivideHealthPotionButton");
+    for (double spent = 0; spent < pace_.tapBurstSeconds; spent += pace_.tapSeconds) {
+        if (DismissCovers()) continue;
+        if (session_.Shows("DamageButton")) session_.Click("DamageButton");
+        if (trace_ && spent == 0) trace_(session_.Seconds(), "taps", true);
+        session_.Wait(pace_.tapSeconds);
+    }
+}
+
+void GreedyPlayer::GoTo(RoomType room)
+{
+    if (MainCameraController::ActiveRoom == room) return;
+    // The room menu may still be open from before: a second press would close it.
+    const std::string button = "RoomButton:" + Name(room);
+    if (!session_.Shows(button) && !Hand("click RoomMenuButton")) return;
+    if (!Hand("click " + button) && trace_) {
+        std::string all;
+        for (const auto& t : session_.Targets()) all += t + " ";
+        trace_(session_.Seconds(), "no way to " + button + " among " + all, false);
+    }
+    session_.Wait(0.8);
+}
+
+bool GreedyPlayer::Hand(const std::string& line)
+{
+    const bool done = session_.Do(line);
+    if (trace_) trace_(session_.Seconds(), line, done);
+    session_.Wait(pace_.actionSeconds);
+    return done;
+}
+
+User& GreedyPlayer::Record() const
+{
+    return *RuntimeDB::localUser;
+}
+
+const std::vector<MobSO>& GreedyPlayer::Kinds() const
+{
+    return MobsDatabase::Instance()->MobSO;
+}
+
+std::vector<PlayerCell> GreedyPlayer::Board() const
+{
+    return SlotsOf(Record().userProgress.MobCells, "mob:");
+}
+std::vector<PlayerCell> GreedyPlayer::Spawners() const
+{
+    return SlotsOf(Record().userProgress.SpawnerCells, "spawner:");
+}
+std::vector<PlayerCell> GreedyPlayer::Fighters() const
+{
+    return SlotsOf(Record().userProgress.FightCells, "fighting:");
+}
+
+bool GreedyPlayer::MiningCellsAllowed() const
+{
+    const auto& progress = Record().userProgress;
+    const OpenProgressByLevel* row = UserProgressDatabase::Instance()->GetProgressByLevel(progress.Level.userLevel);
+    return row && static_cast<int>(progress.MiningCells.size()) < row->miningCells;
+}
+
+int GreedyPlayer::OccupiedBoardCell() const
+{
+    for (const auto& cell : Record().userProgress.MobCells)
+        if (!cell.Mob._id.empty()) return cell.index;
+    return -1;
+}
+
+int GreedyPlayer::FreeBoardCell() const
+{
+    for (const auto& cell : Record().userProgress.MobCells)
+        if (cell.Mob._id.empty()) return cell.index;
+    return -1;
+}
+
+bool GreedyPlayer::CanMerge(int kind) const
+{
+    if (kind + 1 >= static_cast<int>(Kinds().size())) return false;
+    const auto& progress = Record().userProgress;
+    const auto& kinds = *MobsDatabase::Instance();
+    const MobType next = Kinds()[kind + 1].MobType;
+    const MobSO* spawn = kinds.GetMobByID(progress.CurrentMob._id);
+    const MobSO* boss = kinds.GetMobByID(progress.DungeonProgress.Mob._id);
+    return (spawn && next <= spawn->MobType) || (boss && next == boss->MobType);
+}

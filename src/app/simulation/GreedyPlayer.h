@@ -1,0 +1,98 @@
+#pragma once
+#include "core/Enums.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class PlaySession;
+struct MobSO;
+struct User;
+
+// A cell as the player sees it: the name to drag it by and the catalogue position of its mob (-1: empty).
+struct PlayerCell {
+    std::string target;
+    int kind = -1;
+};
+
+// A player who always does the most useful thing that can be done now, in this order:
+//   1. close whatever covers the game (pop-ups, the offline reward, the privacy notice) and follow the
+//      tutorial's help button;
+//   2. merge the two best equal mobs on the board;
+//   3. send the best mob to an empty fighting cell, or in place of a fighter of a lower kind;
+//   4. fill an empty spawner cell with the best mob left on the board, or free a spawner cell whose mob
+//      earns less than the best one on the board;
+//   5. buy the cheapest upgrade it can afford among the cells, the income and damage of the families it
+//      fights with and spawns, and the offline coin cap;
+//   6. spawn, keeping back what a soon-affordable upgrade costs;
+//   7. sell the lowest mob when the board is full and nothing can merge;
+//   8. otherwise tap the dungeon's damage button for a while.
+// Mining and crafting: once their rooms open it keeps its cheapest mobs mining, unlocks the next
+// resource, brews the potion it can afford and drinks it. Every two minutes it collects the rewards of
+// its daily tasks and achievements.
+class GreedyPlayer {
+public:
+    struct Pace {
+        double actionSeconds = 0.6; // a player's hand between two moves
+        double tapSeconds = 0.5;    // between two taps on the damage button
+        double tapBurstSeconds = 10;
+        bool buysOfflineCap = true; // a player who never leaves has no use for it
+    };
+    // Hears every move with the play time it was made at.
+    using Trace = std::function<void(double seconds, const std::string& move, bool done)>;
+
+    GreedyPlayer(PlaySession& session, Pace pace, Trace trace = {});
+
+    // One decision and its action; plays the time it takes.
+    void Act();
+
+private:
+    bool DismissCovers();
+    bool FollowTutorial();
+    bool Merge();
+    bool StaffDungeon();
+    bool StaffSpawners();
+    bool BuyUpgrade();
+    bool Spawn();
+    bool SellSpare();
+    bool ClearStrip();
+    void TapDungeon();
+    bool TendMines();
+    bool UnlockResource();
+    std::vector<ResourceType> NeededResources() const;
+    bool Brew();
+    bool DrinkPotions();
+    bool ClaimGoals();
+    // Carries a mob over the transition strip to a cell of another room (and leaves the player there).
+    bool SendThroughStrip(const std::string& from, RoomType room, const std::string& to);
+
+    void GoTo(RoomType room);
+    bool Hand(const std::string& line);
+
+    User& Record() const;
+    const std::vector<MobSO>& Kinds() const;
+    std::vector<PlayerCell> Board() const;
+    std::vector<PlayerCell> Spawners() const;
+    std::vector<PlayerCell> Fighters() const;
+    int FreeBoardCell() const;
+    int OccupiedBoardCell() const;
+    bool MiningCellsAllowed() const;
+    bool CanMerge(int kind) const;
+
+    struct Offer {
+        UpgradeType type;
+        MobType family;
+        UpgradeRoomType room;
+        double price;
+        std::string tab;
+    };
+    std::vector<Offer> Offers() const;
+
+    PlaySession& session_;
+    Pace pace_;
+    Trace trace_;
+    double nextUpgradeLook_ = 0;
+    double nextMineLook_ = 0;
+    double nextBrewLook_ = 0;
+    double nextGoalsLook_ = 0;
+};
