@@ -12,7 +12,7 @@ constexpr double kMinute = 60, kHour = 3600, kDay = 86400;
 
 // A run whose chapters opened at these times, with this level, income and offline cap at each.
 GameSimulation::Result Played(std::vector<double> openedAt, double income = 10, double capHours = 4,
-                           std::vector<int> levels = {})
+                              std::vector<int> levels = {})
 {
     GameSimulation::Result result;
     MobType family = MobType::Zombie;
@@ -46,7 +46,10 @@ struct Case {
     std::string failing; // start of the one check that fails; empty: all are met
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const Case& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class BalanceChecksTest : public ::testing::TestWithParam<Case> {};
 
@@ -65,15 +68,17 @@ const double kRegularScale = 24 * kDay / Steady().back(); // the steady pace str
 INSTANTIATE_TEST_SUITE_P(
     Targets, BalanceChecksTest,
     ::testing::Values(
-        Case{"all_met",
-             {{Profile::Active, Played(Steady())}, {Profile::Regular, Played(Steady(13 * kMinute, 1.5, kRegularScale))}},
-             ""},
+        Case{
+            "all_met",
+            {{Profile::Active, Played(Steady())}, {Profile::Regular, Played(Steady(13 * kMinute, 1.5, kRegularScale))}},
+            ""},
         Case{"first_chapter_too_quick", {{Profile::Active, Played(Steady(9 * kMinute))}}, "first chapter"},
         Case{"first_chapter_too_slow", {{Profile::Active, Played(Steady(17 * kMinute))}}, "first chapter"},
         Case{"a_chapter_grows_too_much",
              {{Profile::Active, Played({13 * kMinute, 30 * kMinute, 90 * kMinute})}},
              "no chapter takes over 2.5x the one before (active)"},
-        Case{"level_stalls", {{Profile::Active, Played(Steady(), 10, 4, {3, 6, 6, 9, 10, 11, 12, 13})}},
+        Case{"level_stalls",
+             {{Profile::Active, Played(Steady(), 10, 4, {3, 6, 6, 9, 10, 11, 12, 13})}},
              "the level rises"},
         Case{"regular_too_slow",
              {{Profile::Regular, Played(Steady(13 * kMinute, 1.5, 50 * kDay / Steady().back()))}},
