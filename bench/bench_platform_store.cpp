@@ -5,7 +5,8 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-// The player record is saved after every change, so this is the price of one tap.
+// The player record is saved after every change, so this is the price of one tap (to the main thread:
+// the disk is written behind it).
 void BM_SqliteStoreWrite20KB(benchmark::State& state)
 {
     TempFolder folder;
@@ -40,6 +41,7 @@ void BM_SqliteStoreRead20KB(benchmark::State& state)
     TempFolder folder;
     SqlitePreferenceStore store(folder.Path());
     store.SetString("USER", std::string(20 * 1024, 'x'));
+    store.Flush(); // from the file, not from the changes still waiting
     for (auto _ : state) benchmark::DoNotOptimize(store.GetString("USER"));
 }
 BENCHMARK(BM_SqliteStoreRead20KB);

@@ -61,6 +61,7 @@ int main(int argc, char** argv)
         SqlitePreferenceStore prefs(argv[1]);
         const User user = ReturningPlayer(argv[2]);
         prefs.SetString("USER", UserJson::Write(user));
+        prefs.Flush();
         std::printf("%s: %.2f coins a second, %.2f damage a second, offline cap %.0f coins, left at %s\n", argv[1],
                     user.userProgress.Income.coinsPerSecond, user.userProgress.DungeonProgress.damagePerSecond,
                     user.userProgress.OfflineEarning.maxCoinsAmount, argv[2]);

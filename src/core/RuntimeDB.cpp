@@ -45,9 +45,23 @@ bool RuntimeDB::SaveUser()
 {
     if (!canDebug || !localUser) return false;
     try {
+        PreferenceBatch together(Engine::Current().prefs());
         PlayerPrefs::SetString(kUserKey, UserJson::Write(*localUser));
         PlayerPrefs::SetString(kSavedAtKey, LocalDateTime::NowText());
         lastSaveError.clear();
+        return true;
+    } catch (const std::exception& error) {
+        lastSaveError = error.what();
+        ReportSaveError(std::string("Cannot save the player record: ") + error.what());
+        return false;
+    }
+}
+
+bool RuntimeDB::SaveUserToDisk()
+{
+    if (!SaveUser()) return false;
+    try {
+        PlayerPrefs::Save();
         return true;
     } catch (const std::exception& error) {
         lastSaveError = error.what();
@@ -102,6 +116,7 @@ bool RuntimeDB::KeepText(const std::string& key, const std::string& text)
 bool RuntimeDB::KeepTextIn(IPreferenceStore& store, const std::string& key, const std::string& text)
 {
     try {
+        PreferenceBatch together(store);
         if (std::optional<std::string> previous = store.GetString(key)) {
             if (*previous == text) return true;
             int number = 1;
@@ -202,7 +217,8 @@ void RuntimeDB::OnApplicationPause(bool /*paused*/)
     // Pausing and resuming are treated alike.
     if (!canDebug) return;
     OnCheckpointSave.Raise();
-    if (!SaveUser()) return;
+    // The app may be stopped for good after a pause: the record must be on disk before it goes on.
+    if (!SaveUserToDisk()) return;
     try {
         saveToCloud.Invoke();
     } catch (const std::exception& error) {

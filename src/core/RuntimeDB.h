@@ -51,8 +51,11 @@ public:
 
     // Writes the record as its JSON text under "USER" when saving is allowed and a record exists.
     // Never throws: a store that refuses the write is logged at error level, the in-memory record stays
-    // as it is, and the result is false. True when the text was written.
+    // as it is, and the result is false. True when the store took the text (with the save time, as one
+    // batch); it reaches the disk behind the game's back.
     static bool SaveUser();
+    // SaveUser(), then waits until the record is on disk; a write that fails there counts as a failed save.
+    static bool SaveUserToDisk();
 
     // Reads, repairs and installs the stored record, resets its boosts, marks the holder as loaded, then
     // asks for a save. Bytes that are not UTF-8 read as U+FFFD. Text that cannot be read as a record is

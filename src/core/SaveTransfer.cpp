@@ -172,11 +172,15 @@ std::optional<std::string> SaveTransfer::StoredText(const IPreferenceStore& stor
 void SaveTransfer::StoreImport(IPreferenceStore& store, const Checked& checked)
 {
     if (!checked.ok()) throw std::logic_error("an import that was refused cannot be stored");
-    if (auto current = store.GetString(RuntimeDB::kUserKey))
-        if (!RuntimeDB::KeepTextIn(store, kReplacedKey, *current))
-            throw std::runtime_error(std::string("cannot keep the current record under \"") + kReplacedKey + "\"");
-    store.SetString(RuntimeDB::kUserKey, checked.text);
-    store.SetString(RuntimeDB::kSavedAtKey, LocalDateTime::NowText());
+    {
+        PreferenceBatch together(store);
+        if (auto current = store.GetString(RuntimeDB::kUserKey))
+            if (!RuntimeDB::KeepTextIn(store, kReplacedKey, *current))
+                throw std::runtime_error(std::string("cannot keep the current record under \"") + kReplacedKey + "\"");
+        store.SetString(RuntimeDB::kUserKey, checked.text);
+        store.SetString(RuntimeDB::kSavedAtKey, LocalDateTime::NowText());
+    }
+    store.Flush();
 }
 
 bool SaveTransfer::InstallInGame(Checked checked)

@@ -79,6 +79,10 @@ void PlayerPrefs::DeleteKey(const std::string& key)
 {
     Engine::Current().prefs().DeleteKey(key);
 }
+void PlayerPrefs::Save()
+{
+    Engine::Current().prefs().Flush();
+}
 
 namespace {
 std::string& Language()

@@ -1,7 +1,8 @@
 #include "platform/SqlitePreferenceStore.h"
 
 #include "platform/Log.h"
-#include "platform/WalCheckpointer.h"
+#include "platform/PreferenceWriter.h"
+#include "platform/SqliteSupport.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -14,37 +15,13 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-std::string Quoted(const fs::path& path)
-{
-    return "'" + path.string() + "'";
-}
+using namespace SqliteSupport;
 
+namespace {
 bool IsCorruption(int code)
 {
     const int primary = code & 0xff;
     return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-}
-
-// Leaves a statement ready for its next use however the step ended.
-class ResetOnExit {
-public:
-    explicit ResetOnExit(sqlite3_stmt* statement) : statement_(statement) {}
-    ~ResetOnExit()
-    {
-        sqlite3_reset(statement_);
-        sqlite3_clear_bindings(statement_);
-    }
-    ResetOnExit(const ResetOnExit&) = delete;
-    ResetOnExit& operator=(const ResetOnExit&) = delete;
-
-private:
-    sqlite3_stmt* statement_;
-};
-
-void BindText(sqlite3_stmt* statement, int index, const std::string& text)
-{
-    sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
 // Like rename(2), but never replaces an existing file: a name taken by an earlier backup is skipped.
@@ -74,31 +51,6 @@ fs::path WithSuffix(const fs::path& path, const char* suffix)
 {
     return fs::path(path.string() + suffix);
 }
-
-// Waits out a lock for up to a second, as a busy timeout would, but in short naps. (A busy timeout
-// also makes SQLite block on file locks it would otherwise only try, so a save would sit out the
-// worker's whole checkpoint.)
-int WaitBriefly(void*, int attempts)
-{
-    constexpr int kShortNaps = 20, kShortNapMicros = 100, kNapMicros = 1000;
-    constexpr long kLimitMicros = long{SqlitePreferenceStore::kBusyWaitMilliseconds} * 1000;
-    const long waited = attempts < kShortNaps
-                            ? long{attempts} * kShortNapMicros
-                            : long{kShortNaps} * kShortNapMicros + long{attempts - kShortNaps} * kNapMicros;
-    if (waited >= kLimitMicros) return 0;
-    ::usleep(attempts < kShortNaps ? kShortNapMicros : kNapMicros);
-    return 1;
-}
-
-// After every commit on the main connection: hands the checkpoint to the worker once the log is long.
-int OnCommit(void* checkpointer, sqlite3* db, const char*, int pages)
-{
-    if (pages >= WalCheckpointer::kPagesTooMany)
-        sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
-    else if (pages >= WalCheckpointer::kPagesPerCheckpoint)
-        static_cast<WalCheckpointer*>(checkpointer)->Request();
-    return SQLITE_OK;
-}
 } // namespace
 
 SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& dataFolder) : file_(dataFolder / kFileName)
@@ -116,9 +68,11 @@ SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& dataFolder) : file_
 
     if (!salvaged.empty()) {
         try {
-            Execute("BEGIN");
-            for (const auto& [key, value] : salvaged) SetString(key, value);
-            Execute("COMMIT");
+            {
+                PreferenceBatch batch(*this);
+                for (const auto& [key, value] : salvaged) SetString(key, value);
+            }
+            Flush();
         } catch (...) {
             Close(); // no destructor runs for an object whose constructor throws
             throw;
@@ -145,8 +99,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(Entries& salvag
         throw PreferenceStoreError("preference store " + Quoted(file_) +
                                    " is read-only; check the permissions of the file and its folder");
     }
-    // A save runs on the main loop: a store locked by another program fails it quickly, and the next
-    // save tries again.
+    // A store locked by another program fails quickly, and the next try may succeed.
     sqlite3_busy_handler(db_, WaitBriefly, nullptr);
 
     // Read everything once before writing anything, so a damaged file is found now and not in the
@@ -165,13 +118,12 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(Entries& salvag
     Execute("PRAGMA synchronous=NORMAL");
     Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     select_ = Prepare("SELECT value FROM prefs WHERE key = ?1");
-    upsert_ =
-        Prepare("INSERT INTO prefs(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-    delete_ = Prepare("DELETE FROM prefs WHERE key = ?1");
-    // The worker checkpoints instead of the commit that happens to cross the limit.
-    checkpointer_ = std::make_unique<WalCheckpointer>(file_);
-    sqlite3_wal_autocheckpoint(db_, 0);
-    sqlite3_wal_hook(db_, OnCommit, checkpointer_.get());
+    try {
+        writer_ = std::make_unique<PreferenceWriter>(file_);
+    } catch (...) {
+        Close();
+        throw;
+    }
     return OpenResult::Ready;
 }
 
@@ -237,11 +189,9 @@ void SqlitePreferenceStore::MoveCorruptFileAside()
 
 void SqlitePreferenceStore::Close()
 {
-    checkpointer_.reset(); // its connection goes first; the main one folds in the rest as it closes
-    for (sqlite3_stmt** statement : {&select_, &upsert_, &delete_}) {
-        sqlite3_finalize(*statement);
-        *statement = nullptr;
-    }
+    writer_.reset(); // flushes, and its connection goes first; this one folds the log in as it closes
+    sqlite3_finalize(select_);
+    select_ = nullptr;
     if (db_ != nullptr) sqlite3_close_v2(db_);
     db_ = nullptr;
 }
@@ -264,10 +214,7 @@ void SqlitePreferenceStore::Execute(const char* sql)
 
 void SqlitePreferenceStore::Fail(const std::string& what, int code)
 {
-    std::string reason = db_ != nullptr ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-    // SQLite's own errno is that of its last attempt, often not the one that matters; ask directly.
-    if (::access(file_.parent_path().c_str(), W_OK) != 0)
-        reason += std::string(" (the folder is not writable: ") + std::strerror(errno) + ")";
+    const std::string reason = Reason(db_, code, file_);
     Close();
     throw PreferenceStoreError(what + " " + Quoted(file_) + ": " + reason);
 }
@@ -286,6 +233,7 @@ bool SqlitePreferenceStore::HasKey(const std::string& key) const
 
 std::optional<std::string> SqlitePreferenceStore::GetString(const std::string& key) const
 {
+    if (PreferenceWriter::Lookup waiting = writer_->Find(key); waiting.waiting) return std::move(waiting.value);
     ResetOnExit reset(select_);
     BindText(select_, 1, key);
     const int rc = sqlite3_step(select_);
@@ -298,15 +246,25 @@ std::optional<std::string> SqlitePreferenceStore::GetString(const std::string& k
 
 void SqlitePreferenceStore::SetString(const std::string& key, const std::string& value)
 {
-    ResetOnExit reset(upsert_);
-    BindText(upsert_, 1, key);
-    BindText(upsert_, 2, value);
-    Check(sqlite3_step(upsert_), SQLITE_DONE, "cannot save preference '" + key + "'");
+    writer_->Set(key, value);
 }
 
 void SqlitePreferenceStore::DeleteKey(const std::string& key)
 {
-    ResetOnExit reset(delete_);
-    BindText(delete_, 1, key);
-    Check(sqlite3_step(delete_), SQLITE_DONE, "cannot delete preference '" + key + "'");
+    writer_->Delete(key);
+}
+
+void SqlitePreferenceStore::Flush()
+{
+    writer_->Flush();
+}
+
+void SqlitePreferenceStore::BeginBatch()
+{
+    writer_->BeginBatch();
+}
+
+void SqlitePreferenceStore::EndBatch()
+{
+    writer_->EndBatch();
 }

@@ -8,11 +8,12 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
-class WalCheckpointer;
+class PreferenceWriter;
 
 // The desktop preference store: one SQLite file in the data folder, one row a key. WAL journal with
-// synchronous=NORMAL, so every write is one atomic transaction that survives a crash of the game. The
-// log is folded back into the file on a worker thread (WalCheckpointer), never during a save.
+// synchronous=NORMAL. Changes are written behind the caller's back (PreferenceWriter): each write is one
+// atomic transaction that survives a crash of the game, and the main thread never waits for the disk.
+// Reads see the changes that are still waiting first. The destructor flushes.
 //
 // A prefs.sqlite3 that is not a readable database is moved aside as prefs.sqlite3.corrupt (then
 // .corrupt.1, .corrupt.2, ...; its -wal and -shm go along) with a warning in the engine log, and a fresh
@@ -21,8 +22,6 @@ class WalCheckpointer;
 class SqlitePreferenceStore : public IPreferenceStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
-    // How long a write waits for a lock another program holds.
-    static constexpr int kBusyWaitMilliseconds = 50;
 
     explicit SqlitePreferenceStore(const std::filesystem::path& dataFolder);
     ~SqlitePreferenceStore() override;
@@ -33,12 +32,17 @@ public:
     std::optional<std::string> GetString(const std::string& key) const override;
     void SetString(const std::string& key, const std::string& value) override;
     void DeleteKey(const std::string& key) override;
+    void Flush() override;
 
     const std::filesystem::path& FilePath() const { return file_; }
     // Where a corrupt file was moved at opening; empty when none was.
     const std::filesystem::path& RecoveredFrom() const { return movedAside_; }
-    // The worker that checkpoints the log; null when it could not start (the store then works as before).
-    WalCheckpointer* Checkpointer() const { return checkpointer_.get(); }
+    // The worker that writes the changes and checkpoints the log.
+    PreferenceWriter& Writer() const { return *writer_; }
+
+protected:
+    void BeginBatch() override;
+    void EndBatch() override;
 
 private:
     enum class OpenResult { Ready, Corrupt };
@@ -58,8 +62,6 @@ private:
     std::filesystem::path file_;
     std::filesystem::path movedAside_;
     sqlite3* db_ = nullptr;
-    sqlite3_stmt* select_ = nullptr;
-    sqlite3_stmt* upsert_ = nullptr;
-    sqlite3_stmt* delete_ = nullptr;
-    std::unique_ptr<WalCheckpointer> checkpointer_;
+    sqlite3_stmt* select_ = nullptr; // reads go through this connection, on the caller's thread
+    std::unique_ptr<PreferenceWriter> writer_;
 };

@@ -1,8 +1,11 @@
+#include "app/ExitSave.h"
 #include "app/App.h"
 #include "app/ExitCode.h"
 #include "core/RuntimeDB.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SqlitePreferenceStore.h"
+#include "platform/headless/HeadlessBackend.h"
 #include "services/GamesServicesConfiguration.h"
 #include "support/TempFolder.h"
 
@@ -71,4 +74,22 @@ TEST_F(ExitSaveTest, AFinalSaveThatFailsIsTheRunsExitStatus)
     sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
     sqlite3_close(other);
     EXPECT_EQ(Run(1), ExitCode::kOk) << "the lock is gone: saving works again\n" << err.str();
+}
+
+// Changes of the last frames may still be on their way to the disk when the run ends.
+TEST(FinishExitSave, ChangesThatCannotReachTheDiskMakeTheExitAFailure)
+{
+    class UnflushableStore : public MemoryPreferenceStore {
+    public:
+        void Flush() override { throw PreferenceStoreError("disk full"); }
+    } store;
+    HeadlessBackend backend;
+    LogCapture log;
+    Engine engine(backend, EngineServices{&store, nullptr, nullptr});
+    std::ostringstream err;
+
+    EXPECT_EQ(FinishExitSave(
+                  engine, [] { return true; }, err),
+              ExitCode::kFailure);
+    EXPECT_EQ(err.str(), "blockmerge: the game could not be saved: disk full\n");
 }

@@ -388,4 +388,30 @@ TEST_F(RuntimeDBHolder, AStoreThatRefusesTheWriteIsReportedNotThrown)
     EXPECT_EQ(*RuntimeDB::localUser, CompletedUser());
 }
 
+// The store takes the changes but cannot put them on disk.
+class UnflushableStore : public MemoryPreferenceStore {
+public:
+    void Flush() override { throw PreferenceStoreError("disk full"); }
+};
+
+TEST_F(RuntimeDBHolder, APauseSaveThatCannotReachTheDiskIsAFailedSave)
+{
+    UnflushableStore store;
+    HeadlessBackend backend;
+    LogCapture log;
+    Engine engine(backend, EngineServices{&store, nullptr, nullptr});
+    GameObject::Create("RuntimeDB").AddComponent<RuntimeDB>();
+    RuntimeDB::localUser = std::make_unique<User>(CompletedUser());
+    RuntimeDB::canDebug = true;
+    int cloudSaves = 0;
+    RuntimeDB::saveToCloud.Set([&] { ++cloudSaves; });
+
+    EXPECT_TRUE(RuntimeDB::SaveUser()) << "an autosave does not wait for the disk";
+    EXPECT_TRUE(RuntimeDB::lastSaveError.empty());
+    EXPECT_NO_THROW(engine.SetApplicationPaused(true));
+    EXPECT_EQ(RuntimeDB::lastSaveError, "disk full");
+    EXPECT_EQ(log.Count(LogLevel::Error, "disk full"), 1);
+    EXPECT_EQ(cloudSaves, 0) << "the cloud gets only what is kept on this device";
+}
+
 } // namespace

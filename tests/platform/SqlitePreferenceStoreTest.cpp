@@ -1,7 +1,7 @@
 #include "platform/SqlitePreferenceStore.h"
 
 #include "platform/Log.h"
-#include "platform/WalCheckpointer.h"
+#include "platform/PreferenceWriter.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -41,6 +41,23 @@ std::string QueryOne(const fs::path& file, const char* sql)
 class SqlitePreferenceStoreTest : public ::testing::Test {
 protected:
     fs::path File() const { return folder / SqlitePreferenceStore::kFileName; }
+    // What the file holds now, read through a connection of the test's own.
+    std::optional<std::string> OnDisk(const std::string& key) const
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(File().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* statement = nullptr;
+        std::optional<std::string> value;
+        if (sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = ?1", -1, &statement, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+            if (sqlite3_step(statement) == SQLITE_ROW)
+                value = std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)),
+                                    sqlite3_column_bytes(statement, 0));
+        }
+        sqlite3_finalize(statement);
+        sqlite3_close(db);
+        return value;
+    }
 
     TempFolder folder;
 };
@@ -96,6 +113,7 @@ TEST_F(SqlitePreferenceStoreTest, WriteSurvivesTheGameDyingWithoutClosingTheStor
         try {
             SqlitePreferenceStore store(folder.Path());
             store.SetString("USER", "saved just before the crash");
+            store.Flush();
             ::_exit(0); // no destructor: the store is neither closed nor checkpointed
         } catch (...) {
             ::_exit(1);
@@ -122,13 +140,14 @@ TEST_F(SqlitePreferenceStoreTest, TheWorkerKeepsTheLogShortAndADeathDuringACheck
     if (child == 0) {
         try {
             SqlitePreferenceStore store(folder.Path());
-            if (!store.Checkpointer()) ::_exit(2);
             for (int i = 0; i < kSaves; ++i) {
                 store.SetString("USER", record(i));
                 // Time passes between saves in a game; the last ones come too fast for the worker.
-                if (i < kSaves - 20) store.Checkpointer()->Drain();
+                if (i < kSaves - 20) store.Flush();
             }
-            ::_exit(store.Checkpointer()->Completed() > 0 ? 0 : 3); // whatever the worker is doing now
+            store.Flush();
+            // Whatever the worker is doing now, a checkpoint perhaps.
+            ::_exit(store.Writer().Checkpoints() > 0 ? 0 : 3);
         } catch (...) {
             ::_exit(1);
         }
@@ -136,13 +155,128 @@ TEST_F(SqlitePreferenceStoreTest, TheWorkerKeepsTheLogShortAndADeathDuringACheck
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    ASSERT_EQ(WEXITSTATUS(status), 0) << "2: no worker, 3: the worker never checkpointed";
+    ASSERT_EQ(WEXITSTATUS(status), 0) << "3: the worker never checkpointed";
     // Without checkpoints the log would hold every save: well over 25 MB.
     EXPECT_LT(fs::file_size(folder / "prefs.sqlite3-wal"), 10u * 1024 * 1024);
 
     SqlitePreferenceStore store(folder.Path());
     EXPECT_EQ(store.GetString("USER"), record(kSaves - 1));
     EXPECT_EQ(QueryOne(File(), "PRAGMA quick_check"), "ok");
+}
+
+// A batch holds the writer back, so every read below must come from the changes still waiting.
+TEST_F(SqlitePreferenceStoreTest, ReadsSeeEveryChangeBeforeItIsOnDisk)
+{
+    SqlitePreferenceStore store(folder.Path());
+    for (const char* key : {"kept", "deleted", "deleted then set"}) store.SetString(key, "on disk");
+    store.Flush();
+
+    const struct {
+        const char* key;
+        std::optional<std::string> expected;
+    } cases[] = {
+        {"kept", "on disk"},
+        {"new", "first value"},
+        {"replaced", "second value"},
+        {"deleted", std::nullopt},
+        {"deleted then set", "set again"},
+        {"set then deleted", std::nullopt},
+    };
+    {
+        PreferenceBatch batch(store);
+        store.SetString("new", "first value");
+        store.SetString("replaced", "first value");
+        store.SetString("replaced", "second value");
+        store.DeleteKey("deleted");
+        store.DeleteKey("deleted then set");
+        store.SetString("deleted then set", "set again");
+        store.SetString("set then deleted", "briefly");
+        store.DeleteKey("set then deleted");
+        store.Writer().WaitUntilIdle();
+
+        for (const auto& c : cases) {
+            EXPECT_EQ(store.GetString(c.key), c.expected) << c.key;
+            EXPECT_EQ(store.HasKey(c.key), c.expected.has_value()) << c.key;
+        }
+        EXPECT_EQ(OnDisk("deleted"), "on disk") << "nothing is written while the batch is open";
+        EXPECT_EQ(OnDisk("new"), std::nullopt);
+    }
+    store.Flush();
+    for (const auto& c : cases) {
+        EXPECT_EQ(OnDisk(c.key), c.expected) << c.key;
+        EXPECT_EQ(store.GetString(c.key), c.expected) << c.key;
+    }
+}
+
+TEST_F(SqlitePreferenceStoreTest, ARecordAndItsBackupLandInOneTransaction)
+{
+    SqlitePreferenceStore store(folder.Path());
+    store.SetString("USER", "old record");
+    store.Flush();
+    const int commitsBefore = store.Writer().Commits();
+    {
+        PreferenceBatch batch(store);
+        store.SetString("USER.backup", "old record");
+        store.Writer().WaitUntilIdle(); // a writer that took changes one by one would have written this one
+        EXPECT_EQ(OnDisk("USER.backup"), std::nullopt);
+        store.SetString("USER", "new record");
+    }
+    store.Flush();
+    EXPECT_EQ(store.Writer().Commits(), commitsBefore + 1);
+    EXPECT_EQ(OnDisk("USER.backup"), "old record");
+    EXPECT_EQ(OnDisk("USER"), "new record");
+}
+
+TEST_F(SqlitePreferenceStoreTest, TheLastOfManyQuickChangesIsThereAfterReopening)
+{
+    {
+        SqlitePreferenceStore store(folder.Path());
+        for (int i = 0; i < 200; ++i) {
+            store.SetString("USER", "save " + std::to_string(i) + std::string(45 * 1024, 'r'));
+            store.SetString("USER.savedAt", std::to_string(i));
+            if (i % 2 == 0)
+                store.DeleteKey("flag");
+            else
+                store.SetString("flag", std::to_string(i));
+        }
+    } // no Flush: closing the store writes what still waits
+    SqlitePreferenceStore store(folder.Path());
+    EXPECT_EQ(store.GetString("USER"), "save 199" + std::string(45 * 1024, 'r'));
+    EXPECT_EQ(store.GetString("USER.savedAt"), "199");
+    EXPECT_EQ(store.GetString("flag"), "199");
+}
+
+// Another program holds the file's write lock: the worker cannot write, and the game hears of it.
+TEST_F(SqlitePreferenceStoreTest, AWriteThatFailsIsReportedAndItsChangesAreTriedAgain)
+{
+    SqlitePreferenceStore store(folder.Path());
+    store.SetString("USER", "old record");
+    store.Flush();
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
+
+    store.SetString("USER", "new record");
+    try {
+        store.Flush();
+        ADD_FAILURE() << "a write under another program's lock was reported as done";
+    } catch (const PreferenceStoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("'USER'"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("locked"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error, "locked"), 1);
+    EXPECT_EQ(store.GetString("USER"), "new record") << "the change still waits";
+    EXPECT_THROW(store.SetString("USER.savedAt", "now"), PreferenceStoreError) << "until a write succeeds";
+    EXPECT_THROW(store.Flush(), PreferenceStoreError);
+    EXPECT_EQ(OnDisk("USER"), "old record");
+
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_NO_THROW(store.Flush());
+    EXPECT_EQ(OnDisk("USER"), "new record");
+    EXPECT_EQ(OnDisk("USER.savedAt"), "now");
+    EXPECT_NO_THROW(store.SetString("PrivacyPolicy", "TRUE"));
 }
 
 TEST_F(SqlitePreferenceStoreTest, FileThatIsNotADatabaseIsMovedAsideAndAFreshStoreStarts)
