@@ -181,10 +181,10 @@ std::vector<GreedyPlayer::Offer> GreedyPlayer::Offers() const
         offer(IncreaseMaxFightingCellsDPS, family, UpgradeRoomType::Fighting, "Fighting", true);
     offer(IncreaseMaxMiningCellsCount, MobType::None, UpgradeRoomType::Mining, "Main", MiningCellsAllowed());
     // A cap beyond a night of income buys nothing.
-    const UpgradeSO* cap = catalogue.Find(IncreaseMaxOfflineCoins, MobType::None, PotionType::None,
-                                          UpgradeRoomType::Additional);
-    const Upgrade* capLevel = progress.Upgrades.Find(IncreaseMaxOfflineCoins, MobType::None, PotionType::None,
-                                                     UpgradeRoomType::Additional);
+    const UpgradeSO* cap =
+        catalogue.Find(IncreaseMaxOfflineCoins, MobType::None, PotionType::None, UpgradeRoomType::Additional);
+    const Upgrade* capLevel =
+        progress.Upgrades.Find(IncreaseMaxOfflineCoins, MobType::None, PotionType::None, UpgradeRoomType::Additional);
     const bool capWanted = pace_.buysOfflineCap && cap && capLevel && cap->HasNextLevel(capLevel->level) &&
                            cap->Levels[capLevel->level + 1].value <= progress.Income.coinsPerSecond * kNightSeconds;
     offer(IncreaseMaxOfflineCoins, MobType::None, UpgradeRoomType::Additional, "Additional", capWanted);
