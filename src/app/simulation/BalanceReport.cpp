@@ -81,7 +81,9 @@ std::vector<BalanceReport::Check> BalanceReport::Checks(const std::vector<Run>& 
             }
         char measured[96];
         std::snprintf(measured, sizeof measured, "worst x%.2f (%s chapter)", worst, where.c_str());
-        if (seconds.size() > 1)
+        // A regular player's chapter ends in whichever session comes next, so its times are steps of the
+        // day's timetable; the pace between chapters is judged on play without pauses.
+        if (seconds.size() > 1 && run.profile == GameSimulation::Profile::Active)
             checks.push_back({std::string("no chapter takes over 2.5x the one before (") +
                                   GameSimulation::ProfileName(run.profile) + ")",
                               worst <= kMaxGrowth, measured});
@@ -168,16 +170,15 @@ bool BalanceReport::WritePlot(const std::vector<Run>& runs, const std::string& p
         RgbaImage glyphs = fonts->Render(text, size, false, 0, kInk);
         image.Draw(glyphs, centred ? x - glyphs.Width() / 2 : x, y);
     };
-    // Log scale from 1 minute to 100 days.
+    // Log scale from 1 minute to 100 days; the grid at every tenfold.
     const double lowest = std::log10(60.0), highest = std::log10(100 * 86400.0);
     const int plotHeight = kHeight - kTop - kBottom;
     auto y = [&](double seconds) {
         const double f = (std::log10(std::max(seconds, 60.0)) - lowest) / (highest - lowest);
         return kTop + plotHeight - static_cast<int>(std::lround(f * plotHeight));
     };
-    const std::pair<double, const char*> ticks[] = {{60, "1 min"},        {600, "10 min"},  {3600, "1 h"},
-                                                    {36000, "10 h"},      {86400, "1 day"}, {864000, "10 days"},
-                                                    {8640000, "100 days"}};
+    const std::pair<double, const char*> ticks[] = {{60, "1 min"},   {600, "10 min"},      {3600, "1 h"},
+                                                    {36000, "10 h"}, {360000, "4.2 days"}, {3600000, "42 days"}};
     for (const auto& [seconds, text] : ticks) {
         image.FillRect(kLeft, y(seconds), kWidth - kLeft - kRight, 1, kGrid);
         label(text, 8, y(seconds) - 8, 13, false);

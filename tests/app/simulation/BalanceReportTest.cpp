@@ -77,6 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"a_chapter_grows_too_much",
              {{Profile::Active, Played({13 * kMinute, 30 * kMinute, 90 * kMinute})}},
              "no chapter takes over 2.5x the one before (active)"},
+        // A regular player's chapter ends at a session, so an early one can look three times the one before.
+        Case{"regular_session_steps_are_not_judged",
+             {{Profile::Regular,
+               Played({5 * kHour, 24 * kHour, 2 * kDay, 3.5 * kDay, 6 * kDay, 10 * kDay, 16 * kDay, 24 * kDay})}},
+             ""},
         Case{"level_stalls",
              {{Profile::Active, Played(Steady(), 10, 4, {3, 6, 6, 9, 10, 11, 12, 13})}},
              "the level rises"},
