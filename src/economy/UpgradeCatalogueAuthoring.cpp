@@ -54,15 +54,20 @@ std::vector<const MobSO*> FamilyHeads(const std::vector<MobSO>& mobs)
 
 // Later families' health outgrows their damage (x33.6 against x6.7 a family) and their prices outgrow their
 // income (x16.7 against x4.5), so each family gets more rows of a steeper multiplier, priced lower against its
-// first kind's cost, to keep every chapter within about twice the one before. Index: family, Slime first.
-constexpr double kFamilyPriceScale[] = {1, 0.678, 0.255, 0.142, 0.0682, 0.0405, 0.0216, 0.0115, 0.0115};
+// first kind's cost. The price scale sets how long a player who plays on stays in that family's chapter (each
+// about twice the one before, measured with tools/simulate_game); the damage ceilings set how many absences a
+// late boss outlasts, and so how long a player who plays three short sessions a day takes. Index: family,
+// Slime first.
+constexpr double kFamilyPriceScale[] = {1, 0.678, 1.275, 0.142, 0.0546, 0.00486, 0.00108, 0.000345, 0.0115};
 
-Curve FamilyCurve(int family, double firstCost)
+Curve FamilyCurve(int family, double firstCost, UpgradeType type)
 {
     // The first chapter's numbers: +0.25 a row up to 3.25, from ten spawns of its first kind.
     if (family == 0) return {1, 0.25, 1, firstCost * 10, 1.9};
-    return {1, 0, UpgradeCatalogueAuthoring::kFamilyValueGrowth, firstCost * 10 * kFamilyPriceScale[family],
-            UpgradeCatalogueAuthoring::kFamilyValueGrowth};
+    using A = UpgradeCatalogueAuthoring;
+    const double growth =
+        type == UpgradeType::IncreaseMaxFightingCellsDPS && family >= 2 ? A::kDamageValueGrowth : A::kFamilyValueGrowth;
+    return {1, 0, growth, firstCost * 10 * kFamilyPriceScale[family], A::kFamilyValueGrowth};
 }
 
 void AddFamilyUpgrades(UpgradesDatabase& db, const std::vector<MobSO>& mobs, UpgradeType type, UpgradeRoomType room,
@@ -74,13 +79,13 @@ void AddFamilyUpgrades(UpgradesDatabase& db, const std::vector<MobSO>& mobs, Upg
         UpgradeSO item = Item(type, room, head->MobType, head->MobSprite, icon, what + " " + name,
                               "More " + what + " for every " + name + "!");
         const int scaleIndex = std::min<int>(family, std::size(kFamilyPriceScale) - 1);
-        FillLevels(item, UpgradeCatalogueAuthoring::FamilyRows(family), FamilyCurve(scaleIndex, head->MobCost));
+        FillLevels(item, UpgradeCatalogueAuthoring::FamilyRows(family), FamilyCurve(scaleIndex, head->MobCost, type));
         db.UpgradesSO.push_back(std::move(item));
         ++family;
     }
 }
 
-// The cap doubles a row, and a row costs a thirtieth of the cap it gives: a player who keeps the cap at a
+// The cap doubles a row, and a row costs a sixtieth of the cap it gives: a player who keeps the cap at a
 // few hours of income pays a few minutes of income for each row.
 void FillOfflineCoins(UpgradeSO& item)
 {
@@ -90,7 +95,7 @@ void FillOfflineCoins(UpgradeSO& item)
         row.level = level;
         const double cap = 100 * std::pow(2.0, level);
         row.value = A::RoundPrice(cap);
-        row.upgradePrice = A::RoundPrice(2 * cap / 30);
+        row.upgradePrice = A::RoundPrice(2 * cap / 60);
         item.Levels.push_back(row);
     }
 }

@@ -138,7 +138,9 @@ GameSimulation::Result GameSimulation::Run(const Options& options)
             played = playedBefore + game.Seconds();
             const MobType opened = observer.Look(world, played);
             if (opened != MobType::None && options.progress)
-                options.progress(std::string("chapter ") + std::string(EnumExtensions::GetName(opened)) + " opened");
+                options.progress(std::string("chapter ") + std::string(EnumExtensions::GetName(opened)) +
+                                 " opened after " + std::to_string(static_cast<int>(played / 60)) + " min of play, " +
+                                 std::to_string(static_cast<int>(world / 3600)) + " h in all");
             if (opened != MobType::None && opened >= options.lastChapter) result.finished = true;
             if (played >= nextReport && options.progress) {
                 options.progress("played " + std::to_string(static_cast<int>(played / 3600)) + " h");

@@ -154,11 +154,12 @@ std::vector<GreedyPlayer::Offer> GreedyPlayer::Offers() const
     std::vector<Offer> offers;
     const auto& catalogue = *UpgradesDatabase::Instance();
     auto& progress = Record().userProgress;
-    auto offer = [&](UpgradeType type, MobType family, UpgradeRoomType room, const char* tab, bool allowed) {
+    auto offer = [&](UpgradeType type, MobType family, UpgradeRoomType room, const char* tab, bool allowed,
+                     bool urgent = false) {
         const UpgradeSO* item = catalogue.Find(type, family, PotionType::None, room);
         const Upgrade* entry = progress.Upgrades.Find(type, family, PotionType::None, room);
         if (!allowed || !item || !entry || !item->HasNextLevel(entry->level)) return;
-        offers.push_back({type, family, room, item->Levels[entry->level].upgradePrice, tab});
+        offers.push_back({type, family, room, item->Levels[entry->level].upgradePrice, tab, urgent});
     };
     using enum UpgradeType;
     offer(BuyNewMobCell, MobType::None, UpgradeRoomType::Main, "Main",
@@ -187,8 +188,12 @@ std::vector<GreedyPlayer::Offer> GreedyPlayer::Offers() const
         progress.Upgrades.Find(IncreaseMaxOfflineCoins, MobType::None, PotionType::None, UpgradeRoomType::Additional);
     const bool capWanted = pace_.buysOfflineCap && cap && capLevel && cap->HasNextLevel(capLevel->level) &&
                            cap->Levels[capLevel->level + 1].value <= progress.Income.coinsPerSecond * kNightSeconds;
-    offer(IncreaseMaxOfflineCoins, MobType::None, UpgradeRoomType::Additional, "Additional", capWanted);
-    std::sort(offers.begin(), offers.end(), [](const Offer& a, const Offer& b) { return a.price < b.price; });
+    // Before leaving for hours a player tops up a cap that would not pay for three of them.
+    const bool capShort =
+        capWanted && progress.OfflineEarning.maxCoinsAmount < progress.Income.coinsPerSecond * 3 * 3600;
+    offer(IncreaseMaxOfflineCoins, MobType::None, UpgradeRoomType::Additional, "Additional", capWanted, capShort);
+    std::sort(offers.begin(), offers.end(),
+              [](const Offer& a, const Offer& b) { return a.urgent != b.urgent ? a.urgent : a.price < b.price; });
     return offers;
 }
 

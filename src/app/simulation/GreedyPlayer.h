@@ -23,7 +23,8 @@ struct PlayerCell {
 //   4. fill an empty spawner cell with the best mob left on the board, or free a spawner cell whose mob
 //      earns less than the best one on the board;
 //   5. buy the cheapest upgrade it can afford among the cells, the income and damage of the families it
-//      fights with and spawns, and the offline coin cap;
+//      fights with and spawns, and (a player who leaves) the offline coin cap while it covers less than a
+//      night of income, before anything else while it covers less than three hours;
 //   6. spawn, keeping back what a soon-affordable upgrade costs;
 //   7. sell the lowest mob when the board is full and nothing can merge;
 //   8. otherwise tap the dungeon's damage button for a while.
@@ -85,6 +86,7 @@ private:
         UpgradeRoomType room;
         double price;
         std::string tab;
+        bool urgent = false; // bought before anything cheaper
     };
     std::vector<Offer> Offers() const;
 
