@@ -104,7 +104,10 @@ void FillOfflineCoins(UpgradeSO& item)
 double UpgradeCatalogueAuthoring::RoundPrice(double price)
 {
     if (price <= 0) return 0;
-    double unit = std::pow(10.0, std::floor(std::log10(price)) - 1);
+    const double exponent = std::floor(std::log10(price)) - 1;
+    // Below ten, divide by a whole power of ten so that 3.3 is written 3.3, not 3.3000000000000003.
+    if (exponent < 0) return std::round(price * std::pow(10.0, -exponent)) / std::pow(10.0, -exponent);
+    const double unit = std::pow(10.0, exponent);
     return std::round(price / unit) * unit;
 }
 
