@@ -79,7 +79,10 @@ void AddFamilyUpgrades(UpgradesDatabase& db, const std::vector<MobSO>& mobs, Upg
         UpgradeSO item = Item(type, room, head->MobType, head->MobSprite, icon, what + " " + name,
                               "More " + what + " for every " + name + "!");
         const int scaleIndex = std::min<int>(family, std::size(kFamilyPriceScale) - 1);
-        FillLevels(item, UpgradeCatalogueAuthoring::FamilyRows(family), FamilyCurve(scaleIndex, head->MobCost, type));
+        const int rows = type == UpgradeType::IncreaseMaxFightingCellsDPS
+                             ? UpgradeCatalogueAuthoring::DamageRows(family)
+                             : UpgradeCatalogueAuthoring::FamilyRows(family);
+        FillLevels(item, rows, FamilyCurve(scaleIndex, head->MobCost, type));
         db.UpgradesSO.push_back(std::move(item));
         ++family;
     }

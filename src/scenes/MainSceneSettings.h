@@ -36,7 +36,7 @@ struct MainSceneSettings {
     struct Offline {
         int canEarnAfterIdle = 180;
         int secondsToEarnGem = 3600; // > 0: it divides
-        int maxOfflineSeconds = 2 * 3600;
+        int maxOfflineSeconds = 90 * 60;
     } offline;
 
     // Throws JsonError naming the file and the key when the file is missing, unreadable or incomplete.
