@@ -362,6 +362,21 @@ TEST_F(RuntimeDBHolder, ACloudSaveErrorOnPauseIsLoggedAndTheRecordIsKept)
     EXPECT_EQ(Stored(), UserJson::Write(CompletedUser()));
 }
 
+// A scene with the record holder over a store that fails in some way, counting the cloud saves asked for.
+struct FailingStoreScene {
+    explicit FailingStoreScene(IPreferenceStore& store) : engine(backend, EngineServices{&store, nullptr, nullptr})
+    {
+        GameObject::Create("RuntimeDB").AddComponent<RuntimeDB>();
+        RuntimeDB::localUser = std::make_unique<User>(CompletedUser());
+        RuntimeDB::canDebug = true;
+        RuntimeDB::saveToCloud.Set([this] { ++cloudSaves; });
+    }
+    HeadlessBackend backend;
+    LogCapture log;
+    Engine engine;
+    int cloudSaves = 0;
+};
+
 class RefusingStore : public MemoryPreferenceStore {
 public:
     void SetString(const std::string&, const std::string&) override { throw PreferenceStoreError("disk full"); }
@@ -370,14 +385,10 @@ public:
 TEST_F(RuntimeDBHolder, AStoreThatRefusesTheWriteIsReportedNotThrown)
 {
     RefusingStore store;
-    HeadlessBackend backend;
-    LogCapture log;
-    Engine engine(backend, EngineServices{&store, nullptr, nullptr});
-    GameObject::Create("RuntimeDB").AddComponent<RuntimeDB>();
-    RuntimeDB::localUser = std::make_unique<User>(CompletedUser());
-    RuntimeDB::canDebug = true;
-    int cloudSaves = 0;
-    RuntimeDB::saveToCloud.Set([&] { ++cloudSaves; });
+    FailingStoreScene scene(store);
+    auto& log = scene.log;
+    auto& engine = scene.engine;
+    auto& cloudSaves = scene.cloudSaves;
 
     bool saved = true;
     EXPECT_NO_THROW(saved = RuntimeDB::SaveUser());
@@ -397,14 +408,10 @@ public:
 TEST_F(RuntimeDBHolder, APauseSaveThatCannotReachTheDiskIsAFailedSave)
 {
     UnflushableStore store;
-    HeadlessBackend backend;
-    LogCapture log;
-    Engine engine(backend, EngineServices{&store, nullptr, nullptr});
-    GameObject::Create("RuntimeDB").AddComponent<RuntimeDB>();
-    RuntimeDB::localUser = std::make_unique<User>(CompletedUser());
-    RuntimeDB::canDebug = true;
-    int cloudSaves = 0;
-    RuntimeDB::saveToCloud.Set([&] { ++cloudSaves; });
+    FailingStoreScene scene(store);
+    auto& log = scene.log;
+    auto& engine = scene.engine;
+    auto& cloudSaves = scene.cloudSaves;
 
     EXPECT_TRUE(RuntimeDB::SaveUser()) << "an autosave does not wait for the disk";
     EXPECT_TRUE(RuntimeDB::lastSaveError.empty());

@@ -117,16 +117,29 @@ bool GreedyPlayer::Merge()
     return bestKind >= 0 && Hand("drag " + from + " " + to);
 }
 
+namespace {
+// The lowest and the highest kind among the cells (an empty cell counts lowest).
+const PlayerCell* Lowest(const std::vector<PlayerCell>& cells)
+{
+    auto it =
+        std::min_element(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.kind < b.kind; });
+    return it == cells.end() ? nullptr : &*it;
+}
+const PlayerCell* Highest(const std::vector<PlayerCell>& cells)
+{
+    auto it =
+        std::max_element(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.kind < b.kind; });
+    return it == cells.end() || it->kind < 0 ? nullptr : &*it;
+}
+} // namespace
+
 bool GreedyPlayer::StaffDungeon()
 {
     const auto fighters = Fighters();
-    if (fighters.empty()) return false;
-    auto weakest = std::min_element(fighters.begin(), fighters.end(),
-                                    [](const PlayerCell& a, const PlayerCell& b) { return a.kind < b.kind; });
     const auto board = Board();
-    auto best = std::max_element(board.begin(), board.end(),
-                                 [](const PlayerCell& a, const PlayerCell& b) { return a.kind < b.kind; });
-    if (best == board.end() || best->kind < 0 || best->kind <= weakest->kind) return false;
+    const PlayerCell* weakest = Lowest(fighters);
+    const PlayerCell* best = Highest(board);
+    if (!weakest || !best || best->kind <= weakest->kind) return false;
     if (!SendThroughStrip(best->target, RoomType::Dungeon, weakest->target)) return false;
     TapDungeon();
     return true;
@@ -135,13 +148,10 @@ bool GreedyPlayer::StaffDungeon()
 bool GreedyPlayer::StaffSpawners()
 {
     const auto spawners = Spawners();
-    if (spawners.empty()) return false;
-    auto weakest = std::min_element(spawners.begin(), spawners.end(),
-                                    [](const PlayerCell& a, const PlayerCell& b) { return a.kind < b.kind; });
     const auto board = Board();
-    auto best = std::max_element(board.begin(), board.end(),
-                                 [](const PlayerCell& a, const PlayerCell& b) { return a.kind < b.kind; });
-    if (best == board.end() || best->kind < 0 || best->kind <= weakest->kind) return false;
+    const PlayerCell* weakest = Lowest(spawners);
+    const PlayerCell* best = Highest(board);
+    if (!weakest || !best || best->kind <= weakest->kind) return false;
     if (weakest->kind < 0) return Hand("drag " + best->target + " " + weakest->target);
     // A mob that arrives by a swap would earn at the old rate until the next move: move out, then in.
     const int free = FreeBoardCell();
