@@ -88,7 +88,7 @@ void AddFamilyUpgrades(UpgradesDatabase& db, const std::vector<MobSO>& mobs, Upg
     }
 }
 
-// The cap doubles a row, and a row costs a sixtieth of the cap it gives: a player who keeps the cap at a
+// The cap doubles a row, and a row costs 1/120 of the cap it gives: a player who keeps the cap at a
 // few hours of income pays a few minutes of income for each row.
 void FillOfflineCoins(UpgradeSO& item)
 {
@@ -98,7 +98,7 @@ void FillOfflineCoins(UpgradeSO& item)
         row.level = level;
         const double cap = 100 * std::pow(2.0, level);
         row.value = A::RoundPrice(cap);
-        row.upgradePrice = A::RoundPrice(2 * cap / 60);
+        row.upgradePrice = A::RoundPrice(2 * cap / 120);
         item.Levels.push_back(row);
     }
 }
