@@ -16,8 +16,8 @@ struct PlayerCell {
 };
 
 // A player who always does the most useful thing that can be done now, in this order:
-//   1. close whatever covers the game (pop-ups, the offline reward, the privacy notice) and follow the
-//      tutorial's help button;
+//   1. close whatever covers the game (pop-ups, adverts, the offline reward, the privacy notice), do what
+//      the tutorial's panel asks, and take back to the board what the transition strip carries;
 //   2. merge the two best equal mobs on the board;
 //   3. send the best mob to an empty fighting cell, or in place of a fighter of a lower kind;
 //   4. fill an empty spawner cell with the best mob left on the board, or free a spawner cell whose mob
@@ -26,11 +26,12 @@ struct PlayerCell {
 //      fights with and spawns, and (a player who leaves) the offline coin cap while it covers less than a
 //      night of income, before anything else while it covers less than three hours;
 //   6. spawn, keeping back what a soon-affordable upgrade costs;
-//   7. sell the lowest mob when the board is full and nothing can merge;
+//   7. sell the lowest mob (but not the spawn kind) when the board is full and nothing can merge;
 //   8. otherwise tap the dungeon's damage button for a while.
-// Mining and crafting: once their rooms open it keeps its cheapest mobs mining, unlocks the next
-// resource, brews the potion it can afford and drinks it. Every two minutes it collects the rewards of
-// its daily tasks and achievements.
+// Between 5 and 6 come the goals and the side rooms: every two minutes it collects the rewards of its
+// daily tasks and achievements; it drinks a boost potion when none of its kind runs; once the mining and
+// crafting rooms open it keeps its cheapest mobs mining what the next wanted potion needs, unlocks the
+// resources that potion uses, and brews it.
 class GreedyPlayer {
 public:
     struct Pace {
