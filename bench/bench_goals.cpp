@@ -1,20 +1,11 @@
-#include "board/MobsDatabase.h"
+#include "FullBoardScene.h"
 #include "core/LocalDateTime.h"
 #include "core/RuntimeDB.h"
-#include "economy/UserProgressDatabase.h"
 #include "goals/AchivementsBadge.h"
 #include "goals/AchivementsController.h"
 #include "goals/DailyTaskDB.h"
 #include "goals/MapAchivementsDatabase.h"
-#include "platform/Camera.h"
-#include "platform/Engine.h"
-#include "platform/PreferenceStore.h"
-#include "platform/SceneManager.h"
-#include "platform/headless/HeadlessBackend.h"
 #include "scenes/GameStatics.h"
-#include "scenes/MainScene.h"
-#include "scenes/MainSceneContext.h"
-#include "scenes/MainSceneSettings.h"
 #include "scenes/templates/AchievementsPanelTemplate.h"
 #include "support/TestAssets.h"
 
@@ -36,37 +27,17 @@ User HalfTheMap()
 // frame.
 void BM_AchievementsMapRefresh(benchmark::State& state)
 {
-    MemoryPreferenceStore prefs;
-    HeadlessBackend backend;
-    Engine engine(backend, EngineServices{&prefs, nullptr, nullptr});
-    const auto data = TestAssets();
-    RuntimeDB::localUser = std::make_unique<User>(HalfTheMap());
-    MobsDatabase::SetInstance(MobsDatabase::LoadFromFile((data / "mobs.json").string()));
-    UserProgressDatabase::SetInstance(UserProgressDatabase::LoadFromFile((data / "user_progress.json").string()));
-    auto map = MapAchivementsDatabase::LoadFromFile((data / "map_achivements.json").string())->Copy();
+    auto map = MapAchivementsDatabase::LoadFromFile((TestAssets() / "map_achivements.json").string())->Copy();
     map->CacheAchivements();
     MapAchivementsDatabase::SetInstance(map);
-    const MainSceneSettings settings = MainSceneSettings::Load(data);
-    engine.scenes().Register(1, "Main", [&settings, &data] {
-        auto& camera = GameObject::Create("Main Camera");
-        camera.transform.localPosition = {0, 0, -10};
-        camera.AddComponent<Camera>();
-        MainSceneContext scene;
-        scene.settings = settings;
-        scene.assets = data;
-        scene.camera = &camera;
-        MainScene::Compose(scene);
-    });
-    engine.scenes().LoadScene(1);
-    engine.RunFrames(10);
-    GameObject* panel = engine.FindObjectByName(AchievementsPanelTemplate::kName, true);
+    FullBoardScene scene(HalfTheMap(), RoomType::Main, 10);
+    GameObject* panel = scene.engine.FindObjectByName(AchievementsPanelTemplate::kName, true);
     auto* controller = panel ? panel->GetComponent<AchivementsController>() : nullptr;
     if (!controller || controller->mapElements.size() != 81) state.SkipWithError("no map");
     for (auto _ : state) {
         if (controller) controller->UnlockAllPlaceholders(39);
         benchmark::DoNotOptimize(AchivementsBadge::RewardWaiting());
     }
-    GameStatics::Reset();
 }
 BENCHMARK(BM_AchievementsMapRefresh)->Unit(benchmark::kMicrosecond);
 

@@ -120,14 +120,8 @@ protected:
         MobController* mob = cell.Mob();
         return mob && mob->material ? mob->material->sprite : std::string();
     }
-    int Played(SoundType type) const
-    {
-        int count = 0;
-        for (const auto& played : game->audio().played)
-            if (played.id == SoundsDatabase::ClipId(type)) ++count;
-        return count;
-    }
-    std::string Stored() const { return game->prefs().GetString(RuntimeDB::kUserKey).value_or(""); }
+    int Played(SoundType type) const { return game->Played(type); }
+    std::string Stored() const { return game->StoredRecord(); }
     // The stored text is the record as it is now.
     static bool SavedNow(const std::string& stored) { return stored == UserJson::Write(*RuntimeDB::localUser); }
 

@@ -1,7 +1,9 @@
 #include "support/TestGame.h"
 
+#include "core/RuntimeDB.h"
 #include "platform/Camera.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/SoundsDatabase.h"
 
 #include <stdexcept>
 
@@ -65,4 +67,17 @@ void TestGame::LoadScene(int index, std::function<void()> build)
 {
     engine_->scenes().Register(index, "scene" + std::to_string(index), std::move(build));
     engine_->scenes().LoadScene(index);
+}
+
+int TestGame::Played(SoundType type) const
+{
+    int count = 0;
+    for (const auto& played : audio_.played)
+        if (played.id == SoundsDatabase::ClipId(type)) ++count;
+    return count;
+}
+
+std::string TestGame::StoredRecord() const
+{
+    return prefs_.GetString(RuntimeDB::kUserKey).value_or("");
 }

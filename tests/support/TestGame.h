@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Enums.h"
 #include "core/FixedLocalTime.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -47,6 +48,11 @@ public:
     // Press over one world object, move, release over another, one frame each.
     void Drag(GameObject& from, GameObject& to);
     Vec2 ScreenPointOf(GameObject& object) const;
+
+    // How many times the sound was played (within the device's bounded history).
+    int Played(SoundType type) const;
+    // The player record as the store holds it ("" when there is none).
+    std::string StoredRecord() const;
 
     GameObject* Find(const std::string& name) const { return engine_->FindObjectByName(name, true); }
 

@@ -84,9 +84,7 @@ AchivementsController& AchievementsPanelTemplate::Build(GameObject* parent, Butt
     options.closeLabelKey = "popup_close";
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;
-    Text& title = UiElements::Label("Title", window, "achievements_title", 38, {0.5f, 0}, {440, 52}, {0, 42},
-                                    TextAnchor::MiddleCenter);
-    title.bold = true;
+    PanelTemplate::Title(window, "achievements_title", 440, 42);
 
     auto& controller = parts.root->AddComponent<AchivementsController>();
     PanelTemplate::Wire(controller, parts);

@@ -86,9 +86,7 @@ DailyTasksUIController& DailyTasksPanelTemplate::Build(GameObject* parent, Butto
     options.closeLabelKey = "popup_close";
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;
-    Text& title = UiElements::Label("Title", window, "daily_tasks_title", 38, {0.5f, 0}, {440, 52}, {0, 42},
-                                    TextAnchor::MiddleCenter);
-    title.bold = true;
+    PanelTemplate::Title(window, "daily_tasks_title", 440, 42);
 
     auto& controller = parts.root->AddComponent<DailyTasksUIController>();
     PanelTemplate::Wire(controller, parts);

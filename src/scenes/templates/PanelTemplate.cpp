@@ -6,6 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "scenes/art/SpriteIds.h"
 #include "scenes/templates/UiElements.h"
 #include "ui/CanvasController.h"
@@ -66,4 +67,11 @@ void PanelTemplate::Wire(CanvasController& controller, const Parts& parts)
 std::string PanelTemplate::ControlName(const std::string& field, const std::string& panelName)
 {
     return field + ":" + panelName;
+}
+
+void PanelTemplate::Title(GameObject& window, const std::string& key, float width, float top, int size)
+{
+    Text& title =
+        UiElements::Label("Title", window, key, size, {0.5f, 0}, {width, 52}, {0, top}, TextAnchor::MiddleCenter);
+    title.bold = true;
 }

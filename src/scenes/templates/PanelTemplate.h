@@ -42,4 +42,6 @@ public:
     // Hands the skeleton's canvas, animation and buttons to the panel's controller.
     static void Wire(CanvasController& controller, const Parts& parts);
     static std::string ControlName(const std::string& field, const std::string& panelName);
+    // The window's bold heading, centred `top` reference pixels below its top edge.
+    static void Title(GameObject& window, const std::string& key, float width, float top, int size = 38);
 };

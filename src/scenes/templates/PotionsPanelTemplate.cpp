@@ -70,9 +70,7 @@ PotionsController& PotionsPanelTemplate::Build(GameObject* parent, Button* openB
     options.closeLabelKey = "popup_close";
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;
-    Text& title = UiElements::Label("Title", window, "potions_title", 38, {0.5f, 0}, {440, 52}, {0, 52},
-                                    TextAnchor::MiddleCenter);
-    title.bold = true;
+    PanelTemplate::Title(window, "potions_title", 440, 52);
 
     GameObject& list = UiElements::Box("ButtonsContainer", window, {0.5f, 0}, {0, 0}, {0, kGridTop});
     auto& display = list.AddComponent<DisplayPotionsController>();

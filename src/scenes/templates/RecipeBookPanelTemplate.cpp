@@ -113,9 +113,7 @@ ReceipeBookController& RecipeBookPanelTemplate::Build(GameObject* parent, Button
     options.closeLabelKey = "popup_close";
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;
-    Text& title = UiElements::Label("Title", window, "recipe_book_title", 38, {0.5f, 0}, {400, 52}, {0, 50},
-                                    TextAnchor::MiddleCenter);
-    title.bold = true;
+    PanelTemplate::Title(window, "recipe_book_title", 400, 50);
 
     GameObject& list = UiElements::Box("receiptsContainer", window, {0, 0}, {0, 0});
     auto* rect = list.GetComponent<RectTransform>();

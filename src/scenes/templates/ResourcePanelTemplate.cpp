@@ -71,9 +71,7 @@ ChangeResourceController& ResourcePanelTemplate::Build(GameObject* parent, Inter
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;
 
-    Text& title = UiElements::Label("Title", window, "resources_title", 36, {0.5f, 0}, {420, 52}, {0, 44},
-                                    TextAnchor::MiddleCenter);
-    title.bold = true;
+    PanelTemplate::Title(window, "resources_title", 420, 44, 36);
 
     auto& controller = parts.root->AddComponent<ChangeResourceController>();
     PanelTemplate::Wire(controller, parts);

@@ -53,9 +53,7 @@ UpgradesUIController& UpgradesPanelTemplate::Build(GameObject* parent, Button* o
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;
 
-    Text& title = UiElements::Label("Title", window, "upgrades_title", 38, {0.5f, 0}, {440, 52}, {0, 42},
-                                    TextAnchor::MiddleCenter);
-    title.bold = true;
+    PanelTemplate::Title(window, "upgrades_title", 440, 42);
 
     auto& controller = parts.root->AddComponent<UpgradesUIController>();
     PanelTemplate::Wire(controller, parts);

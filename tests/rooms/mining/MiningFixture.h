@@ -116,14 +116,8 @@ protected:
             if (entry && entry->type == type) return *entry;
         throw std::invalid_argument("no entry");
     }
-    int Played(SoundType type) const
-    {
-        int count = 0;
-        for (const auto& played : game->audio().played)
-            if (played.id == SoundsDatabase::ClipId(type)) ++count;
-        return count;
-    }
-    std::string Stored() const { return game->prefs().GetString(RuntimeDB::kUserKey).value_or(""); }
+    int Played(SoundType type) const { return game->Played(type); }
+    std::string Stored() const { return game->StoredRecord(); }
 
     std::shared_ptr<MobsDatabase> mobs;
     std::shared_ptr<ResourcesDB> resources;
