@@ -14,12 +14,8 @@
 
 NewCellPopup& NewCellPopupTemplate::Build(GameObject* parent, InterfaceLayer layer)
 {
-    GameObject& root = GameObject::Create(kName, parent);
-    root.SetActive(false);
-    root.AddComponent<RectTransform>().SetStretch();
-    auto& canvas = root.AddComponent<Canvas>();
-    canvas.overrideSorting = true;
-    canvas.sortingOrder = SortingOrder(layer);
+    Canvas& canvas = UiElements::LayerRoot(kName, parent, layer);
+    GameObject& root = canvas.gameObject();
     auto& group = root.AddComponent<CanvasGroup>();
     group.blocksRaycasts = false; // a banner: presses go through to the game
     auto& animator = root.AddComponent<Animator>();

@@ -15,13 +15,9 @@
 PanelTemplate::Parts PanelTemplate::Build(GameObject* parent, const std::string& name, const Options& options)
 {
     Parts parts;
-    GameObject& root = GameObject::Create(name, parent);
-    root.SetActive(false);
-    root.AddComponent<RectTransform>().SetStretch();
+    parts.canvas = &UiElements::LayerRoot(name, parent, options.layer);
+    GameObject& root = parts.canvas->gameObject();
     parts.root = &root;
-    parts.canvas = &root.AddComponent<Canvas>();
-    parts.canvas->overrideSorting = true;
-    parts.canvas->sortingOrder = SortingOrder(options.layer);
     parts.canvas->useSafeArea = parent == nullptr;
     parts.group = &root.AddComponent<CanvasGroup>();
     parts.animator = &root.AddComponent<Animator>();

@@ -40,12 +40,8 @@ GameObject& Variant(const char* name, GameObject& window, PrivacyPolicyControlle
 
 PrivacyPolicyController* PrivacyPolicyTemplate::Build(GameObject* parent, InterfaceLayer layer)
 {
-    GameObject& root = GameObject::Create(kName, parent);
-    root.SetActive(false);
-    root.AddComponent<RectTransform>().SetStretch();
-    auto& canvas = root.AddComponent<Canvas>();
-    canvas.overrideSorting = true;
-    canvas.sortingOrder = SortingOrder(layer);
+    Canvas& canvas = UiElements::LayerRoot(kName, parent, layer);
+    GameObject& root = canvas.gameObject();
     canvas.useSafeArea = parent == nullptr;
     canvas.SetEnabled(false);
 

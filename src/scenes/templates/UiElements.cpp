@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -22,6 +23,17 @@ GameObject& UiElements::Stretch(const std::string& name, GameObject& parent)
     GameObject& object = GameObject::Create(name, &parent);
     object.AddComponent<RectTransform>().SetStretch();
     return object;
+}
+
+Canvas& UiElements::LayerRoot(const std::string& name, GameObject* parent, InterfaceLayer layer)
+{
+    GameObject& root = GameObject::Create(name, parent);
+    root.SetActive(false);
+    root.AddComponent<RectTransform>().SetStretch();
+    auto& canvas = root.AddComponent<Canvas>();
+    canvas.overrideSorting = true;
+    canvas.sortingOrder = SortingOrder(layer);
+    return canvas;
 }
 
 int UiElements::SliceBorder(const std::string& sprite)

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Math.h"
+#include "scenes/InterfaceLayer.h"
 
 #include <string>
 
@@ -10,11 +11,16 @@ class Text;
 enum class TextAnchor;
 
 // Small builders of interface pieces shared by the panel templates.
+class Canvas;
+
 class UiElements {
 public:
     // An object with a rectangle: a box of `size` whose centre sits at `anchor` (0..1, y down) + offset.
     static GameObject& Box(const std::string& name, GameObject& parent, Vec2 anchor, Vec2 size, Vec2 offset = {});
     static GameObject& Stretch(const std::string& name, GameObject& parent);
+    // A hidden full-screen root (under `parent`, or a scene root) with a canvas of its own, sorted by its
+    // interface layer; the caller decides about the safe area.
+    static Canvas& LayerRoot(const std::string& name, GameObject* parent, InterfaceLayer layer);
     // Knows the frame of the art's nine-slice pieces, which it keeps crisp once the image is Sliced.
     static Image& AddImage(GameObject& object, const std::string& sprite, Color color = Color::White());
     // The frame in sprite pixels of a nine-slice piece of the art; 0 for any other sprite.
