@@ -87,8 +87,7 @@ AchivementsController& AchievementsPanelTemplate::Build(GameObject* parent, Butt
     PanelTemplate::Title(window, "achievements_title", 440, 42);
 
     auto& controller = parts.root->AddComponent<AchivementsController>();
-    PanelTemplate::Wire(controller, parts);
-    controller.openButton = openButton;
+    PanelTemplate::Wire(controller, parts, openButton);
     Button* descriptionClose = nullptr;
     AchivementDescription& description = Description(window, descriptionClose);
     controller._AchivementDescription = &description;

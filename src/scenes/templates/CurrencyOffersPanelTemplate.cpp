@@ -49,8 +49,7 @@ CurrencyOffersController& CurrencyOffersPanelTemplate::Build(GameObject* parent,
     title.outline = true;
 
     auto& offers = parts.root->AddComponent<CurrencyOffersController>();
-    PanelTemplate::Wire(offers, parts);
-    offers.openButton = openButton;
+    PanelTemplate::Wire(offers, parts, openButton);
     const Offer gems = OfferButton(window, "_getGemsAdButton", SpriteIds::kGem, 0.27f);
     const Offer coins = OfferButton(window, "_getCoinsAdButton", SpriteIds::kCoin, 0.73f);
     offers._getGemsAdButton = gems.button;

@@ -89,8 +89,7 @@ DailyTasksUIController& DailyTasksPanelTemplate::Build(GameObject* parent, Butto
     PanelTemplate::Title(window, "daily_tasks_title", 440, 42);
 
     auto& controller = parts.root->AddComponent<DailyTasksUIController>();
-    PanelTemplate::Wire(controller, parts);
-    controller.openButton = openButton;
+    PanelTemplate::Wire(controller, parts, openButton);
     controller.database = std::move(database);
     controller.iconsDB = &Icons();
     controller.renewalText =

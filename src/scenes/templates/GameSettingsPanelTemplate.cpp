@@ -54,8 +54,7 @@ GameSettings& GameSettingsPanelTemplate::Build(GameObject* parent, AudioControll
     title.outline = true;
 
     auto& settings = parts.root->AddComponent<GameSettings>();
-    PanelTemplate::Wire(settings, parts);
-    settings.openButton = openButton;
+    PanelTemplate::Wire(settings, parts, openButton);
     settings.AudioController = audio;
     settings.soundsButton =
         &SwitchRow(window, "soundsButton", "settings_sounds", GameSettingsParameter::Sounds, 0.14f, settings);

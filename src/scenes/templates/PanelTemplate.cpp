@@ -52,8 +52,9 @@ PanelTemplate::Parts PanelTemplate::Build(GameObject* parent, const std::string&
     return parts;
 }
 
-void PanelTemplate::Wire(CanvasController& controller, const Parts& parts)
+void PanelTemplate::Wire(CanvasController& controller, const Parts& parts, Button* openButton)
 {
+    if (openButton) controller.openButton = openButton;
     controller.canvas = parts.canvas;
     controller.animator = parts.animator;
     controller.closeButton = parts.closeButton;

@@ -39,8 +39,9 @@ public:
 
     static Parts Build(GameObject* parent, const std::string& name, const Options& options);
     static Parts Build(GameObject* parent, const std::string& name) { return Build(parent, name, Options{}); }
-    // Hands the skeleton's canvas, animation and buttons to the panel's controller.
-    static void Wire(CanvasController& controller, const Parts& parts);
+    // Hands the skeleton's canvas, animation and buttons to the panel's controller, and the button that
+    // opens the panel, when it has one.
+    static void Wire(CanvasController& controller, const Parts& parts, Button* openButton = nullptr);
     static std::string ControlName(const std::string& field, const std::string& panelName);
     // The window's bold heading, centred `top` reference pixels below its top edge.
     static void Title(GameObject& window, const std::string& key, float width, float top, int size = 38);

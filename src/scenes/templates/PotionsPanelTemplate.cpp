@@ -78,8 +78,7 @@ PotionsController& PotionsPanelTemplate::Build(GameObject* parent, Button* openB
     display.potionButton_pf = &BuildButton;
 
     auto& controller = parts.root->AddComponent<PotionsController>();
-    PanelTemplate::Wire(controller, parts);
-    controller.openButton = openButton;
+    PanelTemplate::Wire(controller, parts, openButton);
     controller.displayPotionsController = &display;
     for (MultiplayerControllerPanel* timer : timers) controller.MultiplayerControllerPanels.emplace_back(timer);
     parts.root->SetActive(true);

@@ -130,8 +130,7 @@ ReceipeBookController& RecipeBookPanelTemplate::Build(GameObject* parent, Button
 
     Pools(*parts.root);
     auto& book = parts.root->AddComponent<ReceipeBookController>();
-    PanelTemplate::Wire(book, parts);
-    book.openButton = openButton;
+    PanelTemplate::Wire(book, parts, openButton);
     book.receiptsContainer = &list;
     parts.root->SetActive(true);
     return book;

@@ -56,8 +56,7 @@ UpgradesUIController& UpgradesPanelTemplate::Build(GameObject* parent, Button* o
     PanelTemplate::Title(window, "upgrades_title", 440, 42);
 
     auto& controller = parts.root->AddComponent<UpgradesUIController>();
-    PanelTemplate::Wire(controller, parts);
-    controller.openButton = openButton;
+    PanelTemplate::Wire(controller, parts, openButton);
     auto& tabs = window.AddComponent<UpgradeTabsHighlight>();
     tabs.activeSprite = SpriteIds::kButton;
     tabs.idleSprite = SpriteIds::kButtonBlue;
