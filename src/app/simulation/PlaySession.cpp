@@ -9,8 +9,6 @@
 PlaySession::PlaySession(const Options& options)
 {
     backend_.frameSeconds = options.frameSeconds;
-    backend_.screen.safeArea =
-        Rect{0, 0, static_cast<float>(backend_.screen.width), static_cast<float>(backend_.screen.height)};
     AppSession::Services services;
     services.dataFolder = options.dataFolder;
     services.assets = options.assets;
