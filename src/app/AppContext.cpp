@@ -1,5 +1,8 @@
 #include "app/AppContext.h"
 
+#include "platform/local/CloudFolderChoice.h"
+
+#include <cstdlib>
 #include <ostream>
 
 AppSession::Services AppContext::SessionServices(IAudioDevice* audio, IHaptics* haptics) const
@@ -8,6 +11,7 @@ AppSession::Services AppContext::SessionServices(IAudioDevice* audio, IHaptics* 
                                   haptics,    options.demo, options.clock, options.timeHost};
     services.ads = options.ads;
     services.reviewFails = options.reviewFails;
+    services.cloudDir = CloudFolderChoice::Named(options.cloudDir, std::getenv(CloudFolderChoice::kEnvironment));
     return services;
 }
 

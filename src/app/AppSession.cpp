@@ -5,6 +5,7 @@
 #include "platform/MainSceneReady.h"
 #include "platform/RecordDump.h"
 #include "platform/ScriptTargets.h"
+#include "platform/local/CloudFolderChoice.h"
 #include "scenes/GameSceneSettings.h"
 
 #include <chrono>
@@ -30,6 +31,11 @@ AppSession::AppSession(IPlatformBackend& backend, Services services, std::option
     GameSceneSettings::StandIns standIns;
     standIns.ads = services.ads;
     standIns.reviewFails = services.reviewFails;
+    if (services.prefs && !services.demo) {
+        const CloudFolderChoice cloud =
+            CloudFolderChoice::Choose(services.dataFolder, services.cloudDir, *services.prefs);
+        if (!cloud.isDefault) standIns.cloudFolder = cloud.folder;
+    }
     RegisterScenes(*engine_, services.dataFolder, services.assets, services.demo, services.timeHost, standIns);
 }
 

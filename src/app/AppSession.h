@@ -36,6 +36,8 @@ public:
         // What the stand-in advertising SDK and review flow do (--ads, --review).
         LocalAdsBehaviour ads = LocalAdsBehaviour::Fill;
         bool reviewFails = false;
+        // The cloud folder the player named this run (--cloud-dir or its variable); unset: the stored one.
+        std::optional<std::string> cloudDir = std::nullopt;
     };
 
     // Start-up waits for services a frame at a time; on a simulated clock anything slower is stuck.

@@ -86,6 +86,9 @@ private:
                 if (v->empty()) Fail("--data-dir needs a folder name");
                 options_.dataDir = *v;
             }
+        } else if (flag == "--cloud-dir") {
+            Once(cloudDir_, flag);
+            if (auto v = Value(flag)) options_.cloudDir = *v; // empty: back to the data folder's cloud/
         } else if (flag == "--assets") {
             Once(assets_, flag);
             if (auto v = Value(flag)) {
@@ -220,7 +223,8 @@ private:
     size_t next_ = 0;
     RunnerOptions options_;
     std::string error_;
-    bool headless_ = false, dataDir_ = false, assets_ = false, seconds_ = false, script_ = false, seed_ = false;
+    bool headless_ = false, dataDir_ = false, cloudDir_ = false, assets_ = false, seconds_ = false, script_ = false,
+         seed_ = false;
     bool screenshot_ = false, frames_ = false, lang_ = false, safeArea_ = false, clock_ = false;
     bool export_ = false, import_ = false;
     bool demo() const { return options_.demo; }
@@ -241,7 +245,8 @@ RunnerOptionsParse ParseRunnerOptions(const std::vector<std::string>& args)
 std::string RunnerUsage()
 {
     std::ostringstream s;
-    s << "usage: blockmerge [--data-dir DIR] [--assets DIR] [--lang ru|en] [--safe-area L,T,R,B] [--seed S]\n"
+    s << "usage: blockmerge [--data-dir DIR] [--cloud-dir DIR] [--assets DIR] [--lang ru|en] [--safe-area L,T,R,B] "
+         "[--seed S]\n"
          "                  [--clock TIME] [--time-host URL] [--ads fill|nofill|failshow] [--review ok|fail]\n"
          "                  [--script FILE]\n"
          "       blockmerge --headless --seconds N [--script FILE] [--data-dir DIR] [--seed S] ...\n"
@@ -274,6 +279,9 @@ std::string RunnerUsage()
          "                       NAMEs hold ':' as they come: mob:0, RoomButton:Mining, HomeButton:Dungeon\n"
          "  --data-dir DIR       where the save lives (default $XDG_DATA_HOME/blockmerge, else\n"
          "                       ~/.local/share/blockmerge)\n"
+         "  --cloud-dir DIR      keeps the cloud copy in DIR (a folder a sync tool keeps) from now on; the\n"
+         "                       choice is stored beside the save; \"\" goes back to DATA/cloud (default);\n"
+         "                       BLOCKMERGE_CLOUD_DIR does the same when the flag is not given\n"
          "  --assets DIR         the game's data: catalogues, texts, art, sounds (default: data/ beside the\n"
          "                       program, else ../share/blockmerge/data from it)\n"
          "  --seed S             fixes the random numbers (0..4294967295) so a run can be replayed\n"

@@ -16,6 +16,7 @@ struct RunnerOptions {
     Mode mode = Mode::Windowed;
     bool help = false;
     std::optional<std::string> dataDir;
+    std::optional<std::string> cloudDir;  // --cloud-dir: the cloud copy's folder from now on; "" = the default
     std::optional<std::string> assetsDir; // unset: found beside the executable or in the installed share folder
     std::optional<double> seconds;
     std::optional<std::string> scriptPath;

@@ -55,6 +55,13 @@ struct SavedGameMetadataUpdate {
     std::optional<std::string> description;
 };
 
+// A copy of a saved game that a sync of its folder left beside it when two devices wrote it at once.
+struct SavedGameConflict {
+    std::string name; // the copy's own name, as a sync tool made it
+    std::string description;
+    std::vector<uint8_t> bytes;
+};
+
 enum class LeaderboardStart { TopScores, PlayerCentered };
 enum class LeaderboardCollection { Public, Social };
 enum class LeaderboardTimeSpan { Daily, Weekly, AllTime };
@@ -82,6 +89,7 @@ public:
     using OpenCallback = std::function<void(SavedGameRequestStatus, const SavedGameMetadata&)>;
     using ReadCallback = std::function<void(SavedGameRequestStatus, const std::vector<uint8_t>&)>;
     using ScoresCallback = std::function<void(const LeaderboardScoreData&)>;
+    using ConflictsCallback = std::function<void(const std::vector<SavedGameConflict>&)>;
 
     virtual ~IGamesServicesSdk() = default;
 
@@ -111,6 +119,8 @@ public:
     // The bytes of an opened saved game; a game that was never written has none.
     virtual void ReadBinaryData(const SavedGameMetadata& game, ReadCallback done) = 0;
 
+    // The conflict copies beside an opened saved game; none where the platform settles conflicts itself.
+    virtual void ReadConflictCopies(const SavedGameMetadata& game, ConflictsCallback done) = 0;
     // Delivers the answers that are due. Called once a frame on the main loop.
     virtual void Poll() = 0;
 };

@@ -9,12 +9,27 @@
 #include "services/GamesServicesConfiguration.h"
 #include "ui/LocalizationService.h"
 
+#include <unistd.h>
+
+namespace {
+std::string ComputerName()
+{
+    char name[256] = {};
+    if (::gethostname(name, sizeof name - 1) != 0 || name[0] == '\0') return "desktop";
+    return name;
+}
+} // namespace
+
 GameSceneSettings::StandIns::StandIns() : ads(LocalAdsBehaviour::Fill) {}
 
 GameSceneSettings GameSceneSettings::ForDataFolder(const std::filesystem::path& dataFolder, const StandIns& standIns)
 {
     GameSceneSettings settings;
-    settings.gamesServices = std::make_shared<LocalGamesServicesSdk>(dataFolder / "cloud");
+    const bool ownFolder = standIns.cloudFolder.empty();
+    const std::filesystem::path cloud = ownFolder ? dataFolder / "cloud" : standIns.cloudFolder;
+    settings.gamesServices = std::make_shared<LocalGamesServicesSdk>(cloud, "Local Player", ownFolder);
+    settings.cloudLocation = cloud.string();
+    settings.deviceName = ComputerName();
     settings.appBackend = std::make_shared<LocalAppBackend>(dataFolder, [] { return LocalDateTime::NowText(); });
     LocalAdsOptions ads;
     ads.behaviour = standIns.ads;

@@ -20,6 +20,9 @@ struct GameSceneSettings {
     std::shared_ptr<IReviewSdk> review;
     // Checked by the games services: an unsafe name (path separators, "..") is refused there.
     std::string cloudSaveName;
+    // The computer's name, written beside each cloud copy; where the copy lives, shown in the settings.
+    std::string deviceName;
+    std::string cloudLocation;
     bool isLoggingEnabled = false;
     double signInWaitSeconds = 10;
     // Asked for the network time through `http` at start: "host[:port]" or an http(s) address.
@@ -31,10 +34,13 @@ struct GameSceneSettings {
     struct StandIns {
         LocalAdsBehaviour ads;
         bool reviewFails = false;
+        // A cloud folder the player named (--cloud-dir); empty: <dataFolder>/cloud.
+        std::filesystem::path cloudFolder;
         StandIns();
     };
 
-    // The desktop: games services on the local profile with saved games in <dataFolder>/cloud, the
+    // The desktop: games services on the local profile with saved games in <dataFolder>/cloud (or the
+    // named cloud folder), the computer's name on every copy, the
     // analytics backend in the data folder, adverts and the review flow on the screen.
     static GameSceneSettings ForDataFolder(const std::filesystem::path& dataFolder, const StandIns& standIns = {});
 };

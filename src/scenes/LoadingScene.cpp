@@ -36,7 +36,9 @@ void LoadingScene::Build(const GameSceneSettings& settings)
     games.cloudSaveName = settings.cloudSaveName;
     games.dataSource = GamesServicesConfiguration::kDataSource;
     games.conflictStrategy = GamesServicesConfiguration::kConflictStrategy;
-    child("CloudSaveManager").AddComponent<CloudSaveManager>();
+    auto& cloudManager = child("CloudSaveManager").AddComponent<CloudSaveManager>();
+    cloudManager.deviceName = settings.deviceName;
+    cloudManager.location = settings.cloudLocation;
     auto& cloudSave = child("CloudSaveController").AddComponent<CloudSaveController>();
     auto& ads = child("AdsController").AddComponent<AdsController>();
     ads.sdk = settings.ads;

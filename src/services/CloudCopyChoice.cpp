@@ -8,67 +8,128 @@
 #include "platform/SceneManager.h"
 #include "services/CloudSaveManager.h"
 
+#include <cstdint>
+#include <sstream>
+#include <vector>
+
 namespace {
 constexpr int kMainSceneIndex = 1;
 
-CloudCopyChoice::Summary SummaryOf(const User& user, std::string savedAt)
+CloudCopyChoice::Summary SummaryOf(const User& user, std::string savedAt, std::string device = {},
+                                   bool conflictCopy = false)
 {
-    return {user.userProgress.Level.userLevel, user.currency.Coins.Value(), std::move(savedAt)};
+    return {user.userProgress.Level.userLevel, user.currency.Coins.Value(), std::move(savedAt), std::move(device),
+            conflictCopy};
+}
+
+// FNV-1a: a stable name for a text, the same in every run.
+std::string HashOf(const std::string& text)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    std::ostringstream out;
+    out << std::hex << hash;
+    return out.str();
+}
+
+std::vector<std::string> AnsweredConflicts()
+{
+    std::vector<std::string> hashes;
+    std::istringstream in(PlayerPrefs::GetString(CloudCopyChoice::kAnsweredConflictsKey));
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) hashes.push_back(line);
+    return hashes;
 }
 } // namespace
 
-void CloudCopyChoice::Offer(User cloud, const std::string& cloudText, const std::string& cloudSavedAt)
+void CloudCopyChoice::Offer(User copy, const std::string& text, Origin origin)
 {
-    RuntimeDB::KeepText(kCloudCopyKey, cloudText);
-    pending_ = std::make_unique<Offered>(Offered{std::move(cloud), cloudSavedAt});
-    EngineLog::Warning(std::string("The cloud copy differs from the record on this device; the player chooses "
-                                   "which to keep, and the cloud copy is kept under \"") +
-                       kCloudCopyKey + "\" until then");
-    OnOffer.Raise();
+    RuntimeDB::KeepText(kCloudCopyKey, text);
+    const std::string what = origin.conflictName.empty() ? std::string("The cloud copy")
+                                                         : "The conflict copy \"" + origin.conflictName + "\"";
+    EngineLog::Warning(what + (origin.device.empty() ? "" : " written on " + origin.device) +
+                       " differs from the record on this device; the player chooses which to keep, and the copy is "
+                       "kept under \"" +
+                       kCloudCopyKey + "\" meanwhile");
+    queue_.push_back({std::move(copy), text, std::move(origin)});
+    if (queue_.size() == 1) OnOffer.Raise();
 }
 
 CloudCopyChoice::Summary CloudCopyChoice::ThisDevice()
 {
     if (!RuntimeDB::localUser) return {};
-    return SummaryOf(*RuntimeDB::localUser, RuntimeDB::LocalSaveTime());
+    return SummaryOf(*RuntimeDB::localUser, RuntimeDB::LocalSaveTime(),
+                     CloudSaveManager::HasInstance() ? CloudSaveManager::Instance().deviceName : std::string());
 }
 
 CloudCopyChoice::Summary CloudCopyChoice::Cloud()
 {
-    if (!pending_) return {};
-    return SummaryOf(pending_->cloud, pending_->savedAt);
+    if (queue_.empty()) return {};
+    const Offered& front = queue_.front();
+    return SummaryOf(front.copy, front.origin.savedAt, front.origin.device, !front.origin.conflictName.empty());
+}
+
+bool CloudCopyChoice::ConflictAnswered(const std::string& text)
+{
+    const std::string hash = HashOf(text);
+    for (const std::string& answered : AnsweredConflicts())
+        if (answered == hash) return true;
+    return false;
+}
+
+void CloudCopyChoice::MarkConflictAnswered(const std::string& text)
+{
+    if (ConflictAnswered(text)) return;
+    std::vector<std::string> hashes = AnsweredConflicts();
+    hashes.push_back(HashOf(text));
+    if (hashes.size() > kAnsweredConflictsKept)
+        hashes.erase(hashes.begin(), hashes.end() - static_cast<std::ptrdiff_t>(kAnsweredConflictsKept));
+    std::string joined;
+    for (const std::string& hash : hashes) joined += hash + "\n";
+    PlayerPrefs::SetString(kAnsweredConflictsKey, joined);
 }
 
 void CloudCopyChoice::KeepThisDevice()
 {
-    if (!pending_) return;
-    EngineLog::Warning(std::string("The player kept this device's record; the cloud copy stays under \"") +
+    if (queue_.empty()) return;
+    EngineLog::Warning(std::string("The player kept this device's record; the other copy stays under \"") +
                        kCloudCopyKey + "\"");
-    Decided();
+    Answered();
 }
 
 void CloudCopyChoice::TakeCloudCopy()
 {
-    if (!pending_) return;
+    if (queue_.empty()) return;
+    Offered& front = queue_.front();
     if (RuntimeDB::localUser) {
         const std::string ours = PlayerPrefs::HasKey(RuntimeDB::kUserKey) ? PlayerPrefs::GetString(RuntimeDB::kUserKey)
                                                                           : UserJson::Write(*RuntimeDB::localUser);
         if (!RuntimeDB::KeepText(kLocalCopyKey, ours)) return; // never drop this device's progress
         // In place: the record object lives for the whole run.
-        *RuntimeDB::localUser = std::move(pending_->cloud);
+        *RuntimeDB::localUser = std::move(front.copy);
     } else {
-        RuntimeDB::localUser = std::make_unique<User>(std::move(pending_->cloud));
+        RuntimeDB::localUser = std::make_unique<User>(std::move(front.copy));
     }
-    EngineLog::Warning(std::string("The player took the cloud copy; this device's record is kept under \"") +
-                       kLocalCopyKey + "\"");
+    EngineLog::Warning(
+        std::string("The player took the ") +
+        (front.origin.conflictName.empty() ? "cloud copy" : "conflict copy \"" + front.origin.conflictName + "\"") +
+        "; this device's record is kept under \"" + kLocalCopyKey + "\"");
     RuntimeDB::SaveUser();
-    Decided();
+    Answered();
     if (Engine::HasCurrent() && Engine::Current().scenes().ActiveSceneIndex() == kMainSceneIndex)
         Engine::Current().scenes().LoadScene(kMainSceneIndex);
 }
 
-void CloudCopyChoice::Decided()
+void CloudCopyChoice::Answered()
 {
-    pending_.reset();
+    if (!queue_.front().origin.conflictName.empty()) MarkConflictAnswered(queue_.front().text);
+    queue_.pop_front();
+    if (!queue_.empty()) {
+        OnOffer.Raise();
+        return;
+    }
     if (CloudSaveManager::HasInstance()) CloudSaveManager::Instance().CopyDecided();
 }

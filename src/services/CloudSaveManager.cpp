@@ -8,21 +8,9 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/Time.h"
 #include "services/CloudCopyChoice.h"
+#include "services/CloudSaveDescription.h"
 #include "services/CloudSaveEncoding.h"
 #include "services/GamesService.h"
-
-#include <string_view>
-
-namespace {
-// The local time a description names, or empty.
-std::string SavedAtOf(const std::string& description)
-{
-    const std::string_view prefix = CloudSaveManager::kDescriptionPrefix;
-    if (!description.starts_with(prefix)) return {};
-    const std::string time = description.substr(prefix.size());
-    return LocalDateTime::Parse(time) ? time : std::string();
-}
-} // namespace
 
 void CloudSaveManager::Awake()
 {
@@ -100,7 +88,7 @@ void CloudSaveManager::OnSaveResponse(SavedGameRequestStatus status, const Saved
         return;
     }
     SavedGameMetadataUpdate update;
-    update.description = std::string(kDescriptionPrefix) + LocalDateTime::NowText();
+    update.description = CloudSaveDescription::Write(LocalDateTime::NowText(), deviceName);
     sdk->CommitUpdate(
         game, update, SerializeState(),
         [self = Ref<CloudSaveManager>(this)](SavedGameRequestStatus result, const SavedGameMetadata& saved) {
@@ -130,6 +118,7 @@ void CloudSaveManager::OnLoadResponse(SavedGameRequestStatus status, const Saved
     IGamesServicesSdk* sdk = GamesService::Instance().sdk.get();
     if (status != SavedGameRequestStatus::Success || !sdk) {
         loadPending_ = false;
+        reachable_ = false;
         OnLoad.Raise(status);
         return;
     }
@@ -142,16 +131,32 @@ void CloudSaveManager::OnLoadResponse(SavedGameRequestStatus status, const Saved
 
 void CloudSaveManager::LoadCallback(SavedGameRequestStatus status, const std::vector<uint8_t>& bytes)
 {
-    loadPending_ = false;
-    if (status == SavedGameRequestStatus::Success) {
-        if (RuntimeDB::Instance && !RuntimeDB::Instance->isSaveLoaded) {
-            InstallLoadedRecord(DeserializeState(bytes));
-            Settled();
-        } else {
-            CompareWithRecordInUse(bytes);
-        }
+    IGamesServicesSdk* sdk = GamesService::Instance().sdk.get();
+    if (status != SavedGameRequestStatus::Success || !sdk) {
+        loadPending_ = false;
+        reachable_ = false;
+        OnLoad.Raise(status);
+        return;
     }
-    OnLoad.Raise(status);
+    SavedGameMetadata game{GamesService::Instance().cloudSaveName, openedDescription_, true};
+    sdk->ReadConflictCopies(game,
+                            [self = Ref<CloudSaveManager>(this), bytes](const std::vector<SavedGameConflict>& copies) {
+                                if (self) self->AllRead(bytes, copies);
+                            });
+}
+
+void CloudSaveManager::AllRead(const std::vector<uint8_t>& bytes, const std::vector<SavedGameConflict>& copies)
+{
+    loadPending_ = false;
+    reachable_ = true;
+    if (RuntimeDB::Instance && !RuntimeDB::Instance->isSaveLoaded) {
+        InstallLoadedRecord(DeserializeState(bytes));
+        Settled();
+    } else {
+        CompareWithRecordInUse(bytes);
+    }
+    OfferConflictCopies(copies, bytes);
+    OnLoad.Raise(SavedGameRequestStatus::Success);
 }
 
 void CloudSaveManager::CompareWithRecordInUse(const std::vector<uint8_t>& bytes)
@@ -167,14 +172,50 @@ void CloudSaveManager::CompareWithRecordInUse(const std::vector<uint8_t>& bytes)
         DeserializeState(bytes); // keeps the text and says so
         return;
     }
-    // A copy saved before the record in use was loaded is this device's own older one. Any other (saved
-    // later, or when this device's save time is unknown) may hold progress the player wants back.
-    const std::string cloudSavedAt = SavedAtOf(openedDescription_);
+    // Another device's copy may hold progress the player wants back whatever its clock said, and so may
+    // one saved after the record in use was (or when either time is unknown). What is left is this
+    // device's own older copy: it is committed over, but kept first.
+    const CloudSaveDescription cloud = CloudSaveDescription::Read(openedDescription_);
     const std::string loadedSavedAt = RuntimeDB::loadedSaveTime;
-    if (!cloudSavedAt.empty() && !loadedSavedAt.empty() && cloudSavedAt <= loadedSavedAt) return;
+    const bool anotherDevice = !cloud.device.empty() && cloud.device != deviceName;
+    const bool savedLater = cloud.savedAt.empty() || loadedSavedAt.empty() || cloud.savedAt > loadedSavedAt;
+    if (!anotherDevice && !savedLater) {
+        RuntimeDB::KeepText(CloudCopyChoice::kCloudCopyKey, text);
+        EngineLog::Warning("The cloud copy saved at " + cloud.savedAt +
+                           " is this device's own older one and differs from the record in use; it is kept under \"" +
+                           CloudCopyChoice::kCloudCopyKey + "\" before it is committed over");
+        return;
+    }
     cloudCopy_ = CloudCopy::ChoicePending;
     heldBackSaid_ = false;
-    CloudCopyChoice::Offer(DeserializeState(bytes), text, cloudSavedAt);
+    CloudCopyChoice::Offer(DeserializeState(bytes), text, {cloud.savedAt, cloud.device, {}});
+}
+
+void CloudSaveManager::OfferConflictCopies(const std::vector<SavedGameConflict>& copies,
+                                           const std::vector<uint8_t>& cloudBytes)
+{
+    const std::vector<uint8_t> ours = SerializeState();
+    for (const SavedGameConflict& copy : copies) {
+        if (copy.bytes.empty()) continue;
+        const std::string text = CloudSaveEncoding::DecodeUtf8(copy.bytes);
+        if (CloudCopyChoice::ConflictAnswered(text)) continue;
+        // The same as a copy already in hand: nothing more to offer.
+        if (copy.bytes == ours || copy.bytes == cloudBytes) {
+            CloudCopyChoice::MarkConflictAnswered(text);
+            continue;
+        }
+        JsonReadReport report;
+        UserJson::Read(text, report);
+        if (!report.Readable()) {
+            DeserializeState(copy.bytes); // keeps the text and says so
+            CloudCopyChoice::MarkConflictAnswered(text);
+            continue;
+        }
+        const CloudSaveDescription origin = CloudSaveDescription::Read(copy.description);
+        cloudCopy_ = CloudCopy::ChoicePending;
+        heldBackSaid_ = false;
+        CloudCopyChoice::Offer(DeserializeState(copy.bytes), text, {origin.savedAt, origin.device, copy.name});
+    }
 }
 
 bool CloudSaveManager::InstallLoadedRecord(User user)

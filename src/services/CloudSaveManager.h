@@ -16,11 +16,11 @@
 // Nothing is committed before this run has read the cloud copy (or found that there is none): a read that
 // failed, timed out or never happened must not let the record in use overwrite a good copy. Each save
 // request until then reads the copy again instead. A copy that differs from the record in use is offered
-// to the player (CloudCopyChoice) when it was saved later than the record was, and commits wait for the
-// answer.
+// to the player (CloudCopyChoice) when another device wrote it or it was saved later than the record was,
+// and commits wait for the answer; this device's own older copy is kept under CloudCopyChoice's backup key
+// before it is committed over. Conflict copies a sync tool left beside the copy are offered the same way.
 class CloudSaveManager : public MonoSingleton<CloudSaveManager> {
 public:
-    static constexpr const char* kDescriptionPrefix = "Last save : ";
     // An unreadable cloud text is kept here before it is committed over.
     static constexpr const char* kUnreadableCloudKey = "USER.cloud.unreadable";
     // A read not answered within this many real seconds is asked again at the next save.
@@ -34,6 +34,11 @@ public:
 
     Event<SavedGameRequestStatus> OnSave;
     Event<SavedGameRequestStatus> OnLoad;
+
+    // The computer's name, written into each copy's description.
+    std::string deviceName;
+    // Where the copy lives, as the settings panel shows it.
+    std::string location;
 
     // Commits asked for and not answered yet, across the run; the exit waits a little for them.
     static inline int pendingCommits = 0;
@@ -58,6 +63,8 @@ public:
 
     CloudCopy cloudCopy() const { return cloudCopy_; }
     bool LoadPending() const { return loadPending_; }
+    // False from a read of the cloud that failed until one succeeds.
+    bool Reachable() const { return reachable_; }
     // The player has answered the choice: commits go ahead from the next save.
     void CopyDecided() { Settled(); }
 
@@ -68,10 +75,15 @@ protected:
 private:
     // A cloud copy read while a record is in use already.
     void CompareWithRecordInUse(const std::vector<uint8_t>& bytes);
+    // The conflict copies that differ from the record in use and were not answered before are offered.
+    void OfferConflictCopies(const std::vector<SavedGameConflict>& copies, const std::vector<uint8_t>& cloudBytes);
+    // The read of the copy and its conflict copies is complete.
+    void AllRead(const std::vector<uint8_t>& bytes, const std::vector<SavedGameConflict>& copies);
     void Settled();
 
     CloudCopy cloudCopy_ = CloudCopy::Unknown;
     bool loadPending_ = false;
+    bool reachable_ = true;
     double loadAskedAt_ = 0;
     bool heldBackSaid_ = false; // the warning about held-back commits is given once per state
     std::string openedDescription_;

@@ -15,6 +15,7 @@
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/ui/Text.h"
+#include "services/CloudSaveManager.h"
 
 namespace {
 constexpr int kMainSceneIndex = 1;
@@ -55,10 +56,26 @@ void GameSettings::Start()
     listen(importCancelButton.get(), &GameSettings::CancelImport);
     if (importConfirm) importConfirm->SetActive(false);
     LoadGameSettings();
+    ShowCloudFolder();
     if (reopenOnStart) {
         reopenOnStart = false;
         Open();
     }
+}
+
+void GameSettings::Open()
+{
+    ShowCloudFolder(); // the folder may have gone or come back since the panel was last open
+    CanvasController::Open();
+}
+
+void GameSettings::ShowCloudFolder()
+{
+    if (!cloudFolderText || !CloudSaveManager::HasInstance()) return;
+    const CloudSaveManager& cloud = CloudSaveManager::Instance();
+    std::string text = LocalizationService::GetTranslate("settings_cloud_folder") + " " + cloud.location;
+    if (!cloud.Reachable()) text += " " + LocalizationService::GetTranslate("settings_cloud_unreachable");
+    cloudFolderText->text = text;
 }
 
 void GameSettings::LoadGameSettings()

@@ -16,8 +16,8 @@ class Text;
 // The settings panel: sounds, music and vibration switches kept in the player record and applied at
 // every start, and the button that asks for a store review. Beside them: the tier marks on mob pictures,
 // reduced motion, the language (the device's, English or Russian), and the export and import of the
-// saved game. A new language or tier-mark setting builds the main scene again, so every text and picture
-// on screen follows at once, and the panel opens again over it.
+// saved game, and where the cloud copy lives. A new language or tier-mark setting builds the main scene again, so every
+// text and picture on screen follows at once, and the panel opens again over it.
 class GameSettings : public CanvasController {
 public:
     Ref<::AudioController> AudioController;
@@ -37,6 +37,8 @@ public:
     Ref<GameObject> importConfirm;
     Ref<Button> importConfirmButton;
     Ref<Button> importCancelButton;
+    // Where the cloud copy lives, with a quiet mark while it cannot be reached.
+    Ref<Text> cloudFolderText;
     int qualityLevel = 0; // read at start; nothing uses it
 
     // The review request (the game manager's OpenAppReview), set by the scene.
@@ -62,6 +64,10 @@ public:
     void ConfirmImport();
     void CancelImport();
     bool ImportPending() const { return static_cast<bool>(pendingImport_); }
+
+    void Open() override;
+    // Fills cloudFolderText from the cloud-save manager.
+    void ShowCloudFolder();
 
     // Set before the main scene is built again from the settings; the new panel then opens at start.
     static inline bool reopenOnStart = false;

@@ -3,6 +3,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "services/CloudCopyChoice.h"
+#include "services/CloudSaveDescription.h"
 #include "services/CloudSaveManager.h"
 #include "ui/CloudChoicePopup.h"
 
@@ -135,15 +136,18 @@ TEST_P(TwoDevices, ACopySavedLaterIsOfferedAndBothAreKept)
     ASSERT_EQ(CloudCopyChoice::Pending(), c.offered);
     h.StepTo(end + kMinute + 0.5);
     if (!c.offered) {
-        // The cloud copy is this device's own older one.
+        // The cloud copy is this device's own older one: committed over, but kept first and said so.
         EXPECT_EQ(h.games->Count("commit"), 1);
         EXPECT_EQ(UserJson::Read(CloudText(*h.games)).currency.Coins._value, 55);
+        EXPECT_EQ(h.store.GetString(CloudCopyChoice::kCloudCopyKey).value_or(""), theirs);
+        EXPECT_TRUE(h.log->Contains(std::string("kept under \"") + CloudCopyChoice::kCloudCopyKey));
         return;
     }
     EXPECT_EQ(h.games->Count("commit"), 0) << "held back while the player chooses";
     EXPECT_EQ(CloudCopyChoice::ThisDevice().coins, 55);
     EXPECT_EQ(CloudCopyChoice::Cloud().coins, 99999);
-    EXPECT_EQ(CloudCopyChoice::Cloud().savedAt, LocalDateTime::Parse(c.cloudSavedAt) ? c.cloudSavedAt : "");
+    EXPECT_EQ(CloudCopyChoice::Cloud().savedAt,
+              CloudSaveDescription::Read(std::string("Last save : ") + c.cloudSavedAt).savedAt);
 
     CloudCopyChoice::KeepThisDevice();
     h.StepTo(end + 2 * kMinute + 0.5);
@@ -160,7 +164,7 @@ TEST_F(StartupCloudCopy, ThePopUpShowsBothCopiesAndTheCloudOneCanBeTaken)
     User theirs = ReturningPlayer(777);
     theirs.userProgress.Level.userLevel = 9;
     h.games->cloudBytes = FakeGamesServicesSdk::Bytes(UserJson::Write(theirs));
-    h.games->cloudDescription = "Last save : 2024-03-09 12:00:00";
+    h.games->cloudDescription = "Last save : 2024-03-09 12:00:00 on laptop";
     StartUp();
     h.Step(2);
 
@@ -168,9 +172,8 @@ TEST_F(StartupCloudCopy, ThePopUpShowsBothCopiesAndTheCloudOneCanBeTaken)
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isEnabled);
     const std::string mine = popup->thisDeviceText->text, cloud = popup->cloudText->text;
-    EXPECT_NE(mine.find("This device\nLevel 3\n55"), std::string::npos) << mine;
-    EXPECT_NE(cloud.find("Cloud\nLevel 9\n777"), std::string::npos) << cloud;
-    EXPECT_NE(cloud.find("Saved 2024-03-09 12:00:00"), std::string::npos) << cloud;
+    EXPECT_EQ(mine.find("This device\nLevel 3, 55 coins"), 0u) << mine;
+    EXPECT_EQ(cloud, "Cloud\nLevel 9, 777 coins, saved 2024-03-09 12:00 on laptop");
 
     ASSERT_TRUE(popup->takeCloudButton->Click());
     h.Step(5);
@@ -189,6 +192,9 @@ TEST_F(StartupCloudCopy, ThePopUpShowsBothCopiesAndTheCloudOneCanBeTaken)
 INSTANTIATE_TEST_SUITE_P(Cases, TwoDevices,
                          ::testing::Values(TwoDevicesCase{"CloudSavedLater", "2024-03-09 12:00:00", true},
                                            TwoDevicesCase{"CloudSavedEarlier", "2024-03-09 09:00:00", false},
+                                           // Another computer whose clock runs behind this one's.
+                                           TwoDevicesCase{"OtherDeviceClockBehind", "2024-03-09 09:00:00 on laptop",
+                                                          true},
                                            TwoDevicesCase{"CloudTimeUnknown", "yesterday", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 } // namespace

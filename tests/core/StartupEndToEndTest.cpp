@@ -3,6 +3,7 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/local/LocalAppBackend.h"
 #include "platform/local/LocalGamesServicesSdk.h"
+#include "services/CloudSaveDescription.h"
 #include "services/GamesServicesConfiguration.h"
 #include "support/TempFolder.h"
 #include "support/TestAssets.h"
@@ -70,7 +71,9 @@ TEST(StartupEndToEnd, AFirstRunLeavesAFreshRecordInTheStoreAndTheCloudFolder)
 
     const std::string cloudName = GamesServicesConfiguration::kCloudSaveName;
     EXPECT_EQ(ReadFile(data / "cloud" / (cloudName + ".save")), *text);
-    EXPECT_EQ(ReadFile(data / "cloud" / (cloudName + ".description")),
-              std::string("Last save : ") + FixedLocalTime::kText);
+    // The save time and the computer that wrote it.
+    const std::string description = ReadFile(data / "cloud" / (cloudName + ".description"));
+    EXPECT_TRUE(description.starts_with(std::string("Last save : ") + FixedLocalTime::kText + " on ")) << description;
+    EXPECT_FALSE(CloudSaveDescription::Read(description).device.empty()) << description;
     EXPECT_TRUE(std::filesystem::exists(data / "analytics.jsonl"));
 }

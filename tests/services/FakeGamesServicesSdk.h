@@ -23,6 +23,8 @@ public:
     std::vector<uint8_t> cloudBytes;
     // The saved game's description; open answers with it, a commit replaces it.
     std::string cloudDescription;
+    // Copies a sync tool left beside the saved game.
+    std::vector<SavedGameConflict> conflicts;
 
     std::vector<std::string> calls;
     std::vector<uint8_t> committedBytes;
@@ -116,6 +118,12 @@ public:
         std::vector<uint8_t> bytes =
             *readStatus == SavedGameRequestStatus::Success ? cloudBytes : std::vector<uint8_t>{};
         answers.Post([done, status = *readStatus, bytes] { done(status, bytes); });
+    }
+
+    // Not written down in `calls`: it follows every read.
+    void ReadConflictCopies(const SavedGameMetadata&, ConflictsCallback done) override
+    {
+        answers.Post([done, copies = conflicts] { done(copies); });
     }
 
     void Poll() override { answers.Drain(); }

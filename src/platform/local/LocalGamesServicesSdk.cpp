@@ -3,6 +3,8 @@
 #include "platform/Log.h"
 #include "platform/local/SavedGameName.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -15,8 +17,8 @@
 namespace fs = std::filesystem;
 
 namespace {
-// The whole of a regular file; `why` says what stood in the way.
-bool ReadWholeFile(const fs::path& file, std::string& out, std::string& why)
+// The whole of a regular file of at most `limit` bytes; `why` says what stood in the way.
+bool ReadWholeFile(const fs::path& file, std::string& out, std::string& why, std::uintmax_t limit)
 {
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
@@ -28,15 +30,33 @@ bool ReadWholeFile(const fs::path& file, std::string& out, std::string& why)
         why = status.type() == fs::file_type::directory ? "it is a directory" : "it is not a regular file";
         return false;
     }
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error) {
+        why = error.message();
+        return false;
+    }
+    if (size > limit) {
+        why =
+            "it is larger than " + std::to_string(limit) + " bytes (" + std::to_string(size) + "); it is left as it is";
+        return false;
+    }
     try {
         std::ifstream in(file, std::ios::binary);
         if (!in) {
             why = std::strerror(errno);
             return false;
         }
-        out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // Read no further than the limit, even if the file grows meanwhile.
+        out.resize(static_cast<size_t>(limit) + 1);
+        in.read(out.data(), static_cast<std::streamsize>(out.size()));
         if (in.bad()) {
             why = "read error";
+            return false;
+        }
+        out.resize(static_cast<size_t>(in.gcount()));
+        if (out.size() > limit) {
+            why = "it grew past " + std::to_string(limit) + " bytes while it was read";
+            out.clear();
             return false;
         }
         return true;
@@ -46,10 +66,15 @@ bool ReadWholeFile(const fs::path& file, std::string& out, std::string& why)
     }
 }
 
-bool ReadWholeFile(const fs::path& file, std::string& out)
+// A description: short, or not one of ours.
+std::string ReadDescription(const fs::path& file)
 {
-    std::string why;
-    return ReadWholeFile(file, out, why);
+    std::error_code error;
+    if (fs::symlink_status(file, error).type() == fs::file_type::not_found) return {};
+    std::string text, why;
+    if (ReadWholeFile(file, text, why, LocalGamesServicesSdk::kMaxDescriptionBytes)) return text;
+    EngineLog::Warning("The saved-game description " + file.string() + " is not read: " + why);
+    return {};
 }
 
 // Into a temporary file beside the target, then renamed over it. The temporary is made afresh and never
@@ -93,8 +118,8 @@ bool WriteWholeFile(const fs::path& file, const void* data, size_t size, std::st
 }
 } // namespace
 
-LocalGamesServicesSdk::LocalGamesServicesSdk(fs::path cloudFolder, std::string profileName)
-    : cloudFolder_(std::move(cloudFolder)), profileName_(std::move(profileName))
+LocalGamesServicesSdk::LocalGamesServicesSdk(fs::path cloudFolder, std::string profileName, bool createFolder)
+    : cloudFolder_(std::move(cloudFolder)), profileName_(std::move(profileName)), createFolder_(createFolder)
 {
 }
 
@@ -193,15 +218,12 @@ void LocalGamesServicesSdk::OpenWithAutomaticConflictResolution(const std::strin
     SavedGameMetadata game;
     SavedGameRequestStatus status = Refusal(filename);
     if (status == SavedGameRequestStatus::Success) {
-        std::error_code error;
-        fs::create_directories(cloudFolder_, error);
-        if (error) {
-            EngineLog::Error("Cannot create the cloud folder " + cloudFolder_.string() + ": " + error.message());
+        if (!FolderReady()) {
             status = SavedGameRequestStatus::InternalError;
         } else {
             game.filename = filename;
             game.isOpen = true;
-            ReadWholeFile(DescriptionFile(filename), game.description);
+            game.description = ReadDescription(DescriptionFile(filename));
         }
     }
     if (status == SavedGameRequestStatus::BadInputError)
@@ -248,7 +270,7 @@ void LocalGamesServicesSdk::ReadBinaryData(const SavedGameMetadata& game, ReadCa
         std::error_code error;
         if (fs::symlink_status(file, error).type() != fs::file_type::not_found) {
             std::string text, why;
-            if (ReadWholeFile(file, text, why)) {
+            if (ReadWholeFile(file, text, why, kMaxSaveBytes)) {
                 bytes.assign(text.begin(), text.end());
             } else {
                 EngineLog::Error("Cannot read the saved game " + file.string() + ": " + why);
@@ -259,6 +281,71 @@ void LocalGamesServicesSdk::ReadBinaryData(const SavedGameMetadata& game, ReadCa
     answers_.Post([done = std::move(done), status, bytes = std::move(bytes)] {
         if (done) done(status, bytes);
     });
+}
+
+bool LocalGamesServicesSdk::IsConflictCopy(const std::string& filename, const std::string& file, std::string* stem)
+{
+    constexpr std::string_view kExtension = ".save";
+    if (file.size() <= filename.size() + kExtension.size() || !file.starts_with(filename) ||
+        !file.ends_with(kExtension))
+        return false;
+    std::string middle = file.substr(filename.size(), file.size() - filename.size() - kExtension.size());
+    for (char& c : middle) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (middle.find("conflict") == std::string::npos) return false;
+    if (stem) *stem = file.substr(0, file.size() - kExtension.size());
+    return true;
+}
+
+void LocalGamesServicesSdk::ReadConflictCopies(const SavedGameMetadata& game, ConflictsCallback done)
+{
+    std::vector<SavedGameConflict> copies;
+    if (Refusal(game.filename) == SavedGameRequestStatus::Success && game.isOpen) {
+        std::vector<std::string> names;
+        std::error_code error;
+        for (fs::directory_iterator it(cloudFolder_, error), end; !error && it != end; it.increment(error)) {
+            const std::string name = it->path().filename().string();
+            if (IsConflictCopy(game.filename, name)) names.push_back(name);
+        }
+        std::sort(names.begin(), names.end()); // the same order on every device
+        for (const std::string& name : names) {
+            if (copies.size() == kMaxConflictCopies) break;
+            std::string stem, text, why;
+            IsConflictCopy(game.filename, name, &stem);
+            if (!ReadWholeFile(cloudFolder_ / name, text, why, kMaxSaveBytes)) {
+                EngineLog::Warning("The conflict copy " + (cloudFolder_ / name).string() + " is not read: " + why);
+                continue;
+            }
+            copies.push_back({stem, ReadDescription(cloudFolder_ / (stem + ".description")),
+                              std::vector<uint8_t>(text.begin(), text.end())});
+        }
+    }
+    answers_.Post([done = std::move(done), copies = std::move(copies)] {
+        if (done) done(copies);
+    });
+}
+
+bool LocalGamesServicesSdk::FolderReady() const
+{
+    std::error_code error;
+    if (createFolder_) {
+        fs::create_directories(cloudFolder_, error);
+        if (error) {
+            EngineLog::Error("Cannot create the cloud folder " + cloudFolder_.string() + ": " + error.message());
+            return false;
+        }
+    }
+    if (!fs::is_directory(cloudFolder_, error)) {
+        EngineLog::Error("The cloud folder " + cloudFolder_.string() +
+                         " is not there; play goes on with the record on this device");
+        return false;
+    }
+    fs::directory_iterator listing(cloudFolder_, error);
+    if (error) {
+        EngineLog::Error("The cloud folder " + cloudFolder_.string() + " cannot be read (" + error.message() +
+                         "); play goes on with the record on this device");
+        return false;
+    }
+    return true;
 }
 
 void LocalGamesServicesSdk::DebugLog(const std::string& text) const

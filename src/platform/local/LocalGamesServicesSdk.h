@@ -2,17 +2,35 @@
 #include "platform/GamesServicesSdk.h"
 #include "platform/MainLoopQueue.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
 
 // Games services on a desktop: signing in takes the local profile, and each saved game is a file in the
-// cloud folder (<data dir>/cloud): "<name>.save" holds the bytes, "<name>.description" the description.
-// Saved-game names are checked (SavedGameName) before any file is touched; a bad one is BadInputError.
-// Writes go to a temporary file first, so a crash never leaves half a saved game.
+// cloud folder (<data dir>/cloud, or any folder a sync tool keeps): "<name>.save" holds the bytes,
+// "<name>.description" the description. Saved-game names are checked (SavedGameName) before any file is
+// touched; a bad one is BadInputError. Writes go to a temporary file in the same folder and are renamed
+// into place, so neither a crash nor a sync tool ever sees half a saved game under the real name.
+//
+// A sync tool that finds two devices' writes at once keeps both, the loser under a name of its own
+// ("<name>.sync-conflict-....save", "<name> (conflicted copy ...).save"): any "<name>*conflict*.save"
+// beside the saved game is such a copy, and ReadConflictCopies reads it with its description. Nothing
+// here ever deletes a file it did not write.
 class LocalGamesServicesSdk : public IGamesServicesSdk {
 public:
-    explicit LocalGamesServicesSdk(std::filesystem::path cloudFolder, std::string profileName = "Local Player");
+    // A record text is tens of kilobytes; a bigger file is not a saved game of ours and is not read (it
+    // stays where it is).
+    static constexpr std::uintmax_t kMaxSaveBytes = 4 * 1024 * 1024;
+    static constexpr std::uintmax_t kMaxDescriptionBytes = 4 * 1024;
+    // Conflict copies read at most; the rest wait until these are settled.
+    static constexpr std::size_t kMaxConflictCopies = 8;
+
+    // `createFolder`: the folder is the game's own and is made when missing. A folder named by the player
+    // is never made: a missing one is an unmounted share, and writing at its mount point would hide the
+    // copy the share holds.
+    explicit LocalGamesServicesSdk(std::filesystem::path cloudFolder, std::string profileName = "Local Player",
+                                   bool createFolder = true);
 
     void InitializeInstance(const GamesClientConfiguration& configuration) override;
     void SetDebugLogEnabled(bool enabled) override { debugLog_ = enabled; }
@@ -36,6 +54,11 @@ public:
     void CommitUpdate(const SavedGameMetadata& game, const SavedGameMetadataUpdate& update, std::vector<uint8_t> bytes,
                       OpenCallback done) override;
     void ReadBinaryData(const SavedGameMetadata& game, ReadCallback done) override;
+    void ReadConflictCopies(const SavedGameMetadata& game, ConflictsCallback done) override;
+
+    // Whether `file` is a sync tool's conflict copy of the saved game `filename`; `stem` gets its name
+    // without ".save".
+    static bool IsConflictCopy(const std::string& filename, const std::string& file, std::string* stem = nullptr);
 
     void Poll() override { answers_.Drain(); }
 
@@ -49,9 +72,12 @@ private:
     std::filesystem::path DataFile(const std::string& filename) const;
     std::filesystem::path DescriptionFile(const std::string& filename) const;
     void DebugLog(const std::string& text) const;
+    // The folder is there and can be listed; otherwise says why in the log.
+    bool FolderReady() const;
 
     std::filesystem::path cloudFolder_;
     std::string profileName_;
+    bool createFolder_ = true;
     GamesClientConfiguration configuration_;
     bool initialized_ = false;
     bool activated_ = false;

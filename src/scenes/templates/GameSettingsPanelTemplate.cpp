@@ -96,6 +96,11 @@ GameSettings& GameSettingsPanelTemplate::Build(GameObject* parent, AudioControll
     settings.importCancelButton =
         &WideButton(confirm, "importCancelButton", "settings_import_cancel", {0.73f, 0.5f}, 200);
 
+    Text& cloudFolder =
+        UiElements::AddLabel(UiElements::Box("cloudFolderText", window, {0.5f, 0.925f}, {440, 48}), "", 16);
+    cloudFolder.richText = false; // a path is shown as it is
+    settings.cloudFolderText = &cloudFolder;
+
     parts.root->SetActive(true);
     return settings;
 }

@@ -238,3 +238,34 @@ TEST(LocalGamesServices, AchievementsAndScoresNeedASignedInPlayer)
     EXPECT_FALSE(answers.back());
     EXPECT_EQ(profile.sdk.AchievementSteps("first"), 2);
 }
+
+TEST(LocalGamesServices, AFileOverTheSizeLimitIsRefusedKeptAndLogged)
+{
+    TempFolder folder;
+    LogCapture log;
+    SignedInProfile profile(folder / "cloud");
+    SavedGameMetadata game;
+    ASSERT_EQ(profile.Open("Slot", &game), SavedGameRequestStatus::Success);
+    const auto file = folder / "cloud" / "Slot.save";
+    {
+        std::ofstream(file) << "{}";
+    }
+    std::filesystem::resize_file(file, LocalGamesServicesSdk::kMaxSaveBytes + 1); // sparse: no disk used
+
+    SavedGameRequestStatus status{};
+    EXPECT_EQ(profile.Read(game, &status), "");
+    EXPECT_EQ(status, SavedGameRequestStatus::InternalError);
+    EXPECT_TRUE(log.Contains("is larger than")) << "the refusal names the limit";
+    EXPECT_EQ(std::filesystem::file_size(file), LocalGamesServicesSdk::kMaxSaveBytes + 1) << "the file is kept";
+
+    // At the limit it is still read; an oversized description is not taken for one.
+    std::filesystem::resize_file(file, LocalGamesServicesSdk::kMaxSaveBytes);
+    EXPECT_EQ(profile.Read(game, &status).size(), LocalGamesServicesSdk::kMaxSaveBytes);
+    EXPECT_EQ(status, SavedGameRequestStatus::Success);
+    {
+        std::ofstream(folder / "cloud" / "Slot.description")
+            << std::string(LocalGamesServicesSdk::kMaxDescriptionBytes + 1, 'd');
+    }
+    ASSERT_EQ(profile.Open("Slot", &game), SavedGameRequestStatus::Success);
+    EXPECT_TRUE(game.description.empty());
+}
