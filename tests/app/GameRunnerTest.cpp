@@ -10,6 +10,7 @@
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "scenes/MainSceneSettings.h"
+#include "services/CloudSaveDescription.h"
 #include "support/TempFolder.h"
 #include "support/TestAssets.h"
 
@@ -196,7 +197,7 @@ TEST_F(GameRunTest, DeviceClockStartsAtTheGivenTimeAndTheClockCommandMovesIt)
     // The pause wrote the moved local time into the cloud copy's description: two hours back.
     const std::string saved = CloudDescription();
     ASSERT_EQ(saved.rfind(kSavePrefix, 0), 0u) << saved;
-    const long moved = SecondsBetween(made, saved.substr(12));
+    const long moved = SecondsBetween(made, CloudSaveDescription::Read(saved).savedAt);
     EXPECT_LE(moved, -7200 + 60) << made << " / " << saved;
     EXPECT_GE(moved, -7200) << made << " / " << saved;
 }

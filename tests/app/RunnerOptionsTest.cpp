@@ -24,6 +24,8 @@ TEST(RunnerOptions, ReadsEveryFlag)
     RunnerOptions h = Parsed({"--headless",
                               "--data-dir",
                               "/tmp/x",
+                              "--cloud-dir",
+                              "/mnt/sync/blockmerge",
                               "--assets",
                               "/opt/bm",
                               "--seconds",
@@ -46,6 +48,8 @@ TEST(RunnerOptions, ReadsEveryFlag)
                               "fail"});
     EXPECT_EQ(h.mode, Mode::Headless);
     EXPECT_EQ(h.dataDir, "/tmp/x");
+    EXPECT_EQ(h.cloudDir, "/mnt/sync/blockmerge");
+    EXPECT_EQ(Parsed({"--cloud-dir", ""}).cloudDir, "") << "back to the data folder's own";
     EXPECT_EQ(h.assetsDir, "/opt/bm");
     EXPECT_EQ(h.seconds, 2.5);
     EXPECT_EQ(h.scriptPath, "s.txt");
@@ -67,8 +71,8 @@ TEST(RunnerOptions, ReadsEveryFlag)
 
     RunnerOptions w = Parsed({});
     EXPECT_EQ(w.mode, Mode::Windowed);
-    EXPECT_FALSE(w.dataDir || w.assetsDir || w.seconds || w.scriptPath || w.seed || w.frames || w.language ||
-                 w.safeArea || w.clock || w.reviewFails);
+    EXPECT_FALSE(w.dataDir || w.cloudDir || w.assetsDir || w.seconds || w.scriptPath || w.seed || w.frames ||
+                 w.language || w.safeArea || w.clock || w.reviewFails);
     EXPECT_EQ(w.timeHost, "") << "no network time unless asked";
     EXPECT_EQ(w.ads, LocalAdsBehaviour::Fill);
 
@@ -109,6 +113,8 @@ TEST(RunnerOptions, RefusesBadCommandLinesWithTheReason)
         {{"--ads", "fill", "--ads", "nofill"}, "--ads"},
         {{"--review", "yes"}, "--review takes ok or fail, not 'yes'"},
         {{"--data-dir", ""}, "--data-dir needs a folder name"},
+        {{"--cloud-dir"}, "--cloud-dir needs a value"},
+        {{"--cloud-dir", "a", "--cloud-dir", "b"}, "--cloud-dir given twice"},
         {{"--script", ""}, "--script needs a file name"},
         {{"--safe-area", "1,2,3"}, "--safe-area takes four whole numbers"},
         {{"--safe-area", "1,2,3,4,5"}, "not '1,2,3,4,5'"},

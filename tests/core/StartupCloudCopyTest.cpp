@@ -189,6 +189,48 @@ TEST_F(StartupCloudCopy, ThePopUpShowsBothCopiesAndTheCloudOneCanBeTaken)
     EXPECT_FALSE(rebuilt->isEnabled) << "the main scene is built again from the cloud record, without the pop-up";
 }
 
+// A sync tool left a conflict copy beside the cloud copy; another device wrote both.
+TEST_F(StartupCloudCopy, ConflictCopiesAreOfferedAfterTheCloudCopyAndAnsweredOnce)
+{
+    h.StoreRecord(ReturningPlayer(55));
+    h.store.MemoryPreferenceStore::SetString(RuntimeDB::kSavedAtKey, "2024-03-09 10:00:00");
+    const std::string cloud = UserJson::Write(ReturningPlayer(4000));
+    const std::string conflict = UserJson::Write(ReturningPlayer(777));
+    h.games->cloudBytes = FakeGamesServicesSdk::Bytes(cloud);
+    h.games->cloudDescription = "Last save : 2024-03-09 08:00:00 on laptop";
+    h.games->conflicts = {
+        {"TestSave.sync-conflict-20240309-113000-LAPTOP", "Last save : 2024-03-09 11:30:00 on laptop",
+         FakeGamesServicesSdk::Bytes(conflict)},
+        {"TestSave (conflicted copy)", "", FakeGamesServicesSdk::Bytes(UserJson::Write(ReturningPlayer(55)))},
+    };
+    const double end = StartUp();
+    h.Step(2);
+
+    ASSERT_EQ(CloudCopyChoice::PendingCount(), 2u) << "the copy equal to this device's record is not offered";
+    CloudChoicePopup* popup = h.engine->FindObjectOfType<CloudChoicePopup>(true);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->cloudText->text, "Cloud\nLevel 0, 4.00K coins, saved 2024-03-09 08:00 on laptop");
+    ASSERT_TRUE(popup->keepThisDeviceButton->Click());
+    h.Step(2);
+    ASSERT_TRUE(popup->isEnabled) << "the conflict copy comes up next";
+    EXPECT_EQ(popup->cloudText->text,
+              "Conflict copy (sync tool)\nLevel 0, 777 coins, saved 2024-03-09 11:30 on laptop");
+    h.StepTo(end + kMinute + 0.5);
+    EXPECT_EQ(h.games->Count("commit"), 0) << "held back until every copy is answered";
+
+    ASSERT_TRUE(popup->keepThisDeviceButton->Click());
+    h.StepTo(end + 2 * kMinute + 0.5);
+    EXPECT_FALSE(CloudCopyChoice::Pending());
+    EXPECT_EQ(h.games->Count("commit"), 1);
+    // Both copies not kept are in the store; the sync tool's file is left alone and not offered again.
+    EXPECT_EQ(h.store.GetString(CloudCopyChoice::kCloudCopyKey).value_or(""), conflict);
+    EXPECT_EQ(h.store.GetString(std::string(CloudCopyChoice::kCloudCopyKey) + ".1").value_or(""), cloud);
+    EXPECT_TRUE(CloudCopyChoice::ConflictAnswered(conflict));
+    CloudSaveManager::Instance().LoadFromCloud(nullptr);
+    h.Step(5);
+    EXPECT_FALSE(CloudCopyChoice::Pending());
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, TwoDevices,
                          ::testing::Values(TwoDevicesCase{"CloudSavedLater", "2024-03-09 12:00:00", true},
                                            TwoDevicesCase{"CloudSavedEarlier", "2024-03-09 09:00:00", false},

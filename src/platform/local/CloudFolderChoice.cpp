@@ -25,7 +25,8 @@ CloudFolderChoice CloudFolderChoice::Choose(const fs::path& dataFolder, const st
             std::error_code error;
             const fs::path absolute = fs::absolute(*named, error);
             const std::string text = error ? *named : absolute.lexically_normal().string();
-            if (store.GetString(kStoreKey) != text) EngineLog::Info("The cloud copy is kept in " + text + " from now on");
+            if (store.GetString(kStoreKey) != text)
+                EngineLog::Info("The cloud copy is kept in " + text + " from now on");
             store.SetString(kStoreKey, text);
         }
     }

@@ -6,10 +6,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <system_error>
 #include <unistd.h>
@@ -77,15 +79,28 @@ std::string ReadDescription(const fs::path& file)
     return {};
 }
 
-// Into a temporary file beside the target, then renamed over it. The temporary is made afresh and never
-// through a link: whatever stands at its name (a crash's leftover, a planted link) is removed, not
-// written through. A failed write removes its temporary.
+// A name of this write's own beside `file`: hidden, and never one another device's write (which a sync
+// tool may have brought here) could be using.
+fs::path TemporaryName(const fs::path& file)
+{
+    static std::random_device entropy;
+    char suffix[17];
+    std::snprintf(suffix, sizeof suffix, "%08x%08x", entropy(), entropy());
+    return file.parent_path() / ("." + file.filename().string() + "." + suffix + ".tmp");
+}
+
+// Into a temporary file beside the target, then renamed over it. The temporary is made afresh (never
+// through a link, never over a file that is there already: that is not ours to remove). A failed write
+// removes its temporary.
 bool WriteWholeFile(const fs::path& file, const void* data, size_t size, std::string& why)
 {
-    fs::path temporary = file;
-    temporary += ".tmp";
-    ::unlink(temporary.c_str());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    fs::path temporary;
+    int fd = -1;
+    for (int attempt = 0; attempt < 8 && fd < 0; ++attempt) {
+        temporary = TemporaryName(file);
+        fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
     if (fd < 0) {
         why = std::string("cannot create ") + temporary.string() + ": " + std::strerror(errno);
         return false;

@@ -56,6 +56,15 @@ public:
     LocalGamesServicesSdk sdk;
 };
 
+// Temporary files a write left in the folder.
+std::vector<std::string> TemporaryFiles(const std::filesystem::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        if (entry.path().extension() == ".tmp") names.push_back(entry.path().filename().string());
+    return names;
+}
+
 std::string FileText(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -104,7 +113,7 @@ TEST(LocalGamesServices, ASavedGameKeepsItsBytesAndDescriptionAcrossRuns)
     EXPECT_EQ(later.Read(game, &status), "{\"userName\":\"B\"}");
     EXPECT_EQ(status, SavedGameRequestStatus::Success);
     EXPECT_EQ(FileText(folder / "cloud" / "Slot_1.save"), "{\"userName\":\"B\"}");
-    EXPECT_FALSE(std::filesystem::exists(folder / "cloud" / "Slot_1.save.tmp"));
+    EXPECT_TRUE(TemporaryFiles(folder / "cloud").empty());
 }
 
 TEST(LocalGamesServices, AWriteNeverFollowsALinkAtItsTemporaryName)
@@ -122,7 +131,9 @@ TEST(LocalGamesServices, AWriteNeverFollowsALinkAtItsTemporaryName)
     EXPECT_EQ(FileText(outside), "keep me");
     EXPECT_FALSE(std::filesystem::is_symlink(folder / "cloud" / "Slot.save"));
     EXPECT_EQ(FileText(folder / "cloud" / "Slot.save"), "{\"userName\":\"A\"}");
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "cloud" / "Slot.save.tmp")));
+    // The link is not the game's to remove; the write's own temporary is gone.
+    EXPECT_TRUE(std::filesystem::is_symlink(folder / "cloud" / "Slot.save.tmp"));
+    EXPECT_EQ(TemporaryFiles(folder / "cloud"), std::vector<std::string>{"Slot.save.tmp"});
 }
 
 TEST(LocalGamesServices, ADirectoryWhereTheSavedGameShouldBeIsAFailureWithItsPath)
@@ -142,7 +153,7 @@ TEST(LocalGamesServices, ADirectoryWhereTheSavedGameShouldBeIsAFailureWithItsPat
 
     // A write cannot replace it either; its temporary file does not stay behind.
     EXPECT_EQ(profile.Commit(game, "x", std::nullopt), SavedGameRequestStatus::InternalError);
-    EXPECT_FALSE(std::filesystem::exists(folder / "cloud" / "Slot.save.tmp"));
+    EXPECT_TRUE(TemporaryFiles(folder / "cloud").empty());
     EXPECT_EQ(log.Count(LogLevel::Error, "Cannot write the saved game " + path), 1);
 }
 
@@ -268,4 +279,82 @@ TEST(LocalGamesServices, AFileOverTheSizeLimitIsRefusedKeptAndLogged)
     }
     ASSERT_EQ(profile.Open("Slot", &game), SavedGameRequestStatus::Success);
     EXPECT_TRUE(game.description.empty());
+}
+
+TEST(LocalGamesServices, ConflictCopiesASyncToolLeftAreReadWithTheirDescriptionsAndNeverRemoved)
+{
+    const std::pair<std::string, bool> names[] = {
+        {"Slot.sync-conflict-20300101-090000-ABCDEFG.save", true}, // Syncthing
+        {"Slot (conflicted copy 2030-01-01 090000).save", true},   // Nextcloud
+        {"Slot (laptop's conflicted copy 2030-01-01).save", true}, // Dropbox
+        {"Slot_conflict-20300101-090000.save", true},              // ownCloud
+        {"Slot.save", false},
+        {"Slot.save.tmp", false},
+        {"Slot (1).save", false},
+        {"Other.sync-conflict-20300101-090000-ABCDEFG.save", false},
+        {"Slot.sync-conflict-20300101-090000-ABCDEFG.description", false},
+    };
+    TempFolder folder;
+    const auto cloud = folder / "cloud";
+    SignedInProfile profile(cloud);
+    SavedGameMetadata game;
+    ASSERT_EQ(profile.Open("Slot", &game), SavedGameRequestStatus::Success);
+    for (const auto& [name, conflict] : names) {
+        EXPECT_EQ(LocalGamesServicesSdk::IsConflictCopy("Slot", name), conflict) << name;
+        std::ofstream(cloud / name) << name;
+    }
+    std::ofstream(cloud / "Slot (conflicted copy 2030-01-01 090000).description") << "Last save : x on laptop";
+
+    std::vector<SavedGameConflict> copies;
+    profile.sdk.ReadConflictCopies(game, [&](const std::vector<SavedGameConflict>& c) { copies = c; });
+    EXPECT_TRUE(copies.empty()) << "answered on the main loop only";
+    profile.sdk.Poll();
+    ASSERT_EQ(copies.size(), 4u);
+    for (const SavedGameConflict& copy : copies) {
+        EXPECT_EQ(std::string(copy.bytes.begin(), copy.bytes.end()), copy.name + ".save");
+        // A sync tool renames the description with its saved game, when both were in conflict.
+        std::string description;
+        if (copy.name == "Slot (conflicted copy 2030-01-01 090000)") description = "Last save : x on laptop";
+        if (copy.name == "Slot.sync-conflict-20300101-090000-ABCDEFG") description = copy.name + ".description";
+        EXPECT_EQ(copy.description, description) << copy.name;
+    }
+    EXPECT_LT(copies.front().name, copies.back().name) << "in one order on every device";
+
+    // Committing the saved game leaves every other file as it was, the sync tool's too.
+    ASSERT_EQ(profile.Commit(game, "{}", "Last save : y"), SavedGameRequestStatus::Success);
+    for (const auto& [name, conflict] : names) {
+        if (name != "Slot.save") {
+            EXPECT_EQ(FileText(cloud / name), name);
+        }
+    }
+}
+
+TEST(LocalGamesServices, ANamedFolderThatIsMissingIsNeverMadeAndIsReadOnceItIsBack)
+{
+    TempFolder folder;
+    LogCapture log;
+    const auto share = folder / "share";
+    LocalGamesServicesSdk sdk(share, "Local Player", false);
+    sdk.InitializeInstance({true});
+    sdk.Activate();
+    sdk.Authenticate([](bool) {});
+    sdk.Poll();
+    const auto open = [&] {
+        SavedGameRequestStatus status = SavedGameRequestStatus::TimeoutError;
+        sdk.OpenWithAutomaticConflictResolution(
+            "Slot", DataSource::ReadCacheOrNetwork, ConflictResolutionStrategy::UseMostRecentlySaved,
+            [&](SavedGameRequestStatus s, const SavedGameMetadata&) { status = s; });
+        sdk.Poll();
+        return status;
+    };
+
+    EXPECT_EQ(open(), SavedGameRequestStatus::InternalError);
+    EXPECT_FALSE(std::filesystem::exists(share)) << "an unmounted share's mount point is not written";
+    EXPECT_TRUE(log.Contains("The cloud folder " + share.string() + " is not there"));
+
+    std::filesystem::create_directories(share);
+    {
+        std::ofstream(share / "Slot.save") << "{\"userName\":\"A\"}";
+    }
+    EXPECT_EQ(open(), SavedGameRequestStatus::Success);
 }
