@@ -61,8 +61,7 @@ void CloudCopyChoice::Offer(User copy, const std::string& text, Origin origin)
 CloudCopyChoice::Summary CloudCopyChoice::ThisDevice()
 {
     if (!RuntimeDB::localUser) return {};
-    return SummaryOf(*RuntimeDB::localUser, RuntimeDB::LocalSaveTime(),
-                     CloudSaveManager::HasInstance() ? CloudSaveManager::Instance().deviceName : std::string());
+    return SummaryOf(*RuntimeDB::localUser, RuntimeDB::LocalSaveTime());
 }
 
 CloudCopyChoice::Summary CloudCopyChoice::Cloud()

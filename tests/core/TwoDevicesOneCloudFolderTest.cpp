@@ -2,14 +2,14 @@
 
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/local/LocalAppBackend.h"
+#include "platform/ui/Text.h"
 #include "services/CloudCopyChoice.h"
 #include "services/CloudSaveDescription.h"
 #include "services/CloudSaveManager.h"
 #include "services/GamesServicesConfiguration.h"
-#include "ui/GameSettings.h"
-#include "platform/ui/Text.h"
 #include "support/TempFolder.h"
 #include "support/TestAssets.h"
+#include "ui/GameSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -170,7 +170,8 @@ TEST_P(TwoDevicesOneCloudFolder, EachContinuesTheOthersGameAndNothingIsLost)
         }
         Play(RuntimeDB::localUser->userName + ", then on the desktop", 15000);
     });
-    const std::string aKept = take ? "played on the laptop, then on the desktop" : "played on the desktop, then on the desktop";
+    const std::string aKept =
+        take ? "played on the laptop, then on the desktop" : "played on the desktop, then on the desktop";
     EXPECT_EQ(UserJson::Read(FileText(cloud / (kSave + ".save"))).userName, aKept);
 
     // Meanwhile B played offline and the sync tool kept B's write beside A's as a conflict copy.

@@ -84,7 +84,7 @@ GameSettings& GameSettingsPanelTemplate::Build(GameObject* parent, AudioControll
     settings.exportButton = &WideButton(window, "exportButton", "settings_export", {0.27f, 0.625f}, 200);
     settings.importButton = &WideButton(window, "importButton", "settings_import", {0.73f, 0.625f}, 200);
 
-    Text& transfer = UiElements::AddLabel(UiElements::Box("transferText", window, {0.5f, 0.735f}, {440, 130}), "", 20);
+    Text& transfer = UiElements::AddLabel(UiElements::Box("transferText", window, {0.5f, 0.71f}, {440, 96}), "", 20);
     transfer.outline = true;
     transfer.richText = false; // a path or a reason is shown as it is
     settings.transferText = &transfer;
@@ -97,7 +97,8 @@ GameSettings& GameSettingsPanelTemplate::Build(GameObject* parent, AudioControll
         &WideButton(confirm, "importCancelButton", "settings_import_cancel", {0.73f, 0.5f}, 200);
 
     Text& cloudFolder =
-        UiElements::AddLabel(UiElements::Box("cloudFolderText", window, {0.5f, 0.925f}, {440, 48}), "", 16);
+        UiElements::AddLabel(UiElements::Box("cloudFolderText", window, {0.5f, 0.792f}, {440, 44}), "", 16);
+    cloudFolder.outline = true;
     cloudFolder.richText = false; // a path is shown as it is
     settings.cloudFolderText = &cloudFolder;
 
