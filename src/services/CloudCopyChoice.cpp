@@ -6,9 +6,9 @@
 #include "platform/Log.h"
 #include "platform/PlayerPrefs.h"
 #include "platform/SceneManager.h"
+#include "services/CloudSaveEncoding.h"
 #include "services/CloudSaveManager.h"
 
-#include <cstdint>
 #include <sstream>
 #include <vector>
 
@@ -22,17 +22,9 @@ CloudCopyChoice::Summary SummaryOf(const User& user, std::string savedAt, std::s
             conflictCopy};
 }
 
-// FNV-1a: a stable name for a text, the same in every run.
 std::string HashOf(const std::string& text)
 {
-    uint64_t hash = 14695981039346656037ull;
-    for (unsigned char c : text) {
-        hash ^= c;
-        hash *= 1099511628211ull;
-    }
-    std::ostringstream out;
-    out << std::hex << hash;
-    return out.str();
+    return CloudSaveEncoding::Fingerprint(text);
 }
 
 std::vector<std::string> AnsweredConflicts()
@@ -88,7 +80,12 @@ void CloudCopyChoice::MarkConflictAnswered(const std::string& text)
         hashes.erase(hashes.begin(), hashes.end() - static_cast<std::ptrdiff_t>(kAnsweredConflictsKept));
     std::string joined;
     for (const std::string& hash : hashes) joined += hash + "\n";
-    PlayerPrefs::SetString(kAnsweredConflictsKey, joined);
+    try {
+        PlayerPrefs::SetString(kAnsweredConflictsKey, joined);
+    } catch (const std::exception& error) {
+        // Only a repeat of the question is at stake: it is asked again at the next start.
+        EngineLog::Warning(std::string("Cannot note an answered conflict copy: ") + error.what());
+    }
 }
 
 void CloudCopyChoice::KeepThisDevice()

@@ -7,6 +7,18 @@
 namespace {
 constexpr std::string_view kOn = " on ";
 constexpr size_t kTimeLength = 19; // "2024-03-09 17:05:42"
+
+// Up to the first control character and at most kMaxDeviceBytes, not cutting a character in two.
+std::string ShownName(std::string name)
+{
+    size_t end = 0;
+    while (end < name.size() && static_cast<unsigned char>(name[end]) >= 0x20 && name[end] != 0x7f) ++end;
+    if (end > CloudSaveDescription::kMaxDeviceBytes) {
+        end = CloudSaveDescription::kMaxDeviceBytes;
+        while (end > 0 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80) --end;
+    }
+    return name.substr(0, end);
+}
 } // namespace
 
 std::string CloudSaveDescription::Write(const std::string& savedAt, const std::string& device)
@@ -26,5 +38,5 @@ CloudSaveDescription CloudSaveDescription::Read(const std::string& description)
     const std::string after = rest.substr(time.size());
     if (after.empty()) return {time, {}};
     if (!after.starts_with(kOn) || after.size() == kOn.size()) return {};
-    return {time, after.substr(kOn.size())};
+    return {time, ShownName(after.substr(kOn.size()))};
 }

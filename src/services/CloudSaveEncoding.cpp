@@ -2,6 +2,8 @@
 
 #include "core/Utf8.h"
 
+#include <cstdio>
+
 std::vector<uint8_t> CloudSaveEncoding::ToAscii(std::string_view text)
 {
     std::vector<uint8_t> bytes;
@@ -17,4 +19,16 @@ std::vector<uint8_t> CloudSaveEncoding::ToAscii(std::string_view text)
 std::string CloudSaveEncoding::DecodeUtf8(const std::vector<uint8_t>& bytes)
 {
     return Utf8::ReplaceInvalid(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
+std::string CloudSaveEncoding::Fingerprint(std::string_view text)
+{
+    uint64_t hash = 14695981039346656037ull;
+    for (unsigned char c : text) {
+        hash ^= c;
+        hash *= 1099511628211ull;
+    }
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return hex;
 }

@@ -89,10 +89,11 @@ void CloudSaveManager::OnSaveResponse(SavedGameRequestStatus status, const Saved
     }
     SavedGameMetadataUpdate update;
     update.description = CloudSaveDescription::Write(LocalDateTime::NowText(), deviceName);
+    std::vector<uint8_t> bytes = SerializeState();
     sdk->CommitUpdate(
-        game, update, SerializeState(),
-        [self = Ref<CloudSaveManager>(this)](SavedGameRequestStatus result, const SavedGameMetadata& saved) {
-            if (self) self->SaveCallback(result, saved);
+        game, update, bytes,
+        [self = Ref<CloudSaveManager>(this), bytes](SavedGameRequestStatus result, const SavedGameMetadata& /*saved*/) {
+            if (self) self->Committed(result, bytes);
         });
 }
 
@@ -100,6 +101,19 @@ void CloudSaveManager::SaveCallback(SavedGameRequestStatus status, const SavedGa
 {
     if (pendingCommits > 0) --pendingCommits;
     OnSave.Raise(status);
+}
+
+void CloudSaveManager::Committed(SavedGameRequestStatus status, const std::vector<uint8_t>& bytes)
+{
+    if (status == SavedGameRequestStatus::Success) {
+        try {
+            PlayerPrefs::SetString(kLastCommittedKey,
+                                   CloudSaveEncoding::Fingerprint(CloudSaveEncoding::DecodeUtf8(bytes)));
+        } catch (const std::exception& error) {
+            EngineLog::Warning(std::string("Cannot note the cloud copy just committed: ") + error.what());
+        }
+    }
+    SaveCallback(status, {});
 }
 
 void CloudSaveManager::LoadFromCloud(std::function<void(GamesServiceError)> errorCallback)
@@ -179,9 +193,13 @@ void CloudSaveManager::CompareWithRecordInUse(const std::vector<uint8_t>& bytes)
     const std::string loadedSavedAt = RuntimeDB::loadedSaveTime;
     const bool anotherDevice = !cloud.device.empty() && cloud.device != deviceName;
     const bool savedLater = cloud.savedAt.empty() || loadedSavedAt.empty() || cloud.savedAt > loadedSavedAt;
-    if (!anotherDevice && !savedLater) {
+    // What this computer last committed settles it when it is known; descriptions and clocks only when not.
+    const std::string lastCommitted = PlayerPrefs::GetString(kLastCommittedKey);
+    const bool ownOlder =
+        lastCommitted.empty() ? !anotherDevice && !savedLater : lastCommitted == CloudSaveEncoding::Fingerprint(text);
+    if (ownOlder) {
         RuntimeDB::KeepText(CloudCopyChoice::kCloudCopyKey, text);
-        EngineLog::Warning("The cloud copy saved at " + cloud.savedAt +
+        EngineLog::Warning("The cloud copy saved at " + (cloud.savedAt.empty() ? "an unknown time" : cloud.savedAt) +
                            " is this device's own older one and differs from the record in use; it is kept under \"" +
                            CloudCopyChoice::kCloudCopyKey + "\" before it is committed over");
         return;

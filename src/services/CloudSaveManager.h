@@ -23,6 +23,9 @@ class CloudSaveManager : public MonoSingleton<CloudSaveManager> {
 public:
     // An unreadable cloud text is kept here before it is committed over.
     static constexpr const char* kUnreadableCloudKey = "USER.cloud.unreadable";
+    // The fingerprint of the last text this computer committed: a cloud copy that is that text is this
+    // computer's own, whatever its description says.
+    static constexpr const char* kLastCommittedKey = "CloudLastCommitted";
     // A read not answered within this many real seconds is asked again at the next save.
     static constexpr double kLoadAnswerSeconds = 30;
 
@@ -54,6 +57,8 @@ public:
 
     void OnSaveResponse(SavedGameRequestStatus status, const SavedGameMetadata& game);
     void SaveCallback(SavedGameRequestStatus status, const SavedGameMetadata& game);
+    // The same, knowing what was committed.
+    void Committed(SavedGameRequestStatus status, const std::vector<uint8_t>& bytes);
     void OnLoadResponse(SavedGameRequestStatus status, const SavedGameMetadata& game);
     void LoadCallback(SavedGameRequestStatus status, const std::vector<uint8_t>& bytes);
 

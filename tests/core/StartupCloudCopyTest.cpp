@@ -4,6 +4,7 @@
 #include "platform/ui/Text.h"
 #include "services/CloudCopyChoice.h"
 #include "services/CloudSaveDescription.h"
+#include "services/CloudSaveEncoding.h"
 #include "services/CloudSaveManager.h"
 #include "ui/CloudChoicePopup.h"
 
@@ -112,6 +113,8 @@ struct TwoDevicesCase {
     const char* name;
     const char* cloudSavedAt;
     bool offered;
+    // What this device noted of its last commit: nothing (an older version), the cloud copy, or another.
+    enum class LastCommit { Unknown, TheCloudCopy, Another } lastCommit = LastCommit::Unknown;
 };
 
 void PrintTo(const TwoDevicesCase& c, std::ostream* out)
@@ -130,6 +133,10 @@ TEST_P(TwoDevices, ACopySavedLaterIsOfferedAndBothAreKept)
     const std::string theirs = UserJson::Write(ReturningPlayer(99999));
     h.games->cloudBytes = FakeGamesServicesSdk::Bytes(theirs);
     h.games->cloudDescription = std::string("Last save : ") + c.cloudSavedAt;
+    if (c.lastCommit != TwoDevicesCase::LastCommit::Unknown)
+        h.store.MemoryPreferenceStore::SetString(
+            CloudSaveManager::kLastCommittedKey,
+            CloudSaveEncoding::Fingerprint(c.lastCommit == TwoDevicesCase::LastCommit::TheCloudCopy ? theirs : "{}"));
     const double end = StartUp();
 
     EXPECT_EQ(RuntimeDB::localUser->currency.Coins._value, 55) << "this device's record is played meanwhile";
@@ -234,6 +241,12 @@ TEST_F(StartupCloudCopy, ConflictCopiesAreOfferedAfterTheCloudCopyAndAnsweredOnc
 INSTANTIATE_TEST_SUITE_P(Cases, TwoDevices,
                          ::testing::Values(TwoDevicesCase{"CloudSavedLater", "2024-03-09 12:00:00", true},
                                            TwoDevicesCase{"CloudSavedEarlier", "2024-03-09 09:00:00", false},
+                                           // This device wrote that copy: its exit commit was the last to land.
+                                           TwoDevicesCase{"CloudSavedEarlierByThisDevice", "2024-03-09 09:00:00", false,
+                                                          TwoDevicesCase::LastCommit::TheCloudCopy},
+                                           // Not what this device last committed: someone else wrote it.
+                                           TwoDevicesCase{"CloudSavedEarlierButNotCommittedHere", "2024-03-09 09:00:00",
+                                                          true, TwoDevicesCase::LastCommit::Another},
                                            // Another computer whose clock runs behind this one's.
                                            TwoDevicesCase{"OtherDeviceClockBehind", "2024-03-09 09:00:00 on laptop",
                                                           true},

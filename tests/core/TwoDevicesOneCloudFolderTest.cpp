@@ -5,6 +5,7 @@
 #include "platform/ui/Text.h"
 #include "services/CloudCopyChoice.h"
 #include "services/CloudSaveDescription.h"
+#include "services/CloudSaveEncoding.h"
 #include "services/CloudSaveManager.h"
 #include "services/GamesServicesConfiguration.h"
 #include "support/TempFolder.h"
@@ -143,6 +144,9 @@ TEST_P(TwoDevicesOneCloudFolder, EachContinuesTheOthersGameAndNothingIsLost)
     RunDevice(a, cloud, [](Engine&, const LogCapture&) { Play("played on the desktop", 5000); });
     EXPECT_EQ(UserJson::Read(FileText(cloud / (kSave + ".save"))).userName, "played on the desktop");
     EXPECT_EQ(FileText(cloud / (kSave + ".description")), "Last save : 2030-01-01 09:00:00 on desktop");
+    EXPECT_EQ(SqlitePreferenceStore(a.data.Path()).GetString(CloudSaveManager::kLastCommittedKey),
+              CloudSaveEncoding::Fingerprint(FileText(cloud / (kSave + ".save"))))
+        << "A knows the copy as its own";
 
     // B starts with nothing of its own and continues A's game.
     RunDevice(b, cloud, [](Engine&, const LogCapture&) {

@@ -259,12 +259,16 @@ void LocalGamesServicesSdk::CommitUpdate(const SavedGameMetadata& game, const Sa
     if (status == SavedGameRequestStatus::Success && !game.isOpen) status = SavedGameRequestStatus::BadInputError;
     if (status == SavedGameRequestStatus::Success) {
         std::string why;
-        bool written = WriteWholeFile(DataFile(game.filename), bytes.data(), bytes.size(), why);
-        if (written && update.description) {
+        // The description first: a sync tool may carry the two files over apart, and another device that
+        // sees a new description beside old bytes is offered them, where old words beside new bytes could
+        // pass another device's copy off as its own older one.
+        bool written = true;
+        if (update.description) {
             written = WriteWholeFile(DescriptionFile(game.filename), update.description->data(),
                                      update.description->size(), why);
-            result.description = *update.description;
+            if (written) result.description = *update.description;
         }
+        if (written) written = WriteWholeFile(DataFile(game.filename), bytes.data(), bytes.size(), why);
         if (!written) {
             EngineLog::Error("Cannot write the saved game " + DataFile(game.filename).string() + ": " + why);
             status = SavedGameRequestStatus::InternalError;

@@ -15,6 +15,7 @@ void Column(GameObject& window, float x, const char* field, const char* buttonFi
 {
     Text& label = UiElements::AddLabel(UiElements::Box(field, window, {x, 0.45f}, {220, 160}), "", 24);
     label.outline = true;
+    label.richText = false; // a computer's name comes from another machine's file and is shown as it is
     text = &label;
     GameObject& box = UiElements::Box(PanelTemplate::ControlName(buttonField, CloudChoicePopupTemplate::kName), window,
                                       {x, 1}, {200, 64}, {0, -56});
