@@ -6,7 +6,8 @@
 
 TEST(CloudSaveDescriptionText, NamesTheTimeAndTheComputerThatWroteTheCopy)
 {
-    EXPECT_EQ(CloudSaveDescription::Write("2030-01-01 09:00:00", "laptop"), "Last save : 2030-01-01 09:00:00 on laptop");
+    EXPECT_EQ(CloudSaveDescription::Write("2030-01-01 09:00:00", "laptop"),
+              "Last save : 2030-01-01 09:00:00 on laptop");
     EXPECT_EQ(CloudSaveDescription::Write("2030-01-01 09:00:00", ""), "Last save : 2030-01-01 09:00:00");
 
     struct Case {
