@@ -1,0 +1,127 @@
+// Plays the browser build in headless Chromium: the main scene is drawn, the privacy notice is
+// accepted, a spawn and a merge change the record, a reload brings the same record back, and the
+// console stays free of errors. Usage: node scripts/web-test.mjs URL OUT_FOLDER
+import { createRequire } from 'node:module';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+
+// playwright-core sits in the build cache (scripts/web-lib.sh), named by BLOCKMERGE_PLAYWRIGHT.
+const { chromium } = createRequire(import.meta.url)(path.join(process.env.BLOCKMERGE_PLAYWRIGHT, 'playwright-core'));
+const [url, outFolder] = process.argv.slice(2);
+const results = [];
+const consoleErrors = [];
+
+function check(name, ok, detail = '') {
+  results.push({ name, ok });
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${name}${detail ? ': ' + detail : ''}`);
+}
+
+// How many different colours the PNG shows, counted by the browser itself.
+async function distinctColours(page, png) {
+  return page.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = new OffscreenCanvas(img.width, img.height);
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, img.width, img.height).data;
+    const seen = new Set();
+    for (let i = 0; i < d.length; i += 4 * 7) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+    return seen.size;
+  }, png.toString('base64'));
+}
+
+function withoutClockFields(record) {
+  // The save time is stamped at each save; everything else must come back as it was.
+  const copy = JSON.parse(JSON.stringify(record));
+  for (const key of Object.keys(copy)) if (/time|At$/i.test(key)) delete copy[key];
+  return copy;
+}
+
+async function openGame(context, address) {
+  const page = await context.newPage();
+  page.on('console', (m) => {
+    if (m.type() === 'error') consoleErrors.push(m.text());
+  });
+  page.on('pageerror', (e) => consoleErrors.push(String(e)));
+  const started = Date.now();
+  await page.goto(address);
+  await page.waitForFunction(() => window.blockmerge && window.blockmerge.playableMs !== null, null, {
+    timeout: 120000,
+  });
+  return { page, loadMs: Date.now() - started };
+}
+
+const command = (page, line) => page.evaluate((l) => window.blockmerge.command(l), line);
+
+const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'blockmerge-web-test-'));
+const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+  '--disable-component-update', '--disable-sync'];
+let context;
+try {
+  context = await chromium.launchPersistentContext(profile, {
+    executablePath: process.env.BLOCKMERGE_CHROMIUM || '/usr/bin/chromium',
+    headless: true,
+    args,
+    viewport: { width: 600, height: 1100 },
+    chromiumSandbox: process.getuid && process.getuid() !== 0,
+  });
+  fs.mkdirSync(outFolder, { recursive: true });
+  const address = `${url}?seed=1&lang=en&clock=2027-01-04%2012:00:00`;
+  let { page, loadMs } = await openGame(context, address);
+  console.log(`load to playable: ${loadMs} ms (page's own count ${Math.round(await page.evaluate(() => window.blockmerge.playableMs))} ms)`);
+
+  const shot = await page.locator('#canvas').screenshot({ path: path.join(outFolder, 'main-scene.png') });
+  const colours = await distinctColours(page, shot);
+  check('main scene drawn', colours > 20, `${colours} colours in ${path.join(outFolder, 'main-scene.png')}`);
+
+  const targets = await command(page, 'targets');
+  check('privacy notice offered', targets.includes('acceptBtn:PrivacyPolicy'));
+  await command(page, 'click acceptBtn:PrivacyPolicy');
+  const after = await command(page, 'targets');
+  check('privacy notice accepted', !after.includes('acceptBtn:PrivacyPolicy'));
+
+  await command(page, 'click okButton:NewPopupCanvas\nwait 0.5');
+  const before = JSON.parse(await command(page, 'dump'));
+  await command(page, 'click SpawnButton\nclick SpawnButton\nwait 0.5');
+  const spawned = JSON.parse(await command(page, 'dump'));
+  check('a spawn changes the record', JSON.stringify(spawned) !== JSON.stringify(before));
+  await command(page, 'drag mob:0 mob:1\nwait 0.5');
+  const merged = JSON.parse(await command(page, 'dump'));
+  check('a merge changes the record', JSON.stringify(merged) !== JSON.stringify(spawned));
+
+  let failed = false;
+  try {
+    await command(page, 'click NoSuchButton');
+  } catch (e) {
+    failed = /NoSuchButton/.test(String(e));
+  }
+  check('a bad command is rejected with its error', failed);
+
+  // The pause saves, as when the tab is hidden; the reload must read that save from IndexedDB.
+  await page.evaluate(() => window.blockmerge.pause(true));
+  const store = await page.evaluate(() => window.blockmerge.flushed());
+  check('saves reached IndexedDB', store.writes > 0 && store.failures === 0, JSON.stringify(store));
+  const saved = JSON.parse(await command(page, 'dump'));
+  await page.close();
+  ({ page } = await openGame(context, address));
+  const reloaded = JSON.parse(await command(page, 'dump'));
+  const same = JSON.stringify(withoutClockFields(reloaded)) === JSON.stringify(withoutClockFields(saved));
+  check('a reload brings the same record back', same,
+    same ? '' : `saved ${JSON.stringify(saved).slice(0, 300)} / reloaded ${JSON.stringify(reloaded).slice(0, 300)}`);
+  const again = await command(page, 'targets');
+  check('the accepted privacy notice stays accepted', !again.includes('acceptBtn:PrivacyPolicy'));
+  await page.locator('#canvas').screenshot({ path: path.join(outFolder, 'reloaded.png') });
+
+  check('no console error', consoleErrors.length === 0, consoleErrors.slice(0, 5).join(' | '));
+} catch (e) {
+  check('the run finished', false, String(e && e.stack ? e.stack : e));
+} finally {
+  if (context) await context.close();
+  fs.rmSync(profile, { recursive: true, force: true });
+}
+const failedCount = results.filter((r) => !r.ok).length;
+console.log(`web: ${results.length - failedCount} passed, ${failedCount} failed`);
+process.exit(failedCount === 0 ? 0 : 1);
