@@ -9,7 +9,7 @@ foreach(prefix ${BLOCKMERGE_WEB_PREFIXES})
 endforeach()
 # Most dependent first, as the static linker wants them.
 foreach(lib SDL2_ttf SDL2_mixer SDL2_image freetype SDL2)
-  find_library(web_${lib} NAMES ${lib} PATHS ${BLOCKMERGE_WEB_PREFIXES} PATH_SUFFIXES lib NO_DEFAULT_PATH REQUIRED)
+  find_library(web_${lib} NAMES ${lib} PATHS ${BLOCKMERGE_WEB_PREFIXES} PATH_SUFFIXES lib NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   list(APPEND web_libraries ${web_${lib}})
 endforeach()
 
@@ -38,7 +38,7 @@ add_executable(blockmerge_web src/app/web/WebMain.cpp)
 set_target_properties(blockmerge_web PROPERTIES OUTPUT_NAME index SUFFIX .html)
 target_link_libraries(blockmerge_web PRIVATE blockmerge_web_code ${web_libraries})
 target_link_options(blockmerge_web PRIVATE ${web_flags}
-  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sSTACK_SIZE=5242880 -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=5242880 -sENVIRONMENT=web -sMINIFY_HTML=0
   -sEXPORTED_FUNCTIONS=_main,_bm_command,_bm_set_paused,_bm_store_seed,_bm_export,_bm_import
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS,addRunDependency,removeRunDependency
   -lidbfs.js

@@ -111,12 +111,12 @@ blockmerge_web_prefixes() {
 blockmerge_web_build() {
     local build="$BLOCKMERGE_ROOT/build/web-build" out="$BLOCKMERGE_ROOT/build/web"
     emcmake cmake -S "$BLOCKMERGE_ROOT" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2 \
-        -DBLOCKMERGE_WEB_PREFIXES="$(blockmerge_web_prefixes)" >/dev/null
-    cmake --build "$build" -j"$(blockmerge_jobs)" --target blockmerge_web
+        -DBLOCKMERGE_WEB_PREFIXES="$(blockmerge_web_prefixes)" >/dev/null || return 1
+    cmake --build "$build" -j"$(blockmerge_jobs)" --target blockmerge_web || return 1
     mkdir -p "$out"
     local file
     for file in index.html index.js index.wasm index.data; do
-        cp -f "$build/$file" "$out/$file"
+        cp -f "$build/$file" "$out/$file" || return 1
     done
     echo "web: built $out"
 }
