@@ -1,5 +1,7 @@
 // C functions the game calls on the page; the page's side is in blockmerge_page.js.
 mergeInto(LibraryManager.library, {
+  // SDL's audio calls these runtime helpers from its own JavaScript, which does not declare them.
+  bm_store_load__deps: ['$autoResumeAudioContext', '$dynCall'],
   bm_store_load: function (store) {
     var seed = Module.blockmergeStore.loaded;
     for (var i = 0; i < seed.length; i++) {
