@@ -37,6 +37,8 @@ function withoutClockFields(record) {
   // The save time is stamped at each save; everything else must come back as it was.
   const copy = JSON.parse(JSON.stringify(record));
   for (const key of Object.keys(copy)) if (/time|At$/i.test(key)) delete copy[key];
+  // So is the boss's health, which the fighters wear down on every frame until the save.
+  if (copy.userProgress && copy.userProgress.DungeonProgress) delete copy.userProgress.DungeonProgress.mobHealth;
   return copy;
 }
 
@@ -52,6 +54,16 @@ async function openGame(context, address) {
     timeout: 120000,
   });
   return { page, loadMs: Date.now() - started };
+}
+
+// The paths at which two records differ, for the failure message.
+function differences(a, b, at = '') {
+  if (JSON.stringify(a) === JSON.stringify(b)) return [];
+  if (a && b && typeof a === 'object' && typeof b === 'object') {
+    const keys = new Set([...Object.keys(a), ...Object.keys(b)]);
+    return [...keys].flatMap((k) => differences(a[k], b[k], `${at}.${k}`));
+  }
+  return [`${at}: ${JSON.stringify(a)} -> ${JSON.stringify(b)}`];
 }
 
 const command = (page, line) => page.evaluate((l) => window.blockmerge.command(l), line);
@@ -100,6 +112,20 @@ try {
   }
   check('a bad command is rejected with its error', failed);
 
+  // A record whose tutorial is finished, brought in as a player would import a file; a fresh record
+  // that is still in the tutorial would be set aside at the next start, by the game's own rule.
+  const imported = await page.evaluate((t) => window.blockmerge.importSave(t),
+    fs.readFileSync(new URL('../docs/goals_record.json', import.meta.url), 'utf8'));
+  check('an import installs the file\'s record', /level/.test(imported), imported);
+  // Start once from the stored import, so that what follows plays the record as the game reads it.
+  await page.evaluate(() => window.blockmerge.flushed());
+  await page.close();
+  ({ page } = await openGame(context, address));
+  const fromFile = JSON.parse(await command(page, 'dump'));
+  await command(page, 'click SpawnButton\nclick SpawnButton\nwait 0.5\ndrag mob:0 mob:1\nwait 0.5');
+  const played = JSON.parse(await command(page, 'dump'));
+  check('play changes the imported record', JSON.stringify(played) !== JSON.stringify(fromFile));
+
   // The pause saves, as when the tab is hidden; the reload must read that save from IndexedDB.
   await page.evaluate(() => window.blockmerge.pause(true));
   const store = await page.evaluate(() => window.blockmerge.flushed());
@@ -110,7 +136,7 @@ try {
   const reloaded = JSON.parse(await command(page, 'dump'));
   const same = JSON.stringify(withoutClockFields(reloaded)) === JSON.stringify(withoutClockFields(saved));
   check('a reload brings the same record back', same,
-    same ? '' : `saved ${JSON.stringify(saved).slice(0, 300)} / reloaded ${JSON.stringify(reloaded).slice(0, 300)}`);
+    differences(withoutClockFields(saved), withoutClockFields(reloaded)).slice(0, 8).join('; '));
   const again = await command(page, 'targets');
   check('the accepted privacy notice stays accepted', !again.includes('acceptBtn:PrivacyPolicy'));
   await page.locator('#canvas').screenshot({ path: path.join(outFolder, 'reloaded.png') });
