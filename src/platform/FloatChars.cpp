@@ -53,13 +53,14 @@ std::string Special(double value)
 }
 
 // Digits d1d2...dn and exponent e of d1.d2...dn x 10^e, written both ways; the shorter wins, fixed on a tie.
-std::string Shortest(bool negative, const std::string& digits, int exponent)
+// A whole number written fixed shows its exact digits, as the standard library does, not zeros.
+std::string Shortest(bool negative, const std::string& digits, int exponent, double value)
 {
     std::string fixed;
     const int n = static_cast<int>(digits.size());
     if (exponent >= 0) {
         if (n <= exponent + 1) {
-            fixed = digits + std::string(exponent + 1 - n, '0');
+            fixed = Printed("%.*f", 0, std::fabs(value));
         } else {
             fixed = digits.substr(0, exponent + 1) + "." + digits.substr(exponent + 1);
         }
@@ -94,7 +95,7 @@ template <typename T> std::to_chars_result ShortestOf(char* first, char* last, T
     for (std::size_t i = negative ? 1 : 0; i < e; ++i)
         if (text[i] != '.') digits += text[i];
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-    return Copy(first, last, Shortest(negative, digits, std::atoi(text.c_str() + e + 1)));
+    return Copy(first, last, Shortest(negative, digits, std::atoi(text.c_str() + e + 1), value));
 }
 
 bool IsDigit(char c)

@@ -28,11 +28,32 @@ std::string OurShortest(double v)
 
 std::vector<double> Samples()
 {
-    std::vector<double> values{0.0,    -0.0,   1.0,    -1.0,   0.1,    0.001,   1e-4,  100.0,
-                               123456, 1e15,   1e16,   1e20,   1e21,   1.5e-7,  0.3,   2.0 / 3.0,
-                               1e300,  5e-324, 1e308,  9007199254740993.0,     12.5,  1234567890123.25,
-                               std::numeric_limits<double>::max(), std::numeric_limits<double>::min(),
-                               std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+    std::vector<double> values{0.0,
+                               -0.0,
+                               1.0,
+                               -1.0,
+                               0.1,
+                               0.001,
+                               1e-4,
+                               100.0,
+                               123456,
+                               1e15,
+                               1e16,
+                               1e20,
+                               1e21,
+                               1.5e-7,
+                               0.3,
+                               2.0 / 3.0,
+                               1e300,
+                               5e-324,
+                               1e308,
+                               9007199254740993.0,
+                               12.5,
+                               1234567890123.25,
+                               std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::min(),
+                               std::numeric_limits<double>::infinity(),
+                               -std::numeric_limits<double>::infinity()};
     std::mt19937_64 bits(20270104);
     for (int i = 0; i < 2000; ++i) {
         std::uint64_t raw = bits();

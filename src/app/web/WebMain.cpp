@@ -53,8 +53,10 @@ SdlBackendOptions BrowserBackendOptions()
 class WebGame {
 public:
     explicit WebGame(RunnerOptions options)
-        : options_(std::move(options)), logFile_(std::filesystem::path(kDataFolder) / "blockmerge.log"),
-          context_{options_, kDataFolder, kAssets, prefs_, std::nullopt, out_, std::cerr}
+        : options_(std::move(options)),
+          logFile_(std::filesystem::path(kDataFolder) / "blockmerge.log"), context_{options_, kDataFolder,  kAssets,
+                                                                                    prefs_,   std::nullopt, out_,
+                                                                                    std::cerr}
     {
         EngineLog::SetFile(&logFile_);
         backend_ = SdlBackend::CreateWindow("Block Merge", 540, 960, BrowserBackendOptions());
@@ -63,8 +65,8 @@ public:
             EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
             return true;
         });
-        session_ = std::make_unique<AppSession>(*backend_, context_.SessionServices(&audio_, &haptics_),
-                                                std::nullopt, out_);
+        session_ =
+            std::make_unique<AppSession>(*backend_, context_.SessionServices(&audio_, &haptics_), std::nullopt, out_);
     }
 
     void Frame()
@@ -178,7 +180,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* bm_import(const char* path)
     SaveTransfer::Checked checked = SaveTransfer::ReadFile(path);
     if (!checked.ok()) return (answer = checked.error).c_str();
     const SaveTransfer::Summary summary = checked.summary;
-    if (!SaveTransfer::InstallInGame(std::move(checked))) return (answer = "the current record could not be kept").c_str();
+    if (!SaveTransfer::InstallInGame(std::move(checked)))
+        return (answer = "the current record could not be kept").c_str();
     answer = "ok:level " + std::to_string(summary.level) + ", " + LargeNumber::ToString(summary.coins) + " coins";
     return answer.c_str();
 }
