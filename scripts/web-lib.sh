@@ -2,7 +2,7 @@
 # shellcheck shell=bash
 
 # What the browser build and its test need besides the desktop's packages.
-BLOCKMERGE_WEB_PACKAGES=(emscripten dpkg-dev chromium nodejs npm fonts-dejavu-core python3)
+BLOCKMERGE_WEB_PACKAGES=(emscripten dpkg-dev chromium nodejs fonts-dejavu-core python3)
 
 # C libraries built for the browser from Debian's source packages, in link order of need.
 BLOCKMERGE_WEB_SOURCES=(libsdl2 freetype libsdl2-ttf libsdl2-mixer libsdl2-image)
@@ -13,8 +13,14 @@ BLOCKMERGE_WEB_CACHE="${BLOCKMERGE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/bl
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
 blockmerge_web_setup() {
-    BLOCKMERGE_PACKAGES=("${BLOCKMERGE_WEB_PACKAGES[@]}") blockmerge_setup || return 1
-    blockmerge_web_enable_sources
+    local desktop=("${BLOCKMERGE_PACKAGES[@]}")
+    BLOCKMERGE_PACKAGES=("${BLOCKMERGE_WEB_PACKAGES[@]}")
+    # Some Node.js builds bring npm along; Debian's comes as a package of its own.
+    command -v npm >/dev/null 2>&1 || BLOCKMERGE_PACKAGES+=(npm)
+    local status=0
+    blockmerge_setup || status=1
+    BLOCKMERGE_PACKAGES=("${desktop[@]}")
+    ((status == 0)) && blockmerge_web_enable_sources
 }
 
 # apt-get source needs deb-src lines; Debian's deb822 file lists both kinds on one Types line.
