@@ -142,11 +142,72 @@ try {
   await page.locator('#canvas').screenshot({ path: path.join(outFolder, 'reloaded.png') });
 
   check('no console error', consoleErrors.length === 0, consoleErrors.slice(0, 5).join(' | '));
+
+  await context.close();
+  context = null;
+  await storageFailures();
 } catch (e) {
   check('the run finished', false, String(e && e.stack ? e.stack : e));
 } finally {
   if (context) await context.close();
   fs.rmSync(profile, { recursive: true, force: true });
+}
+
+// A touch on the Accept button, then saving into a full storage and a window without storage.
+async function storageFailures() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'blockmerge-web-test-'));
+  const touch = await chromium.launchPersistentContext(folder, {
+    executablePath: process.env.BLOCKMERGE_CHROMIUM || '/usr/bin/chromium',
+    headless: true, args, viewport: { width: 600, height: 1100 }, hasTouch: true,
+    chromiumSandbox: process.getuid && process.getuid() !== 0,
+  });
+  try {
+    const address = `${url}?seed=1&lang=en&clock=2027-01-04%2012:00:00`;
+    let { page } = await openGame(touch, address);
+    // The Accept button, where the 540x960 layout puts it.
+    const box = await page.locator('#canvas').boundingBox();
+    await page.touchscreen.tap(box.x + box.width * 0.7, box.y + box.height * 0.685);
+    await command(page, 'wait 0.5');
+    check('a touch presses the Accept button', !(await command(page, 'targets')).includes('acceptBtn:PrivacyPolicy'));
+
+    const notice = () => page.evaluate(() => document.getElementById('notice').textContent);
+    await page.evaluate(() => {
+      window.realPut = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function () { throw new DOMException('no room', 'QuotaExceededError'); };
+    });
+    await command(page, 'click okButton:NewPopupCanvas\nwait 0.5\nclick SpawnButton\nwait 0.5');
+    await page.evaluate(() => window.blockmerge.pause(true));
+    const full = await page.evaluate(() => window.blockmerge.flushed());
+    check('a full storage is reported on screen', full.failure === 'QuotaExceededError' && /storage/.test(await notice()),
+      await notice());
+    const stillPlaying = JSON.parse(await command(page, 'dump'));
+    check('the game goes on while it cannot save', stillPlaying.currency !== undefined);
+    await page.evaluate(() => { IDBObjectStore.prototype.put = window.realPut; });
+    await page.evaluate(() => window.blockmerge.pause(false));
+    await page.evaluate(() => window.blockmerge.pause(true));
+    const retried = await page.evaluate(() => window.blockmerge.flushed());
+    check('the waiting changes are written once there is room', retried.failure === null && (await notice()) === '',
+      JSON.stringify(retried));
+    await page.close();
+    ({ page } = await openGame(touch, address));
+    check('what was stored before the failure is still there',
+      !(await command(page, 'targets')).includes('acceptBtn:PrivacyPolicy'));
+    await page.close();
+
+    page = await touch.newPage();
+    await page.addInitScript(() => {
+      indexedDB.open = () => { throw new DOMException('refused', 'SecurityError'); };
+    });
+    await page.goto(address);
+    await page.waitForFunction(() => window.blockmerge && window.blockmerge.playableMs !== null, null,
+      { timeout: 120000 });
+    const refused = await notice();
+    check('a window without storage says so and still plays', /does not let the game save/.test(refused) &&
+      (await command(page, 'targets')).includes('acceptBtn:PrivacyPolicy'), refused);
+  } finally {
+    await touch.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  }
 }
 const failedCount = results.filter((r) => !r.ok).length;
 console.log(`web: ${results.length - failedCount} passed, ${failedCount} failed`);

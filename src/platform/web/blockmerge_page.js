@@ -65,6 +65,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
         store.failure = name;
         console.warn('blockmerge: saving failed (' + name + '); the changes wait for the next save');
         say(name === 'QuotaExceededError' ? texts.full : texts.failed + name);
+        // Tried again with the next save, and meanwhile after a while, so a quiet game gets saved too.
+        clearTimeout(store.retry);
+        store.retry = setTimeout(store.commit, 5000);
       }
       store.inFlight++;
       try {
