@@ -114,9 +114,12 @@ try {
 
   // A record whose tutorial is finished, brought in as a player would import a file; a fresh record
   // that is still in the tutorial would be set aside at the next start, by the game's own rule.
-  const imported = await page.evaluate((t) => window.blockmerge.importSave(t),
-    fs.readFileSync(new URL('../docs/goals_record.json', import.meta.url), 'utf8'));
-  check('an import installs the file\'s record', /level/.test(imported), imported);
+  const chooser = page.waitForEvent('filechooser');
+  await page.click('#import');
+  await (await chooser).setFiles(new URL('../docs/goals_record.json', import.meta.url).pathname);
+  await page.waitForFunction(() => /imported|Save imported/.test(document.getElementById('notice').textContent));
+  const imported = await page.evaluate(() => document.getElementById('notice').textContent);
+  check('the file picker\'s file is imported', /level/.test(imported), imported);
   // Start once from the stored import, so that what follows plays the record as the game reads it.
   await page.evaluate(() => window.blockmerge.flushed());
   await page.close();
@@ -137,6 +140,11 @@ try {
   const same = JSON.stringify(withoutClockFields(reloaded)) === JSON.stringify(withoutClockFields(saved));
   check('a reload brings the same record back', same,
     differences(withoutClockFields(saved), withoutClockFields(reloaded)).slice(0, 8).join('; '));
+  const downloading = page.waitForEvent('download');
+  await page.click('#export');
+  const exported = JSON.parse(fs.readFileSync(await (await downloading).path(), 'utf8'));
+  check('the export downloads the stored record', exported.currency && exported.currency.Gems !== undefined &&
+    JSON.stringify(exported.userProgress.MobCells) === JSON.stringify(saved.userProgress.MobCells));
   const again = await command(page, 'targets');
   check('the accepted privacy notice stays accepted', !again.includes('acceptBtn:PrivacyPolicy'));
   await page.locator('#canvas').screenshot({ path: path.join(outFolder, 'reloaded.png') });
