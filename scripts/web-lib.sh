@@ -8,7 +8,7 @@ BLOCKMERGE_WEB_PACKAGES=(emscripten dpkg-dev chromium nodejs fonts-dejavu-core p
 BLOCKMERGE_WEB_SOURCES=(libsdl2 freetype libsdl2-ttf libsdl2-mixer libsdl2-image)
 
 # Built libraries live outside the tree, one folder a source version, so a clean tree rebuilds nothing.
-BLOCKMERGE_WEB_CACHE="${BLOCKMERGE_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/blockmerge-web}"
+BLOCKMERGE_WEB_CACHE="${BLOCKMERGE_WEB_CACHE:-${XDG_CACHE_HOME:-${HOME:-/root}/.cache}/blockmerge-web}"
 # Debian's emscripten finds its optimiser's JavaScript modules here.
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
 
