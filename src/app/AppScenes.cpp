@@ -1,8 +1,8 @@
 #include "app/AppScenes.h"
 
 #include "core/SaveTransfer.h"
-#include "platform/CurlHttpClient.h"
 #include "platform/Engine.h"
+#include "platform/Http.h"
 #include "platform/SceneManager.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameSceneSettings.h"
@@ -20,6 +20,6 @@ void RegisterScenes(Engine& engine, const std::filesystem::path& dataFolder, con
     GameSceneSettings settings = GameSceneSettings::ForDataFolder(dataFolder, standIns);
     settings.catalogueFolder = assets;
     settings.timeHost = timeHost;
-    if (!timeHost.empty()) settings.http = std::make_shared<CurlHttpClient>();
+    if (!timeHost.empty()) settings.http = MakeNetworkHttpClient();
     GameScenes::Register(engine, settings);
 }

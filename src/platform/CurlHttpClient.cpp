@@ -172,3 +172,8 @@ void CurlHttpClient::WaitForActivity(int timeoutMilliseconds)
     if (multi_ == nullptr || running_.empty()) return;
     curl_multi_poll(Multi(multi_), nullptr, 0, timeoutMilliseconds, nullptr);
 }
+
+std::shared_ptr<IHttpClient> MakeNetworkHttpClient()
+{
+    return std::make_shared<CurlHttpClient>();
+}

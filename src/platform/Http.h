@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 struct HttpResponse {
@@ -29,3 +30,7 @@ public:
     virtual void Poll() = 0;
     virtual int PendingCount() const = 0;
 };
+
+// The client that reaches the network: libcurl on the desktop; the browser build has none and its
+// stand-in answers every request with an error (the game then goes on without network time).
+std::shared_ptr<IHttpClient> MakeNetworkHttpClient();

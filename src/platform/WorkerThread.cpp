@@ -12,6 +12,11 @@ WorkerThread::~WorkerThread()
     thread_.join();
 }
 
+bool WorkerThread::IsWorkerThread() const
+{
+    return std::this_thread::get_id() == thread_.get_id();
+}
+
 void WorkerThread::Post(std::function<void()> job)
 {
     {

@@ -6,7 +6,8 @@
 #include <thread>
 
 // One background thread that runs jobs in the order they were posted. Started with its owner, so a job
-// never waits for a thread to be created; the destructor runs what is still queued, then joins.
+// never waits for a thread to be created; the destructor runs what is still queued, then joins. A build
+// without threads (the browser's) runs the jobs on the main loop instead: see web/MainLoopJobs.h.
 class WorkerThread {
 public:
     WorkerThread();
@@ -17,7 +18,7 @@ public:
     void Post(std::function<void()> job);
     // Blocks until every posted job has run.
     void WaitIdle();
-    bool IsWorkerThread() const { return std::this_thread::get_id() == thread_.get_id(); }
+    bool IsWorkerThread() const;
 
 private:
     void Work();

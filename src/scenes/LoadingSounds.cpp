@@ -1,5 +1,6 @@
 #include "scenes/LoadingSounds.h"
 
+#include "platform/BackgroundWork.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "scenes/MainSceneSettings.h"
@@ -28,7 +29,7 @@ std::shared_future<Sounds> Synthesise(const std::filesystem::path& dataFolder)
     auto work = [bank = SoundBank::Load(file), name = file.string()] {
         return std::make_shared<const GameSounds>(SoundFactory::Build(bank, SoundFactory::kDefaultSampleRate, name));
     };
-    return g_made[dataFolder] = std::async(std::launch::async, std::move(work)).share();
+    return g_made[dataFolder] = std::async(kBackgroundLaunch, std::move(work)).share();
 }
 
 void Forget(const std::filesystem::path& dataFolder)
@@ -76,7 +77,8 @@ public:
 protected:
     void Update() override
     {
-        if (sounds.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Finish();
+        // Deferred work (no threads) runs here, in Finish().
+        if (sounds.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) Finish();
     }
 
 private:

@@ -224,6 +224,9 @@ void SdlBackend::Present(Engine& engine)
 
 void SdlBackend::HoldFrameRate()
 {
+#ifdef __EMSCRIPTEN__
+    return; // the browser calls each frame when it draws; waiting here would stall the page
+#endif
     // The game asks for its rate through Application::targetFrameRate; until it does, the option holds.
     const int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : options_.targetFps;
     if (fps <= 0) return;
