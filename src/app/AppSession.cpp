@@ -7,9 +7,6 @@
 #include "platform/ScriptTargets.h"
 #include "scenes/GameSceneSettings.h"
 
-#include <chrono>
-#include <thread>
-
 namespace {
 void ResetRunnerHooks()
 {
@@ -49,14 +46,9 @@ void AppSession::Play(std::vector<ScriptCommand> commands)
 
 bool AppSession::RunUntilReady(std::optional<double> limitSeconds)
 {
-    const auto began = std::chrono::steady_clock::now();
     while (!MainSceneReady::IsSet()) {
         if (engine_->QuitRequested()) return false;
-        if (limitSeconds && engine_->time().realtime >= *limitSeconds) {
-            const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - began;
-            if (waited.count() >= kStartUpWallFloorSeconds) return false;
-            std::this_thread::yield(); // let the service's thread answer
-        }
+        if (limitSeconds && engine_->time().realtime >= *limitSeconds) return false;
         engine_->RunFrame();
     }
     return true;
