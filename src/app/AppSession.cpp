@@ -3,16 +3,17 @@
 #include "app/AppScenes.h"
 #include "platform/Engine.h"
 #include "platform/MainSceneReady.h"
-#include "platform/RecordDump.h"
 #include "platform/ScriptTargets.h"
 #include "scenes/GameSceneSettings.h"
+#include "scenes/GameStatics.h"
 
 namespace {
-void ResetRunnerHooks()
+// A run starts as a fresh process would, also when it is not the first one in the process (tests,
+// tools that play many sessions): catalogues, records, events and the runner's hooks.
+void ResetProcessState()
 {
-    MainSceneReady::Reset();
+    GameStatics::Reset();
     ScriptTargets::Clear();
-    RecordDump::Clear();
 }
 } // namespace
 
@@ -21,7 +22,7 @@ AppSession::AppSession(IPlatformBackend& backend, Services services, std::option
     : input_(backend), out_(out), clock_(services.clockStart.value_or(LocalDateTime::Now()),
                                          [this] { return engine_ ? engine_->time().realtime : 0; })
 {
-    ResetRunnerHooks();
+    ResetProcessState();
     engine_ = std::make_unique<Engine>(input_, EngineServices{services.prefs, services.audio, services.haptics});
     if (script) Play(std::move(*script));
     GameSceneSettings::StandIns standIns;
@@ -34,7 +35,7 @@ AppSession::~AppSession()
 {
     player_.reset();
     engine_.reset();
-    ResetRunnerHooks();
+    ResetProcessState();
 }
 
 void AppSession::Play(std::vector<ScriptCommand> commands)
