@@ -98,7 +98,9 @@ TEST_P(DocsScriptTest, PlaysToItsEndOnEverySeed)
             EXPECT_EQ(heading.find(tool), std::string::npos) << c.script << " names a prepared record";
         break;
     case Start::RecordFile: EXPECT_NE(heading.find("readfile('docs/" + c.prepared + "')"), std::string::npos); break;
-    case Start::ReturningPlayer: EXPECT_NE(heading.find("returning_player DIR \"" + c.prepared), std::string::npos); break;
+    case Start::ReturningPlayer:
+        EXPECT_NE(heading.find("returning_player DIR \"" + c.prepared), std::string::npos);
+        break;
     case Start::Crafter: EXPECT_NE(heading.find("--record crafter"), std::string::npos); break;
     }
     for (const std::string& clock : c.clocks) EXPECT_NE(heading.find("--clock \"" + clock + "\""), std::string::npos);
@@ -141,9 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
 // Every script in docs/ is in the table above.
 TEST(DocsScripts, EveryScriptIsPlayed)
 {
-    std::vector<std::string> listed{"first_session.txt",  "visit_rooms.txt",          "mining_session.txt",
-                                    "dungeon_first_boss.txt", "achievements_first_boss.txt", "crafting_session.txt",
-                                    "adverts.txt",        "offline_night.txt"};
+    std::vector<std::string> listed{
+        "first_session.txt",           "visit_rooms.txt",      "mining_session.txt", "dungeon_first_boss.txt",
+        "achievements_first_boss.txt", "crafting_session.txt", "adverts.txt",        "offline_night.txt"};
     for (const auto& entry : std::filesystem::directory_iterator(kDocs)) {
         if (entry.path().extension() != ".txt") continue;
         EXPECT_NE(std::find(listed.begin(), listed.end(), entry.path().filename().string()), listed.end())
