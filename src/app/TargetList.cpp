@@ -2,6 +2,7 @@
 
 #include "app/TargetLocator.h"
 #include "platform/Engine.h"
+#include "platform/Physics.h"
 #include "platform/ScriptTargets.h"
 #include "platform/ui/Button.h"
 #include "rooms/crafting/TableTap.h"
@@ -31,7 +32,8 @@ void AddButtons(Engine& engine, std::vector<TargetList::Target>& out)
     std::set<std::string> seen;
     for (Button* button : engine.FindObjectsOfType<Button>()) {
         GameObject& object = button->gameObject();
-        if (object.name.empty() || !seen.insert(object.name).second) continue;
+        // A closed panel's buttons are many and never reached: left out before the name is looked up.
+        if (object.name.empty() || !TargetLocator::IsShown(object) || !seen.insert(object.name).second) continue;
         AddIfReached(engine, object.name, object, out);
     }
 }
@@ -44,10 +46,11 @@ void AddCells(Engine& engine, std::vector<TargetList::Target>& out)
 
 void AddWorldObjects(Engine& engine, std::vector<TargetList::Target>& out)
 {
+    // Taps land on hit areas: the colliders' own list is short, a search of every component is not.
     std::set<std::string> seen;
-    for (TableTap* tap : engine.FindObjectsOfType<TableTap>()) {
-        GameObject& object = tap->gameObject();
-        if (object.name.empty() || !seen.insert(object.name).second) continue;
+    for (BoxCollider* box : engine.FindObjectsOfType<BoxCollider>()) {
+        GameObject& object = box->gameObject();
+        if (object.name.empty() || !object.GetComponent<TableTap>() || !seen.insert(object.name).second) continue;
         AddIfReached(engine, object.name, object, out);
     }
 }

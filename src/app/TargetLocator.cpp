@@ -89,16 +89,18 @@ GameObject* TargetLocator::Find(const Engine& engine, const std::string& name, s
     if (object) {
         if (shownCount && IsShown(*object)) *shownCount = 1;
     } else {
-        // A closed panel keeps its objects active: the first shown one of the name wins over them.
-        GameObject* firstActive = nullptr;
-        for (const auto& candidate : engine.objects()) {
-            if (candidate->name != name || !candidate->activeInHierarchy()) continue;
-            if (!firstActive) firstActive = candidate.get();
-            if (!IsShown(*candidate)) continue;
-            if (!object) object = candidate.get();
-            if (shownCount) ++*shownCount;
+        object = engine.FindObjectByName(name);
+        // A closed panel keeps its objects active: a shown one of the same name wins over them.
+        if ((object && !IsShown(*object)) || shownCount) {
+            for (const auto& candidate : engine.objects()) {
+                if (candidate->name != name || !candidate->activeInHierarchy() || !IsShown(*candidate)) continue;
+                if (!shownCount) {
+                    object = candidate.get();
+                    break;
+                }
+                if (++*shownCount == 1) object = candidate.get();
+            }
         }
-        if (!object) object = firstActive;
     }
     if (!object) object = engine.FindObjectByName(name, true); // only to say that it is hidden
     if (!object) {
