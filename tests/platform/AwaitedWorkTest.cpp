@@ -47,12 +47,14 @@ TEST(AwaitedWork, AnHttpAnswerLandsOnTheFrameAfterItsRequest)
         LoopbackHttpServer::Mode mode;
         bool ok;
     };
-    for (const Case& c : {Case{LoopbackHttpServer::Mode::Answer, true}, Case{LoopbackHttpServer::Mode::Silent, false}}) {
+    for (const Case& c :
+         {Case{LoopbackHttpServer::Mode::Answer, true}, Case{LoopbackHttpServer::Mode::Silent, false}}) {
         LoopbackHttpServer server(LoopbackHttpServer::Reply(200, "2024-03-05-17-04-09"), c.mode);
         TestGame game;
         CurlHttpClient client;
         std::optional<HttpResponse> answer;
-        client.Get(server.Url("/time.php"), [&](const HttpResponse& r) { answer = r; }, 0.3);
+        client.Get(
+            server.Url("/time.php"), [&](const HttpResponse& r) { answer = r; }, 0.3);
         client.Poll();
         game.Step();
         client.Poll();
