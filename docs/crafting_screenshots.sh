@@ -8,7 +8,9 @@ out=docs/screenshots/crafting
 bin=build/default
 tmp=$(mktemp -d)
 mkdir -p "$out"
+# The privacy notice covers a first start until it is accepted (board_shot leaves the store as found).
 cat >"$tmp/room.txt" <<'SCRIPT'
+click acceptBtn:PrivacyPolicy
 click RoomMenuButton
 wait 0.3
 click RoomButton:Crafting
@@ -36,6 +38,7 @@ SCRIPT
 } >"$tmp/potions.txt"
 { cat "$tmp/room.txt"; printf 'click RecipeBookButton\nwait 0.5\n'; } >"$tmp/book.txt"
 cat >"$tmp/boosts.txt" <<'SCRIPT'
+click acceptBtn:PrivacyPolicy
 click PotionsButton
 wait 0.3
 click PotionButton:MiningSpeed

@@ -16,6 +16,10 @@ for lang in en ru; do
                 --frames 150 --data-dir "$tmp/$name-locked-$lang" >/dev/null
         fi
     done
+    # Past the tutorial, whose panels would cover the room menu.
+    mkdir -p "$tmp/menu-$lang"
+    sqlite3 "$tmp/menu-$lang/prefs.sqlite3" "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+        INSERT INTO prefs VALUES('USER', readfile('docs/past_tutorial.json'));"
     printf 'click acceptBtn:PrivacyPolicy\nclick RoomMenuButton\nwait 0.3\n' >"$tmp/menu.txt"
     "$bin/blockmerge" --screenshot "$out/room_menu_$lang.png" --script "$tmp/menu.txt" --data-dir "$tmp/menu-$lang" \
         --lang "$lang" --seed 1 2>/dev/null

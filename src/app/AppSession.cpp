@@ -3,20 +3,18 @@
 #include "app/AppScenes.h"
 #include "platform/Engine.h"
 #include "platform/MainSceneReady.h"
-#include "platform/RecordDump.h"
 #include "platform/ScriptTargets.h"
 #include "platform/local/CloudFolderChoice.h"
 #include "scenes/GameSceneSettings.h"
-
-#include <chrono>
-#include <thread>
+#include "scenes/GameStatics.h"
 
 namespace {
-void ResetRunnerHooks()
+// A run starts as a fresh process would, also when it is not the first one in the process (tests,
+// tools that play many sessions): catalogues, records, events and the runner's hooks.
+void ResetProcessState()
 {
-    MainSceneReady::Reset();
+    GameStatics::Reset();
     ScriptTargets::Clear();
-    RecordDump::Clear();
 }
 } // namespace
 
@@ -25,7 +23,7 @@ AppSession::AppSession(IPlatformBackend& backend, Services services, std::option
     : input_(backend), out_(out), clock_(services.clockStart.value_or(LocalDateTime::Now()),
                                          [this] { return engine_ ? engine_->time().realtime : 0; })
 {
-    ResetRunnerHooks();
+    ResetProcessState();
     engine_ = std::make_unique<Engine>(input_, EngineServices{services.prefs, services.audio, services.haptics});
     if (script) Play(std::move(*script));
     GameSceneSettings::StandIns standIns;
@@ -43,7 +41,7 @@ AppSession::~AppSession()
 {
     player_.reset();
     engine_.reset();
-    ResetRunnerHooks();
+    ResetProcessState();
 }
 
 void AppSession::Play(std::vector<ScriptCommand> commands)
@@ -55,14 +53,9 @@ void AppSession::Play(std::vector<ScriptCommand> commands)
 
 bool AppSession::RunUntilReady(std::optional<double> limitSeconds)
 {
-    const auto began = std::chrono::steady_clock::now();
     while (!MainSceneReady::IsSet()) {
         if (engine_->QuitRequested()) return false;
-        if (limitSeconds && engine_->time().realtime >= *limitSeconds) {
-            const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - began;
-            if (waited.count() >= kStartUpWallFloorSeconds) return false;
-            std::this_thread::yield(); // let the service's thread answer
-        }
+        if (limitSeconds && engine_->time().realtime >= *limitSeconds) return false;
         engine_->RunFrame();
     }
     return true;

@@ -19,8 +19,8 @@ class IHaptics;
 class IPreferenceStore;
 
 // One run of the game on a backend: the engine with its services, the registered scenes, the device
-// clock and the script, which starts once the main scene is ready. Clears the runner hooks (scene
-// ready, script targets, record dump) at both ends, so nothing of an earlier run leaks into this one.
+// clock and the script, which starts once the main scene is ready. Resets the game's process-wide state
+// (GameStatics) and the script targets at both ends, so nothing of an earlier run leaks into this one.
 class AppSession {
 public:
     struct Services {
@@ -40,11 +40,9 @@ public:
         std::optional<std::string> cloudDir = std::nullopt;
     };
 
-    // Start-up waits for services a frame at a time; on a simulated clock anything slower is stuck.
+    // Start-up waits for services a frame at a time; on a simulated clock, which waits for the
+    // services' threads before each frame, anything slower is stuck.
     static constexpr double kStartUpLimitSeconds = 600;
-    // A service answers from a thread of its own, in the computer's time, while a simulated clock runs
-    // 600 s in a fraction of a second: start-up is given at least this long by the computer's clock.
-    static constexpr double kStartUpWallFloorSeconds = 30;
 
     AppSession(IPlatformBackend& backend, Services services, std::optional<std::vector<ScriptCommand>> script,
                std::ostream& out);
@@ -55,7 +53,7 @@ public:
     Engine& engine() { return *engine_; }
 
     // Runs frames until the main scene is ready; false when the app quit first or `limitSeconds` of
-    // the engine's real time went by, and kStartUpWallFloorSeconds of the computer's (no limit when unset).
+    // the engine's real time went by (no limit when unset).
     bool RunUntilReady(std::optional<double> limitSeconds);
     // Plays the script commands due before the next frame (none before the main scene is ready);
     // false once the script has failed.

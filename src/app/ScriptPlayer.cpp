@@ -60,15 +60,15 @@ bool ScriptPlayer::Run(const ScriptCommand& command, Engine& engine)
         waitUntil_ = engine.time().realtime + command.seconds;
         return false;
     case Kind::Click: {
-        auto at = TargetLocator::Locate(engine, command.target);
+        auto at = TargetLocator::Press(engine, command.target);
         if (!at.ok()) return Fail(command, "click: " + at.error);
         gestures_ = {{PointerEvent::Kind::Down, at.point}, {PointerEvent::Kind::Up, at.point}};
         break;
     }
     case Kind::Drag: {
-        auto from = TargetLocator::Locate(engine, command.target);
+        auto from = TargetLocator::Press(engine, command.target);
         if (!from.ok()) return Fail(command, "drag: " + from.error);
-        auto to = TargetLocator::Locate(engine, command.target2);
+        auto to = TargetLocator::Press(engine, command.target2);
         if (!to.ok()) return Fail(command, "drag: " + to.error);
         gestures_ = {{PointerEvent::Kind::Down, from.point},
                      {PointerEvent::Kind::Move, to.point},

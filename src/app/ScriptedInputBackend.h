@@ -15,6 +15,7 @@ public:
     double FrameSeconds() override { return inner_.FrameSeconds(); }
     void Present(Engine& engine) override { inner_.Present(engine); }
     ScreenInfo Screen() const override { return inner_.Screen(); }
+    bool ClockIsSimulated() const override { return inner_.ClockIsSimulated(); }
 
 private:
     IPlatformBackend& inner_;

@@ -2,6 +2,7 @@
 
 #include "app/TargetLocator.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/ui/Text.h"
 
 #include <vector>
@@ -37,8 +38,13 @@ std::string OneLine(const std::string& text)
 ShownText::Result ShownText::Of(const Engine& engine, const std::string& name)
 {
     std::string error;
-    GameObject* object = TargetLocator::Find(engine, name, error);
+    int shown = 0;
+    GameObject* object = TargetLocator::Find(engine, name, error, &shown);
     if (!object) return {{}, error};
+    // stdout keeps the text alone; which of the same-named objects was read goes to the log.
+    if (shown > 1)
+        EngineLog::Info("text " + name + ": " + std::to_string(shown) + " shown objects have this name; read " +
+                        TargetLocator::Path(*object));
     if (const Text* own = object->GetComponent<Text>()) {
         if (!own->enabled()) return {{}, "'" + name + "' is hidden"};
         return {OneLine(own->PlainText()), {}};

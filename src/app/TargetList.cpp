@@ -1,11 +1,11 @@
 #include "app/TargetList.h"
 
 #include "app/TargetLocator.h"
-#include "board/RaycastController.h"
 #include "platform/Engine.h"
+#include "platform/Physics.h"
 #include "platform/ScriptTargets.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/UiSystem.h"
+#include "rooms/crafting/TableTap.h"
 
 #include <nlohmann/json.hpp>
 
@@ -19,14 +19,12 @@ bool IsDigit(char c)
     return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
-// Where click would press for this name, if that is this object and the point is on screen.
-bool ReachesItself(const Engine& engine, const std::string& name, GameObject& object, Vec2& point)
+// Listed when a press for the name would reach this very object now, as click checks it.
+void AddIfReached(Engine& engine, const std::string& name, const GameObject& object,
+                  std::vector<TargetList::Target>& out)
 {
-    std::string error;
-    if (TargetLocator::Find(engine, name, error) != &object) return false;
-    TargetLocator::Result at = TargetLocator::PointOf(engine, object);
-    point = at.point;
-    return at.ok();
+    const TargetLocator::Reach reach = TargetLocator::Press(engine, name);
+    if (reach.ok() && reach.object == &object && !reach.kind.empty()) out.push_back({name, reach.kind});
 }
 
 void AddButtons(Engine& engine, std::vector<TargetList::Target>& out)
@@ -34,23 +32,26 @@ void AddButtons(Engine& engine, std::vector<TargetList::Target>& out)
     std::set<std::string> seen;
     for (Button* button : engine.FindObjectsOfType<Button>()) {
         GameObject& object = button->gameObject();
-        if (object.name.empty() || !seen.insert(object.name).second) continue;
-        Vec2 point;
-        if (!button->IsInteractable() || !ReachesItself(engine, object.name, object, point)) continue;
-        if (engine.ui().ButtonAt(point) != button) continue; // covered, or another button takes the press
-        out.push_back({object.name, "button"});
+        // A closed panel's buttons are many and never reached: left out before the name is looked up.
+        if (object.name.empty() || !TargetLocator::IsShown(object) || !seen.insert(object.name).second) continue;
+        AddIfReached(engine, object.name, object, out);
     }
 }
 
 void AddCells(Engine& engine, std::vector<TargetList::Target>& out)
 {
-    if (!RaycastController::IsRaycastEnabled()) return;
-    for (const std::string& name : ScriptTargets::Names()) {
-        GameObject* object = ScriptTargets::Resolve(name);
-        Vec2 point;
-        if (!object || !ReachesItself(engine, name, *object, point)) continue;
-        if (engine.ui().Raycast(point)) continue; // the interface would take the press
-        out.push_back({name, "cell"});
+    for (const std::string& name : ScriptTargets::Names())
+        if (GameObject* object = ScriptTargets::Resolve(name)) AddIfReached(engine, name, *object, out);
+}
+
+void AddWorldObjects(Engine& engine, std::vector<TargetList::Target>& out)
+{
+    // Taps land on hit areas: the colliders' own list is short, a search of every component is not.
+    std::set<std::string> seen;
+    for (BoxCollider* box : engine.FindObjectsOfType<BoxCollider>()) {
+        GameObject& object = box->gameObject();
+        if (object.name.empty() || !object.GetComponent<TableTap>() || !seen.insert(object.name).second) continue;
+        AddIfReached(engine, object.name, object, out);
     }
 }
 } // namespace
@@ -83,13 +84,14 @@ bool TargetList::NameLess(const std::string& a, const std::string& b)
 
 std::vector<TargetList::Target> TargetList::Current(Engine& engine)
 {
-    std::vector<Target> buttons, cells;
+    std::vector<Target> buttons, cells, world;
     AddButtons(engine, buttons);
     AddCells(engine, cells);
+    AddWorldObjects(engine, world);
     auto byName = [](const Target& x, const Target& y) { return NameLess(x.name, y.name); };
-    std::sort(buttons.begin(), buttons.end(), byName);
-    std::sort(cells.begin(), cells.end(), byName);
+    for (auto* list : {&buttons, &cells, &world}) std::sort(list->begin(), list->end(), byName);
     buttons.insert(buttons.end(), cells.begin(), cells.end());
+    buttons.insert(buttons.end(), world.begin(), world.end());
     return buttons;
 }
 

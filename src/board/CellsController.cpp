@@ -28,6 +28,10 @@ void CellsController::Awake()
                     for (const auto& cell : self->Cells)
                         if (cell) indices.push_back(cell->index);
                 return indices;
+            },
+            [self](int index) -> std::string {
+                CellController* cell = self ? self->CellByIndex(index) : nullptr;
+                return cell ? cell->RecordMobId() : std::string();
             });
     }
 }

@@ -37,4 +37,7 @@ public:
     virtual double FrameSeconds() = 0;
     virtual void Present(Engine& engine) = 0;
     virtual ScreenInfo Screen() const = 0;
+    // True when FrameSeconds is a fixed step rather than the computer's time: the loop then waits for
+    // work it handed to other threads before each frame (AwaitedWork), so a run does not depend on load.
+    virtual bool ClockIsSimulated() const { return false; }
 };

@@ -167,6 +167,15 @@ void CurlHttpClient::Poll()
     cancelledWhileDelivering_.clear();
 }
 
+void CurlHttpClient::FinishRunningTransfers()
+{
+    constexpr int kWaitMilliseconds = 50;
+    while (multi_ != nullptr && !running_.empty()) {
+        CollectFinishedTransfers();
+        if (!running_.empty()) WaitForActivity(kWaitMilliseconds);
+    }
+}
+
 void CurlHttpClient::WaitForActivity(int timeoutMilliseconds)
 {
     if (multi_ == nullptr || running_.empty()) return;

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/AwaitedWork.h"
 #include "platform/Http.h"
 
 #include <map>
@@ -7,8 +8,9 @@
 #include <vector>
 
 // HTTP through libcurl's multi interface. Poll() moves every transfer on without waiting (name lookups
-// run on curl's resolver thread), so a slow or dead server never holds up a frame; each request has
-// its own overall timeout. Only http and https are followed, and bodies over kMaxBodyBytes are refused.
+// run on curl's resolver thread), so a slow or dead server never holds up a frame in
+// the window; each request has its own overall timeout. Only http and https are followed, and bodies over kMaxBodyBytes
+// are refused.
 class CurlHttpClient : public IHttpClient {
 public:
     static constexpr std::size_t kMaxBodyBytes = 1 << 20;
@@ -37,6 +39,8 @@ private:
     };
 
     void CollectFinishedTransfers();
+    // Until every running transfer has its answer or its time-out, by the computer's clock.
+    void FinishRunningTransfers();
 
     void* multi_ = nullptr;
     HttpRequestId nextId_ = 1;
@@ -44,4 +48,7 @@ private:
     std::vector<Finished> finished_;
     std::set<HttpRequestId> cancelledWhileDelivering_;
     bool delivering_ = false;
+    // A simulated clock waits for the transfers: an answer, or the time-out in real seconds, lands on
+    // the frame after the request.
+    AwaitedWork::Registration awaited_ = AwaitedWork::Register([this] { FinishRunningTransfers(); });
 };

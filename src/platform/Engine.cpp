@@ -1,5 +1,7 @@
 #include "platform/Engine.h"
 
+#include "platform/AwaitedWork.h"
+
 #include "platform/Animator.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
@@ -303,6 +305,7 @@ void Engine::AdvanceAnimators()
 
 void Engine::RunFrame()
 {
+    if (backend_.ClockIsSimulated()) AwaitedWork::SettleAll();
     FrameEvents events;
     backend_.PollEvents(events);
     for (bool p : events.pauseChanges) SetApplicationPaused(p);

@@ -12,6 +12,7 @@ struct Entry {
     ScriptTargets::Lookup exact;
     ScriptTargets::IndexedLookup indexed;
     ScriptTargets::IndexList indices;
+    ScriptTargets::IndexContents contents;
 };
 
 std::vector<Entry>& Entries()
@@ -39,6 +40,26 @@ bool SplitIndexed(const std::string& name, std::string& prefix, int& index)
     prefix = name.substr(0, colon);
     return true;
 }
+// "mob:SlimeFirst": the lowest listed index of "mob" whose contents are "SlimeFirst".
+GameObject* ResolveByContents(const std::string& name)
+{
+    const auto colon = name.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == name.size()) return nullptr;
+    const std::string prefix = name.substr(0, colon);
+    const std::string wanted = name.substr(colon + 1);
+    for (const Entry& e : Entries()) {
+        if (!e.indexed || !e.contents || !e.indices || e.key != prefix) continue;
+        // Copies: a lookup may register or release names.
+        const ScriptTargets::IndexedLookup lookup = e.indexed;
+        const ScriptTargets::IndexContents contents = e.contents;
+        std::vector<int> indices = e.indices();
+        std::sort(indices.begin(), indices.end());
+        for (int index : indices)
+            if (index >= 0 && contents(index) == wanted) return lookup(index);
+        return nullptr;
+    }
+    return nullptr;
+}
 } // namespace
 
 ScriptTargets::Registration::Registration(Registration&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
@@ -63,15 +84,16 @@ ScriptTargets::Registration ScriptTargets::Register(std::string name, Lookup loo
 {
     RemoveKey(name, false);
     uint64_t id = ++g_nextId;
-    Entries().push_back({id, std::move(name), std::move(lookup), nullptr, nullptr});
+    Entries().push_back({id, std::move(name), std::move(lookup), nullptr, nullptr, nullptr});
     return Registration(id);
 }
 
-ScriptTargets::Registration ScriptTargets::RegisterIndexed(std::string prefix, IndexedLookup lookup, IndexList indices)
+ScriptTargets::Registration ScriptTargets::RegisterIndexed(std::string prefix, IndexedLookup lookup, IndexList indices,
+                                                           IndexContents contents)
 {
     RemoveKey(prefix, true);
     uint64_t id = ++g_nextId;
-    Entries().push_back({id, std::move(prefix), nullptr, std::move(lookup), std::move(indices)});
+    Entries().push_back({id, std::move(prefix), nullptr, std::move(lookup), std::move(indices), std::move(contents)});
     return Registration(id);
 }
 
@@ -84,7 +106,7 @@ GameObject* ScriptTargets::Resolve(const std::string& name)
         }
     std::string prefix;
     int index = 0;
-    if (!SplitIndexed(name, prefix, index)) return nullptr;
+    if (!SplitIndexed(name, prefix, index)) return ResolveByContents(name);
     for (const Entry& e : Entries())
         if (e.indexed && e.key == prefix) {
             IndexedLookup lookup = e.indexed;

@@ -1,5 +1,6 @@
 #include "scenes/LoadingSounds.h"
 
+#include "platform/AwaitedWork.h"
 #include "platform/BackgroundWork.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -59,6 +60,8 @@ public:
     std::shared_future<Sounds> sounds;
     std::filesystem::path dataFolder;
     Ref<AudioController> controller;
+    // A simulated clock waits for the synthesis: the sounds arrive on the first frame, whatever the load.
+    AwaitedWork::Registration awaited;
 
     void Finish()
     {
@@ -100,6 +103,7 @@ AudioController& LoadingSounds::Build(GameObject& parent, const std::filesystem:
         loading.sounds = std::move(sounds);
         loading.dataFolder = dataFolder;
         loading.controller = &controller;
+        loading.awaited = AwaitedWork::Register([sounds = loading.sounds] { sounds.wait(); });
     }
     return controller;
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "rooms/crafting/TableTap.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -374,4 +375,108 @@ TEST_F(ScriptPlayerTest, ClockMovesTheDeviceClockAndKillStopsAtOnce)
     RunToEnd();
     EXPECT_TRUE(player->Failed());
     EXPECT_EQ(player->Error(), "clock: this run has no device clock to move");
+}
+
+TEST_F(ScriptPlayerTest, APressThatCannotReachItsObjectStopsAndSaysWhy)
+{
+    ButtonBox("Disabled", canvas(), {200, 100}).interactable = false;
+    ButtonBox("OffScreen", canvas(), {600, 30});
+    ButtonBox("Hidden", canvas(), {200, 170}).gameObject().SetActive(false);
+    ButtonBox("Covered", canvas(), {200, 240});
+    Box("Cover", canvas(), {200, 240});
+    auto cells = ScriptTargets::RegisterIndexed(
+        "mob", [this](int i) { return i == 0 ? cellA : nullptr; }, [] { return std::vector<int>{0}; });
+    const Vec2 a = ScreenOf(*cellA);
+    Box("Shade", canvas(), {a.x - 20, a.y - 20}, {40, 40});
+    g.Step();
+
+    struct Case {
+        std::string line, error;
+        bool boardInput = true;
+    };
+    const std::vector<Case> cases = {
+        {"click Disabled", "click: 'Disabled' is disabled"},
+        {"click OffScreen", "click: 'OffScreen' is off screen at (650, 55)"},
+        {"click Hidden", "click: 'Hidden' is hidden"},
+        {"click Covered", "click: 'Covered' is covered by 'Cover'"},
+        {"drag mob:0 CellB", "drag: 'mob:0' is covered by 'Shade'"},
+        {"drag CellB mob:0", "drag: 'mob:0' is covered by 'Shade'"},
+        {"click SpawnButton", "", false}, // board input off leaves the interface alone
+    };
+    for (const Case& c : cases) {
+        if (!c.boardInput) RaycastController::DisableRaycast();
+        Play("wait 0\n" + c.line + "\n");
+        RunToEnd();
+        RaycastController::EnableRaycast();
+        EXPECT_EQ(player->Failed(), !c.error.empty()) << c.line;
+        EXPECT_EQ(player->Error(), c.error) << c.line;
+        if (!c.error.empty()) {
+            EXPECT_EQ(player->ErrorLine(), 2) << c.line;
+        }
+    }
+    EXPECT_EQ(clicks, 1);
+
+    // With board input off a cell says so, whatever covers it.
+    RaycastController::DisableRaycast();
+    Play("drag mob:0 CellB\n");
+    RunToEnd();
+    RaycastController::EnableRaycast();
+    EXPECT_EQ(player->Error(), "drag: 'mob:0' is disabled: board input is off");
+}
+
+TEST_F(ScriptPlayerTest, WorldObjectsThatTakeTapsAreTargetsWhenNothingIsInFront)
+{
+    auto tapTarget = [&](const std::string& name, Vec3 at) -> GameObject& {
+        GameObject& object = WorldCell(name, at);
+        object.AddComponent<TableTap>();
+        return object;
+    };
+    GameObject& slot = tapTarget("InsertCraftSpot:0", {-2, -3, 5});
+    tapTarget("EndCraftSpot", {2, -3, 5});
+    // Nearer the camera, over the end spot: its taps go to the blocker.
+    WorldCell("Blocker", {2, -3, 2});
+    tapTarget("Behind", {20, 0, 5}); // off screen
+    g.Step();
+
+    Play("targets\n");
+    RunToEnd();
+    EXPECT_NE(out.str().find("{\"name\":\"InsertCraftSpot:0\",\"kind\":\"world\"}"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("EndCraftSpot"), std::string::npos) << out.str();
+    EXPECT_EQ(out.str().find("Behind"), std::string::npos) << out.str();
+
+    Play("click EndCraftSpot\n");
+    RunToEnd();
+    EXPECT_EQ(player->Error(), "click: 'EndCraftSpot' is covered by 'Blocker'");
+
+    // An interface object over the slot takes its press too.
+    const Vec2 s = ScreenOf(slot);
+    Box("Panel", canvas(), {s.x - 30, s.y - 30}, {60, 60});
+    g.Step();
+    out.str("");
+    Play("targets\nclick InsertCraftSpot:0\n");
+    RunToEnd();
+    EXPECT_EQ(out.str().find("InsertCraftSpot"), std::string::npos) << out.str();
+    EXPECT_EQ(player->Error(), "click: 'InsertCraftSpot:0' is covered by 'Panel'");
+}
+
+TEST_F(ScriptPlayerTest, TextReadsTheShownLabelOfSeveralWithOneName)
+{
+    GameObject& panel = GameObject::Create("ClosedPanel", &canvas());
+    panel.AddComponent<Canvas>().SetEnabled(false);
+    auto label = [&](GameObject& parent, const std::string& text) {
+        auto& object = GameObject::Create("Title", &parent);
+        object.AddComponent<RectTransform>().SetBox({0, 0}, {100, 50}, {0, 0}, {0, 0});
+        object.AddComponent<Text>().text = text;
+    };
+    label(panel, "closed"); // made first, inside a panel that is shut
+    GameObject& open = GameObject::Create("OpenPanel", &canvas());
+    label(open, "open");
+    label(open, "second");
+    g.Step();
+
+    Play("text Title\n");
+    RunToEnd();
+    EXPECT_FALSE(player->Failed()) << player->Error();
+    EXPECT_EQ(out.str(), "open\n");
+    EXPECT_TRUE(g.log().Contains("text Title: 2 shown objects have this name; read Canvas/OpenPanel/Title"));
 }

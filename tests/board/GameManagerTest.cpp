@@ -119,3 +119,30 @@ TEST_F(GameManagerTest, TheTransitionStripStaysHiddenWhileForced)
     EXPECT_EQ(last(), "show");
 }
 } // namespace
+
+// A cell named by what it holds is the lowest-numbered one of its group holding that kind, whichever
+// free cell a spawn took; the numbered names stay the only ones listed.
+TEST_F(GameManagerTest, ACellNamedByItsMobIsTheFirstOfItsGroupHoldingIt)
+{
+    User player = BoardPlayer({"", "SlimeSecond", "SlimeFirst", "SlimeSecond"}, {"SlimeFirst"});
+    ASSERT_NO_FATAL_FAILURE(Start(std::move(player)));
+
+    struct Case {
+        const char* name;
+        const char* same; // the numbered name it stands for; null: none
+    };
+    for (const Case& c :
+         {Case{"mob:SlimeSecond", "mob:1"}, Case{"mob:SlimeFirst", "mob:2"}, Case{"spawner:SlimeFirst", "spawner:0"},
+          Case{"mob:SlimeThird", nullptr}, Case{"transition:SlimeFirst", nullptr}}) {
+        GameObject* cell = ScriptTargets::Resolve(c.name);
+        if (c.same) {
+            EXPECT_EQ(cell, ScriptTargets::Resolve(c.same)) << c.name;
+            EXPECT_NE(cell, nullptr) << c.name;
+        } else {
+            EXPECT_EQ(cell, nullptr) << c.name;
+        }
+    }
+    const std::vector<std::string> names = ScriptTargets::Names();
+    EXPECT_EQ(std::find(names.begin(), names.end(), "mob:SlimeSecond"), names.end());
+    EXPECT_NE(std::find(names.begin(), names.end(), "mob:1"), names.end());
+}

@@ -4,8 +4,8 @@
 #include <deque>
 #include <functional>
 
-// The main loop without a window: a simulated clock of exactly 1/60 s a frame and scripted pointer
-// and key input delivered on the next frame.
+// The main loop without a window: a simulated clock of exactly 1/60 s a frame, which waits for the
+// answers of other threads before each step, and scripted pointer and key input delivered on the next frame.
 class HeadlessBackend : public IPlatformBackend {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
@@ -17,6 +17,7 @@ public:
         if (onPresent) onPresent(engine);
     }
     ScreenInfo Screen() const override { return screen; }
+    bool ClockIsSimulated() const override { return true; }
 
     void QueuePointer(PointerEvent::Kind kind, Vec2 position) { queued_.push_back({kind, position}); }
     void Press(Vec2 p) { QueuePointer(PointerEvent::Kind::Down, p); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/AppBackendSdk.h"
+#include "platform/AwaitedWork.h"
 #include "platform/WorkerThread.h"
 
 #include <filesystem>
@@ -40,5 +41,7 @@ private:
     mutable std::mutex pushMutex_;
     TokenHandler onToken_;
     MessageHandler onMessage_;
-    WorkerThread worker_; // last: it stops (running what is queued) before the rest goes
+    WorkerThread worker_; // it stops (running what is queued) before the rest goes
+    // A simulated clock waits for the checks, so one lands on the frame after its request.
+    AwaitedWork::Registration awaited_ = AwaitedWork::Register([this] { worker_.WaitIdle(); });
 };

@@ -185,9 +185,19 @@ void SdlBackend::PollEvents(FrameEvents& events)
     while (SDL_PollEvent(&e)) events_.Translate(e, events);
 }
 
+double SdlBackend::FixedFrameSeconds() const
+{
+    return options_.fixedFrameSeconds.value_or(offscreen_ ? 1.0 / 60.0 : 0);
+}
+
+bool SdlBackend::ClockIsSimulated() const
+{
+    return FixedFrameSeconds() > 0;
+}
+
 double SdlBackend::FrameSeconds()
 {
-    if (double fixed = options_.fixedFrameSeconds.value_or(offscreen_ ? 1.0 / 60.0 : 0); fixed > 0) return fixed;
+    if (ClockIsSimulated()) return FixedFrameSeconds();
     uint64_t now = SDL_GetPerformanceCounter();
     double seconds = lastFrameTick_ ? Milliseconds(lastFrameTick_, now) / 1000.0
                                     : 1.0 / (options_.targetFps > 0 ? options_.targetFps : 60);

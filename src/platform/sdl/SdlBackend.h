@@ -48,6 +48,7 @@ public:
     double FrameSeconds() override;
     void Present(Engine& engine) override;
     ScreenInfo Screen() const override;
+    bool ClockIsSimulated() const override;
 
     // Sprite pictures by id (an id registered again is replaced).
     void RegisterTexture(const std::string& id, const RgbaImage& image);
@@ -75,6 +76,7 @@ public:
 
 private:
     explicit SdlBackend(SdlBackendOptions options, bool offscreen);
+    double FixedFrameSeconds() const; // 0: the computer's time
     void Open(const std::string& title, int width, int height);
     void OpenRenderer();
     static void FitToDisplay(int& width, int& height);
