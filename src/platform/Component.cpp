@@ -19,6 +19,7 @@ void Component::SetEnabled(bool enabled)
 {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (kind_ == ComponentKind::Canvas) gameObject_->RefreshHiddenByCanvas();
     Engine::Current().ActivityChanged();
     if (destroyRequested_ || !gameObject_->activeInHierarchy()) return;
     if (enabled && !enabledCalled_) {

@@ -61,6 +61,9 @@ protected:
     virtual void FixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // For a read-out that others read while its panel is closed: Update and FixedUpdate then run
+    // under a switched-off Canvas too. Call from the constructor.
+    void KeepUpdatingInClosedPanels() { updatesInClosedPanels_ = true; }
 
 public:
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -74,6 +77,7 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false; // OnEnable ran without a matching OnDisable
     bool destroyRequested_ = false;
+    bool updatesInClosedPanels_ = false;
     uint64_t sequence_ = 0;
     ComponentKind kind_ = ComponentKind::Other;
     size_t registryIndex_ = 0; // place in the engine's update list, for removal without a search

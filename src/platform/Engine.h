@@ -138,11 +138,13 @@ private:
             if (t && !visit(t)) return;
         }
     }
-    // Calls `visit` for every component that was active and enabled when the pass began, without
-    // touching the others. When a hook changes what is active, the rest of the pass walks every
-    // component, exactly as a pass over the whole list would.
-    template <class F> void ForEachActive(F&& visit);
+    // Calls `visit` for every component of `list` (built when the pass began), without touching the
+    // others. When a hook changes what is active, the rest of the pass walks every component, exactly
+    // as a pass over the whole registry would, and returns false.
+    template <class F> bool ForEachActive(const std::vector<Component*>& list, F&& visit);
     void RebuildActive();
+    // Takes part in Update and FixedUpdate: started, active and enabled, and not in a closed panel.
+    static bool Shown(const Component* c);
 
     friend class GameObject;
     friend class Component;
@@ -155,6 +157,7 @@ private:
     void DestroyScene(int sceneIndex);
     void CompactRegistries();
     void RemoveObjectNow(GameObject* object);
+    void RemoveTree(GameObject* object);
     void RemoveComponentNow(Component* component);
     void AdvanceTime(double realSeconds);
     void RouteInput(const FrameEvents& events);
@@ -174,9 +177,13 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::array<std::vector<Component*>, static_cast<size_t>(ComponentKind::Count)> kinds_;
-    std::vector<Component*> active_; // active and enabled, in creation order
+    // Active and enabled, in creation order: those still to start, and those not in a closed panel.
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> shown_;
     uint64_t activityChanges_ = 0;
-    bool registryHoles_ = false; // a removed component left a null in the lists
+    bool registryHoles_ = false;              // a removed component left a null in the lists
+    std::vector<GameObject*> removedObjects_; // children before parents, freed at the next compaction
+    std::vector<GameObject*> prunedParents_;  // live objects that lost children since the last compaction
     uint64_t activeBuiltAt_ = ~uint64_t{0};
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;

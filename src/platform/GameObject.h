@@ -57,6 +57,9 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyRequested_; }
+    // Under a switched-off Canvas (on this object or a parent): a closed panel. Cached like
+    // activeInHierarchy; the per-frame Update and FixedUpdate passes skip such objects.
+    bool hiddenByCanvas() const { return hiddenByCanvas_; }
 
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
@@ -117,16 +120,21 @@ public:
 
 private:
     friend class Engine;
+    friend class Component;
     GameObject() = default;
     void Attach(std::unique_ptr<Component> component);
     void PropagateActivation(bool nowActive);
     void RefreshActiveInHierarchy();
+    void RefreshHiddenByCanvas();
+    bool HasClosedCanvas() const;
     void MarkDestroyed();
 
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    bool hiddenByCanvas_ = false;
     bool destroyRequested_ = false;
     bool persistent_ = false;
+    bool removed_ = false; // hooks ran, freed once the engine compacts its lists
     int sceneIndex_ = -1;
     uint64_t sequence_ = 0;
     GameObject* parent_ = nullptr;
