@@ -35,6 +35,18 @@ void Component::SetEnabled(bool enabled)
     }
 }
 
+void Component::Update()
+{
+    noUpdate_ = true;
+    Engine::Current().PassListsStale();
+}
+
+void Component::FixedUpdate()
+{
+    noFixedUpdate_ = true;
+    Engine::Current().PassListsStale();
+}
+
 bool Component::isActiveAndEnabled() const
 {
     return enabled_ && !destroyRequested_ && gameObject_->activeInHierarchy();

@@ -57,8 +57,9 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // Reached only by a type without its own: the engine then leaves it out of that pass.
+    virtual void Update();
+    virtual void FixedUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // For a read-out that others read while its panel is closed: Update and FixedUpdate then run
@@ -78,6 +79,8 @@ private:
     bool enabledCalled_ = false; // OnEnable ran without a matching OnDisable
     bool destroyRequested_ = false;
     bool updatesInClosedPanels_ = false;
+    bool noUpdate_ = false;
+    bool noFixedUpdate_ = false;
     uint64_t sequence_ = 0;
     ComponentKind kind_ = ComponentKind::Other;
     size_t registryIndex_ = 0; // place in the engine's update list, for removal without a search

@@ -273,11 +273,14 @@ void Engine::RouteInput(const FrameEvents& events)
 void Engine::RebuildActive()
 {
     unstarted_.clear();
-    shown_.clear();
+    updating_.clear();
+    fixedUpdating_.clear();
     for (Component* c : components_) {
         if (!c || !c->isActiveAndEnabled()) continue;
         if (!c->started_) unstarted_.push_back(c);
-        if (!c->gameObject_->hiddenByCanvas_ || c->updatesInClosedPanels_) shown_.push_back(c);
+        if (c->gameObject_->hiddenByCanvas_ && !c->updatesInClosedPanels_) continue;
+        if (!c->noUpdate_) updating_.push_back(c);
+        if (!c->noFixedUpdate_) fixedUpdating_.push_back(c);
     }
     activeBuiltAt_ = activityChanges_;
 }
@@ -310,7 +313,7 @@ void Engine::RunFixedUpdates()
     while (time_.fixedTime + TimeState::fixedDeltaTime <= time_.time + 1e-9) {
         time_.fixedTime += TimeState::fixedDeltaTime;
         if (activeBuiltAt_ != activityChanges_) RebuildActive();
-        ForEachActive(shown_, [](Component* c) {
+        ForEachActive(fixedUpdating_, [](Component* c) {
             if (Shown(c)) c->FixedUpdate();
         });
     }
@@ -328,7 +331,7 @@ void Engine::RunUpdates()
     // Every component the list held is active, so awake, and now started.
     if (allStarted) unstarted_.clear();
     if (activeBuiltAt_ != activityChanges_) RebuildActive();
-    ForEachActive(shown_, [](Component* c) {
+    ForEachActive(updating_, [](Component* c) {
         if (Shown(c)) c->Update();
     });
 }

@@ -121,6 +121,8 @@ public:
 
     // Called whenever something may have changed which components are active and enabled.
     void ActivityChanged() { ++activityChanges_; }
+    // The next pass rebuilds its lists; the one under way goes on as it is.
+    void PassListsStale() { activeBuiltAt_ = ~uint64_t{0}; }
 
 private:
     // Calls `visit` (returning false to stop) for each live T, in creation order.
@@ -177,9 +179,11 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::array<std::vector<Component*>, static_cast<size_t>(ComponentKind::Count)> kinds_;
-    // Active and enabled, in creation order: those still to start, and those not in a closed panel.
+    // Active and enabled, in creation order: those still to start, and those not in a closed panel
+    // whose type has an Update or a FixedUpdate (one not yet called counts as having one).
     std::vector<Component*> unstarted_;
-    std::vector<Component*> shown_;
+    std::vector<Component*> updating_;
+    std::vector<Component*> fixedUpdating_;
     uint64_t activityChanges_ = 0;
     bool registryHoles_ = false;              // a removed component left a null in the lists
     std::vector<GameObject*> removedObjects_; // children before parents, freed at the next compaction
