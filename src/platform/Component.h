@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 class GameObject;
 struct Transform;
@@ -18,8 +19,43 @@ enum class ComponentKind : uint8_t {
     ParticleSystem,
     Camera,
     Canvas,
+    RectTransform,
+    CanvasGroup,
     Count
 };
+
+class Animator;
+class BoxCollider;
+class SpriteRenderer;
+class ParticleSystem;
+class Camera;
+class Canvas;
+class RectTransform;
+class CanvasGroup;
+
+// The engine's list a component type is kept in, and what GetComponent compares instead of casting;
+// Other for types without one.
+template <class T> constexpr ComponentKind KindOf()
+{
+    if constexpr (std::is_same_v<T, Animator>)
+        return ComponentKind::Animator;
+    else if constexpr (std::is_same_v<T, BoxCollider>)
+        return ComponentKind::BoxCollider;
+    else if constexpr (std::is_same_v<T, SpriteRenderer>)
+        return ComponentKind::SpriteRenderer;
+    else if constexpr (std::is_same_v<T, ParticleSystem>)
+        return ComponentKind::ParticleSystem;
+    else if constexpr (std::is_same_v<T, Camera>)
+        return ComponentKind::Camera;
+    else if constexpr (std::is_same_v<T, Canvas>)
+        return ComponentKind::Canvas;
+    else if constexpr (std::is_same_v<T, RectTransform>)
+        return ComponentKind::RectTransform;
+    else if constexpr (std::is_same_v<T, CanvasGroup>)
+        return ComponentKind::CanvasGroup;
+    else
+        return ComponentKind::Other;
+}
 
 // Behaviour attached to a scene object. Hooks run on the main loop:
 // Awake (first time the object is active) -> OnEnable -> Start (before its first Update) -> Update...

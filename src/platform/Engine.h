@@ -16,31 +16,6 @@ class IAudioDevice;
 class IHaptics;
 class SceneManager;
 class UiSystem;
-class Animator;
-class BoxCollider;
-class SpriteRenderer;
-class ParticleSystem;
-class Camera;
-class Canvas;
-
-// The engine's list a component type is kept in; Other for types without one.
-template <class T> constexpr ComponentKind KindOf()
-{
-    if constexpr (std::is_same_v<T, Animator>)
-        return ComponentKind::Animator;
-    else if constexpr (std::is_same_v<T, BoxCollider>)
-        return ComponentKind::BoxCollider;
-    else if constexpr (std::is_same_v<T, SpriteRenderer>)
-        return ComponentKind::SpriteRenderer;
-    else if constexpr (std::is_same_v<T, ParticleSystem>)
-        return ComponentKind::ParticleSystem;
-    else if constexpr (std::is_same_v<T, Camera>)
-        return ComponentKind::Camera;
-    else if constexpr (std::is_same_v<T, Canvas>)
-        return ComponentKind::Canvas;
-    else
-        return ComponentKind::Other;
-}
 
 struct EngineServices {
     IPreferenceStore* prefs = nullptr; // required

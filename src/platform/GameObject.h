@@ -82,14 +82,14 @@ public:
     template <class T> T* GetComponent() const
     {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
+            if (auto* t = As<T>(c.get()); t && !c->destroyRequested_) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const
     {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !c->destroyRequested_) out.push_back(t);
         return out;
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const
@@ -122,6 +122,15 @@ private:
     friend class Engine;
     friend class Component;
     GameObject() = default;
+    // A kind the engine knows is a compare, not a cast.
+    template <class T> static T* As(Component* c)
+    {
+        constexpr ComponentKind kind = KindOf<T>();
+        if constexpr (kind == ComponentKind::Other)
+            return dynamic_cast<T*>(c);
+        else
+            return c->kind() == kind ? static_cast<T*>(c) : nullptr;
+    }
     void Attach(std::unique_ptr<Component> component);
     void PropagateActivation(bool nowActive);
     void RefreshActiveInHierarchy();
