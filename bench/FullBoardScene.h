@@ -2,9 +2,11 @@
 #include "board/GameManager.h"
 #include "board/MobsDatabase.h"
 #include "core/RuntimeDB.h"
+#include "core/StartupHarness.h"
 #include "economy/UserProgressDatabase.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/MainSceneReady.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessBackend.h"
@@ -16,19 +18,19 @@
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "services/PrivacyPolicyController.h"
 #include "support/TestAssets.h"
+
 #include "ui/MainCameraController.h"
 #include "ui/MainUIController.h"
+#include <stdexcept>
 
-// The composed main scene on the headless clock for a player whose 12 board and 6 spawner cells all
-// hold mobs (or the given record); built, started, and with the spawner mobs arrived when the constructor
-// returns.
+// The game's own start on the headless clock (loading scene, services, the main scene with every panel
+// and all four rooms), for a returning player whose 12 board and 6 spawner cells all hold mobs (or the
+// given record); ready, with the camera in `room` and `frames` frames run when the constructor returns.
 class FullBoardScene {
 public:
     static User FullBoard()
     {
-        User user;
-        user.userProgress.TutorialProgress.mainTutorialComplete = true;
-        user.userProgress.TutorialProgress.newTutorialComplete = true;
+        User user = ReturningPlayer(1e6);
         const char* kinds[] = {"SlimeFirst", "SlimeSecond", "SlimeThird", "SlimeFourth", "SlimeFifth", "SlimeLast"};
         for (int i = 0; i < MainRoomBuilder::kBoardSlots; ++i) {
             user.userProgress.MobCells.emplace_back(i);
@@ -41,30 +43,20 @@ public:
         return user;
     }
 
-    // `room`: where the camera stands while the scene is built; `frames`: how long it runs before the
-    // constructor returns.
-    explicit FullBoardScene(User user = FullBoard(), RoomType room = RoomType::Main, int frames = 90)
-        : engine(backend, EngineServices{&prefs, nullptr, nullptr})
+    explicit FullBoardScene(const User& user = FullBoard(), RoomType room = RoomType::Main, int frames = 90)
+        : engine(*harness_.engine), backend(harness_.clockBackend)
     {
-        const auto data = TestAssets();
-        prefs.SetString(PrivacyPolicyController::kPrefsKey, "TRUE"); // a returning player: no notice
-        RuntimeDB::localUser = std::make_unique<User>(std::move(user));
+        harness_.StoreRecord(user);
+        harness_.Start();
+        if (!harness_.StepUntil([] { return MainSceneReady::IsSet(); }))
+            throw std::runtime_error("the main scene did not come up");
+        settings = MainSceneSettings::Load(TestAssets());
         RuntimeDB::canDebug = true;
-        MobsDatabase::SetInstance(MobsDatabase::LoadFromFile((data / "mobs.json").string()));
-        ResourcesDB::SetInstance(ResourcesDB::LoadFromFile((data / "resources.json").string()));
-        UserProgressDatabase::SetInstance(UserProgressDatabase::LoadFromFile((data / "user_progress.json").string()));
-        settings = MainSceneSettings::Load(data);
-        engine.scenes().Register(1, "Main", [this, data, room] {
-            auto& camera = GameObject::Create("Main Camera");
-            camera.transform.localPosition = {room == RoomType::Main ? 0 : settings.RoomX(room), 0, -10};
-            camera.AddComponent<Camera>();
-            MainSceneContext scene;
-            scene.settings = settings;
-            scene.assets = data;
-            scene.camera = &camera;
-            MainScene::Compose(scene);
-        });
-        engine.scenes().LoadScene(1);
+        if (room != RoomType::Main) {
+            harness_.StepUntil(
+                [room] { return MainCameraController::Instance && MainCameraController::Instance->MoveTo(room); });
+            harness_.StepUntil([] { return MainCameraController::Instance->uiShows; }, 600);
+        }
         engine.RunFrames(frames);
     }
 
@@ -78,12 +70,14 @@ public:
         }
     }
 
-    ~FullBoardScene() { GameStatics::Reset(); }
     FullBoardScene(const FullBoardScene&) = delete;
     FullBoardScene& operator=(const FullBoardScene&) = delete;
 
-    MemoryPreferenceStore prefs;
-    HeadlessBackend backend;
-    Engine engine;
+private:
+    StartupHarness harness_; // first: the references below are into it
+
+public:
+    Engine& engine;
+    HeadlessBackend& backend;
     MainSceneSettings settings;
 };

@@ -1,8 +1,7 @@
 #include "FullBoardScene.h"
 #include "board/InputController.h"
+#include "core/LateGameUser.h"
 #include "platform/ScriptTargets.h"
-
-#include "bench_scene_content.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,14 +14,11 @@ Vec2 ScreenPointOf(const std::string& cell)
 
 // One frame of the main room with every board and spawner cell occupied and a mob being dragged: the
 // pointer moves every frame, so the dragged mob follows it while every mob and spawner flag animates.
-// The argument adds that many stand-in rooms of content beyond the composed scene (1: none), to see
-// what rooms still to come would cost.
 void BM_MainRoomFrameWhileDragging(benchmark::State& state)
 {
     FullBoardScene scene;
     Engine& engine = scene.engine;
     HeadlessBackend& backend = scene.backend;
-    for (int room = 1; room < state.range(0); ++room) BuildRoomContent(room);
     engine.RunFrames(2);
 
     const Vec2 from = ScreenPointOf("mob:0");
@@ -41,5 +37,29 @@ void BM_MainRoomFrameWhileDragging(benchmark::State& state)
     backend.Release(from);
     engine.RunFrame();
 }
-BENCHMARK(BM_MainRoomFrameWhileDragging)->ArgName("rooms")->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MainRoomFrameWhileDragging)->Unit(benchmark::kMicrosecond);
+
+// One frame with the camera at rest in each room (main, mining, dungeon, crafting), the board full.
+void BM_RoomFrameOnTheFullScene(benchmark::State& state)
+{
+    const auto room = static_cast<RoomType>(state.range(0));
+    FullBoardScene scene(FullBoardScene::FullBoard(), room);
+    if (MainCameraController::ActiveRoom != room) state.SkipWithError("the camera did not get there");
+    for (auto _ : state) scene.engine.RunFrame();
+    state.counters["components"] = static_cast<double>(scene.engine.components().size());
+}
+BENCHMARK(BM_RoomFrameOnTheFullScene)
+    ->ArgName("room")
+    ->DenseRange(static_cast<int>(RoomType::Main), static_cast<int>(RoomType::Crafting))
+    ->Unit(benchmark::kMicrosecond);
+
+// A frame of a late record after half an hour of the headless clock (nobody playing): long lists of
+// tasks, every cell filled, boosts running.
+void BM_LateGameFrameAfterHalfAnHour(benchmark::State& state)
+{
+    FullBoardScene scene(LateGameUser(), RoomType::Main, 30 * 60 * 60);
+    for (auto _ : state) scene.engine.RunFrame();
+    state.counters["components"] = static_cast<double>(scene.engine.components().size());
+}
+BENCHMARK(BM_LateGameFrameAfterHalfAnHour)->Unit(benchmark::kMicrosecond);
 } // namespace

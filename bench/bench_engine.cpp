@@ -1,8 +1,11 @@
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"
+#include "platform/SceneManager.h"
 #include "platform/headless/HeadlessBackend.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 struct Ticker : Component {
@@ -59,4 +62,66 @@ BENCHMARK(BM_FrameWithSubtreeOf500)
     ->Args({500, 1})
     ->Args({500, 0})
     ->Unit(benchmark::kMicrosecond);
+} // namespace
+
+namespace {
+struct Row : Component {
+    int hooks = 0;
+    void OnDisable() override { ++hooks; }
+    void OnDestroy() override { ++hooks; }
+};
+
+// `count` objects shaped as the longest lists the game shows: rows of four objects (a row and three
+// parts) under one list, every object with a component.
+void BuildList(int count)
+{
+    auto& list = GameObject::Create("List");
+    list.AddComponent<Row>();
+    for (int made = 1; made < count; made += 4) {
+        auto& row = GameObject::Create("Row", &list);
+        row.AddComponent<Row>();
+        for (int part = 0; part < 3 && made + 1 + part < count; ++part)
+            GameObject::Create("Part", &row).AddComponent<Row>();
+    }
+}
+
+// Teardown of a scene of that many objects: at a change of scene (0) and at the exit (1).
+void BM_DestroyScene(benchmark::State& state)
+{
+    const int count = static_cast<int>(state.range(0));
+    const bool atExit = state.range(1) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        MemoryPreferenceStore prefs;
+        HeadlessBackend backend;
+        auto engine = std::make_unique<Engine>(backend, EngineServices{&prefs, nullptr, nullptr});
+        engine->scenes().Register(1, "Big", [count] { BuildList(count); });
+        engine->scenes().Register(2, "Empty", [] {});
+        engine->scenes().LoadScene(1);
+        engine->RunFrame();
+        if (engine->objects().size() != static_cast<size_t>(count)) state.SkipWithError("the scene was not built");
+        state.ResumeTiming();
+        if (atExit) {
+            engine.reset();
+        } else {
+            engine->scenes().LoadScene(2);
+            engine->RunFrame();
+        }
+        state.PauseTiming();
+        if (engine && !engine->objects().empty()) state.SkipWithError("the scene was not torn down");
+        engine.reset();
+        state.ResumeTiming();
+    }
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_DestroyScene)
+    ->ArgNames({"objects", "exit"})
+    ->ArgsProduct({{1000, 10000, 100000}, {0}})
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DestroyScene)
+    ->ArgNames({"objects", "exit"})
+    ->ArgsProduct({{1000, 10000, 100000}, {1}})
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMillisecond);
 } // namespace

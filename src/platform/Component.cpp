@@ -19,6 +19,7 @@ void Component::SetEnabled(bool enabled)
 {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (kind_ == ComponentKind::Canvas) gameObject_->RefreshHiddenByCanvas();
     Engine::Current().ActivityChanged();
     if (destroyRequested_ || !gameObject_->activeInHierarchy()) return;
     if (enabled && !enabledCalled_) {
@@ -32,6 +33,18 @@ void Component::SetEnabled(bool enabled)
         enabledCalled_ = false;
         OnDisable();
     }
+}
+
+void Component::Update()
+{
+    noUpdate_ = true;
+    Engine::Current().PassListsStale();
+}
+
+void Component::FixedUpdate()
+{
+    noFixedUpdate_ = true;
+    Engine::Current().PassListsStale();
 }
 
 bool Component::isActiveAndEnabled() const

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 class GameObject;
 struct Transform;
@@ -18,8 +19,43 @@ enum class ComponentKind : uint8_t {
     ParticleSystem,
     Camera,
     Canvas,
+    RectTransform,
+    CanvasGroup,
     Count
 };
+
+class Animator;
+class BoxCollider;
+class SpriteRenderer;
+class ParticleSystem;
+class Camera;
+class Canvas;
+class RectTransform;
+class CanvasGroup;
+
+// The engine's list a component type is kept in, and what GetComponent compares instead of casting;
+// Other for types without one.
+template <class T> constexpr ComponentKind KindOf()
+{
+    if constexpr (std::is_same_v<T, Animator>)
+        return ComponentKind::Animator;
+    else if constexpr (std::is_same_v<T, BoxCollider>)
+        return ComponentKind::BoxCollider;
+    else if constexpr (std::is_same_v<T, SpriteRenderer>)
+        return ComponentKind::SpriteRenderer;
+    else if constexpr (std::is_same_v<T, ParticleSystem>)
+        return ComponentKind::ParticleSystem;
+    else if constexpr (std::is_same_v<T, Camera>)
+        return ComponentKind::Camera;
+    else if constexpr (std::is_same_v<T, Canvas>)
+        return ComponentKind::Canvas;
+    else if constexpr (std::is_same_v<T, RectTransform>)
+        return ComponentKind::RectTransform;
+    else if constexpr (std::is_same_v<T, CanvasGroup>)
+        return ComponentKind::CanvasGroup;
+    else
+        return ComponentKind::Other;
+}
 
 // Behaviour attached to a scene object. Hooks run on the main loop:
 // Awake (first time the object is active) -> OnEnable -> Start (before its first Update) -> Update...
@@ -57,10 +93,14 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
+    // Reached only by a type without its own: the engine then leaves it out of that pass.
+    virtual void Update();
+    virtual void FixedUpdate();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // For a read-out that others read while its panel is closed: Update and FixedUpdate then run
+    // under a switched-off Canvas too. Call from the constructor.
+    void KeepUpdatingInClosedPanels() { updatesInClosedPanels_ = true; }
 
 public:
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -74,6 +114,9 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false; // OnEnable ran without a matching OnDisable
     bool destroyRequested_ = false;
+    bool updatesInClosedPanels_ = false;
+    bool noUpdate_ = false;
+    bool noFixedUpdate_ = false;
     uint64_t sequence_ = 0;
     ComponentKind kind_ = ComponentKind::Other;
     size_t registryIndex_ = 0; // place in the engine's update list, for removal without a search

@@ -45,6 +45,7 @@ Engine::~Engine()
         RemoveObjectNow(r);
     }
     tasks_.Clear();
+    CompactRegistries();
     objects_.clear();
     g_current = previous_;
 }
@@ -80,6 +81,7 @@ GameObject& Engine::NewObject(const std::string& name, GameObject* parent)
     if (parent) {
         o.parent_ = parent;
         o.activeInHierarchy_ = parent->activeInHierarchy_;
+        o.hiddenByCanvas_ = parent->hiddenByCanvas_;
         parent->children_.push_back(&o);
         o.sceneIndex_ = parent->root()->sceneIndex_;
     }
@@ -111,6 +113,7 @@ void Engine::RequestDestroy(Component* component)
 {
     if (component->destroyRequested_) return;
     component->destroyRequested_ = true;
+    if (component->kind_ == ComponentKind::Canvas) component->gameObject_->RefreshHiddenByCanvas();
     ActivityChanged();
     pendingComponents_.push_back(component);
 }
@@ -130,18 +133,28 @@ void Engine::RemoveComponentNow(Component* c)
     ActivityChanged(); // the active list must not be walked with this one in it
 }
 
+// The top of a removed tree leaves its parent's list when the lists are compacted, so that removing
+// many children of one parent stays linear.
 void Engine::RemoveObjectNow(GameObject* o)
 {
-    std::vector<GameObject*> kids = o->children_;
-    for (GameObject* child : kids) RemoveObjectNow(child);
+    if (o->removed_) return;
+    GameObject* parent = o->parent_;
+    RemoveTree(o);
+    if (parent && !parent->removed_) prunedParents_.push_back(parent);
+}
+
+void Engine::RemoveTree(GameObject* o)
+{
+    o->removed_ = true;
+    std::vector<GameObject*> kids = o->children_; // a hook may change the hierarchy
+    for (GameObject* child : kids)
+        if (!child->removed_ && child->parent_ == o) RemoveTree(child);
     for (auto& c : o->components_) RemoveComponentNow(c.get());
-    if (o->parent_) std::erase(o->parent_->children_, o);
-    o->parent_ = nullptr;
-    for (auto it = objects_.begin(); it != objects_.end(); ++it)
-        if (it->get() == o) {
-            objects_.erase(it);
-            break;
-        }
+    // A hook may have given it new children: they go with it.
+    for (GameObject* child : std::vector<GameObject*>(o->children_))
+        if (!child->removed_ && child->parent_ == o) RemoveTree(child);
+    o->children_.clear();
+    removedObjects_.push_back(o);
 }
 
 void Engine::DestroyPending()
@@ -158,16 +171,33 @@ void Engine::DestroyPending()
         auto objs = std::move(pendingObjects_);
         pendingObjects_.clear();
         // A pending child may already be gone with its pending parent.
-        for (GameObject* o : objs) {
-            bool exists = std::any_of(objects_.begin(), objects_.end(), [o](auto& p) { return p.get() == o; });
-            if (exists) RemoveObjectNow(o);
-        }
+        for (GameObject* o : objs) RemoveObjectNow(o);
     }
     CompactRegistries();
 }
 
 void Engine::CompactRegistries()
 {
+    for (GameObject* parent : prunedParents_)
+        if (!parent->removed_) std::erase_if(parent->children_, [](GameObject* c) { return c->removed_; });
+    prunedParents_.clear();
+    if (!removedObjects_.empty()) {
+        size_t kept = 0;
+        for (auto& o : objects_) {
+            if (o->removed_) {
+                o.release(); // freed below, children first
+                continue;
+            }
+            objects_[kept++] = std::move(o);
+        }
+        objects_.resize(kept);
+        auto removed = std::move(removedObjects_);
+        removedObjects_.clear();
+        for (GameObject* o : removed) {
+            o->parent_ = nullptr;
+            delete o;
+        }
+    }
     if (!registryHoles_) return;
     registryHoles_ = false;
     std::erase(components_, nullptr);
@@ -187,9 +217,7 @@ void Engine::DestroyScene(int sceneIndex)
         r->MarkDestroyed();
         RemoveObjectNow(r);
     }
-    std::erase_if(pendingObjects_, [&](GameObject* p) {
-        return std::none_of(objects_.begin(), objects_.end(), [p](auto& o) { return o.get() == p; });
-    });
+    std::erase_if(pendingObjects_, [](GameObject* p) { return p->removed_; });
     CompactRegistries();
 }
 
@@ -246,50 +274,67 @@ void Engine::RouteInput(const FrameEvents& events)
 
 void Engine::RebuildActive()
 {
-    active_.clear();
-    for (Component* c : components_)
-        if (c && c->isActiveAndEnabled()) active_.push_back(c);
+    unstarted_.clear();
+    updating_.clear();
+    fixedUpdating_.clear();
+    for (Component* c : components_) {
+        if (!c || !c->isActiveAndEnabled()) continue;
+        if (!c->started_) unstarted_.push_back(c);
+        if (c->gameObject_->hiddenByCanvas_ && !c->updatesInClosedPanels_) continue;
+        if (!c->noUpdate_) updating_.push_back(c);
+        if (!c->noFixedUpdate_) fixedUpdating_.push_back(c);
+    }
     activeBuiltAt_ = activityChanges_;
 }
 
-template <class F> void Engine::ForEachActive(F&& visit)
+template <class F> bool Engine::ForEachActive(const std::vector<Component*>& list, F&& visit)
 {
-    if (activeBuiltAt_ != activityChanges_) RebuildActive();
     const uint64_t stamp = activityChanges_;
     const size_t n = components_.size(); // components made during the pass wait for the next one
     size_t next = 0;                     // registry place after the last component visited
-    for (size_t k = 0; k < active_.size(); ++k) {
-        Component* c = active_[k];
+    for (size_t k = 0; k < list.size(); ++k) {
+        Component* c = list[k];
         next = c->registryIndex_ + 1;
         visit(c);
         if (activityChanges_ != stamp) {
             for (size_t i = next; i < n; ++i)
                 if (Component* rest = components_[i]) visit(rest);
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+bool Engine::Shown(const Component* c)
+{
+    return c->started_ && c->isActiveAndEnabled() && (!c->gameObject_->hiddenByCanvas_ || c->updatesInClosedPanels_);
 }
 
 void Engine::RunFixedUpdates()
 {
     while (time_.fixedTime + TimeState::fixedDeltaTime <= time_.time + 1e-9) {
         time_.fixedTime += TimeState::fixedDeltaTime;
-        ForEachActive([](Component* c) {
-            if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        if (activeBuiltAt_ != activityChanges_) RebuildActive();
+        ForEachActive(fixedUpdating_, [](Component* c) {
+            if (Shown(c)) c->FixedUpdate();
         });
     }
 }
 
 void Engine::RunUpdates()
 {
-    ForEachActive([](Component* c) {
+    if (activeBuiltAt_ != activityChanges_) RebuildActive();
+    const bool allStarted = ForEachActive(unstarted_, [](Component* c) {
         if (!c->started_ && c->awoken_ && c->isActiveAndEnabled()) {
             c->started_ = true;
             c->Start();
         }
     });
-    ForEachActive([](Component* c) {
-        if (c->started_ && c->isActiveAndEnabled()) c->Update();
+    // Every component the list held is active, so awake, and now started.
+    if (allStarted) unstarted_.clear();
+    if (activeBuiltAt_ != activityChanges_) RebuildActive();
+    ForEachActive(updating_, [](Component* c) {
+        if (Shown(c)) c->Update();
     });
 }
 

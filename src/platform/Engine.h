@@ -16,31 +16,6 @@ class IAudioDevice;
 class IHaptics;
 class SceneManager;
 class UiSystem;
-class Animator;
-class BoxCollider;
-class SpriteRenderer;
-class ParticleSystem;
-class Camera;
-class Canvas;
-
-// The engine's list a component type is kept in; Other for types without one.
-template <class T> constexpr ComponentKind KindOf()
-{
-    if constexpr (std::is_same_v<T, Animator>)
-        return ComponentKind::Animator;
-    else if constexpr (std::is_same_v<T, BoxCollider>)
-        return ComponentKind::BoxCollider;
-    else if constexpr (std::is_same_v<T, SpriteRenderer>)
-        return ComponentKind::SpriteRenderer;
-    else if constexpr (std::is_same_v<T, ParticleSystem>)
-        return ComponentKind::ParticleSystem;
-    else if constexpr (std::is_same_v<T, Camera>)
-        return ComponentKind::Camera;
-    else if constexpr (std::is_same_v<T, Canvas>)
-        return ComponentKind::Canvas;
-    else
-        return ComponentKind::Other;
-}
 
 struct EngineServices {
     IPreferenceStore* prefs = nullptr; // required
@@ -121,6 +96,8 @@ public:
 
     // Called whenever something may have changed which components are active and enabled.
     void ActivityChanged() { ++activityChanges_; }
+    // The next pass rebuilds its lists; the one under way goes on as it is.
+    void PassListsStale() { activeBuiltAt_ = ~uint64_t{0}; }
 
 private:
     // Calls `visit` (returning false to stop) for each live T, in creation order.
@@ -138,11 +115,13 @@ private:
             if (t && !visit(t)) return;
         }
     }
-    // Calls `visit` for every component that was active and enabled when the pass began, without
-    // touching the others. When a hook changes what is active, the rest of the pass walks every
-    // component, exactly as a pass over the whole list would.
-    template <class F> void ForEachActive(F&& visit);
+    // Calls `visit` for every component of `list` (built when the pass began), without touching the
+    // others. When a hook changes what is active, the rest of the pass walks every component, exactly
+    // as a pass over the whole registry would, and returns false.
+    template <class F> bool ForEachActive(const std::vector<Component*>& list, F&& visit);
     void RebuildActive();
+    // Takes part in Update and FixedUpdate: started, active and enabled, and not in a closed panel.
+    static bool Shown(const Component* c);
 
     friend class GameObject;
     friend class Component;
@@ -155,6 +134,7 @@ private:
     void DestroyScene(int sceneIndex);
     void CompactRegistries();
     void RemoveObjectNow(GameObject* object);
+    void RemoveTree(GameObject* object);
     void RemoveComponentNow(Component* component);
     void AdvanceTime(double realSeconds);
     void RouteInput(const FrameEvents& events);
@@ -174,9 +154,15 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
     std::array<std::vector<Component*>, static_cast<size_t>(ComponentKind::Count)> kinds_;
-    std::vector<Component*> active_; // active and enabled, in creation order
+    // Active and enabled, in creation order: those still to start, and those not in a closed panel
+    // whose type has an Update or a FixedUpdate (one not yet called counts as having one).
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> updating_;
+    std::vector<Component*> fixedUpdating_;
     uint64_t activityChanges_ = 0;
-    bool registryHoles_ = false; // a removed component left a null in the lists
+    bool registryHoles_ = false;              // a removed component left a null in the lists
+    std::vector<GameObject*> removedObjects_; // children before parents, freed at the next compaction
+    std::vector<GameObject*> prunedParents_;  // live objects that lost children since the last compaction
     uint64_t activeBuiltAt_ = ~uint64_t{0};
     std::vector<GameObject*> pendingObjects_;
     std::vector<Component*> pendingComponents_;

@@ -56,6 +56,21 @@ void GameObject::RefreshActiveInHierarchy()
     for (GameObject* child : children_) child->RefreshActiveInHierarchy();
 }
 
+bool GameObject::HasClosedCanvas() const
+{
+    for (auto& c : components_)
+        if (c->kind_ == ComponentKind::Canvas && !c->enabled_ && !c->destroyRequested_) return true;
+    return false;
+}
+
+void GameObject::RefreshHiddenByCanvas()
+{
+    const bool now = (parent_ && parent_->hiddenByCanvas_) || HasClosedCanvas();
+    if (now == hiddenByCanvas_) return;
+    hiddenByCanvas_ = now;
+    for (GameObject* child : children_) child->RefreshHiddenByCanvas();
+}
+
 void GameObject::SetActive(bool active)
 {
     if (activeSelf_ == active) return;
@@ -112,6 +127,7 @@ void GameObject::SetParent(GameObject* newParent)
         sceneIndex_ = parent_->root()->sceneIndex_;
     }
     RefreshActiveInHierarchy();
+    RefreshHiddenByCanvas();
     Engine::Current().ActivityChanged();
     bool nowActive = activeInHierarchy();
     if (wasActive != nowActive && activeSelf_) PropagateActivation(nowActive);

@@ -57,6 +57,9 @@ public:
     bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyRequested_; }
+    // Under a switched-off Canvas (on this object or a parent): a closed panel. Cached like
+    // activeInHierarchy; the per-frame Update and FixedUpdate passes skip such objects.
+    bool hiddenByCanvas() const { return hiddenByCanvas_; }
 
     GameObject* parent() const { return parent_; }
     const std::vector<GameObject*>& children() const { return children_; }
@@ -79,14 +82,14 @@ public:
     template <class T> T* GetComponent() const
     {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) return t;
+            if (auto* t = As<T>(c.get()); t && !c->destroyRequested_) return t;
         return nullptr;
     }
     template <class T> std::vector<T*> GetComponents() const
     {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyRequested_) out.push_back(t);
+            if (auto* t = As<T>(c.get()); t && !c->destroyRequested_) out.push_back(t);
         return out;
     }
     template <class T> T* GetComponentInChildren(bool includeInactive = false) const
@@ -117,16 +120,30 @@ public:
 
 private:
     friend class Engine;
+    friend class Component;
     GameObject() = default;
+    // A kind the engine knows is a compare, not a cast.
+    template <class T> static T* As(Component* c)
+    {
+        constexpr ComponentKind kind = KindOf<T>();
+        if constexpr (kind == ComponentKind::Other)
+            return dynamic_cast<T*>(c);
+        else
+            return c->kind() == kind ? static_cast<T*>(c) : nullptr;
+    }
     void Attach(std::unique_ptr<Component> component);
     void PropagateActivation(bool nowActive);
     void RefreshActiveInHierarchy();
+    void RefreshHiddenByCanvas();
+    bool HasClosedCanvas() const;
     void MarkDestroyed();
 
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
+    bool hiddenByCanvas_ = false;
     bool destroyRequested_ = false;
     bool persistent_ = false;
+    bool removed_ = false; // hooks ran, freed once the engine compacts its lists
     int sceneIndex_ = -1;
     uint64_t sequence_ = 0;
     GameObject* parent_ = nullptr;

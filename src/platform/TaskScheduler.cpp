@@ -33,6 +33,7 @@ TaskHandle TaskScheduler::Start(Component* owner, Task task)
     Task::Handle h = task.Release();
     if (!h) return {};
     entries_.push_back({++nextId_, owner, h});
+    ++owned_[owner];
     uint64_t id = nextId_;
     Resume(entries_.size() - 1);
     return {id};
@@ -63,11 +64,16 @@ void TaskScheduler::Resume(size_t index)
     if (stop || h.done()) {
         // The vector may have grown while the task ran; find the entry again.
         for (auto& e : entries_)
-            if (e.id == id && e.handle) {
-                e.handle.destroy();
-                e.handle = {};
-            }
+            if (e.id == id && e.handle) End(e);
     }
+}
+
+void TaskScheduler::End(Entry& e)
+{
+    e.handle.destroy();
+    e.handle = {};
+    auto it = owned_.find(e.owner);
+    if (it != owned_.end() && --it->second == 0) owned_.erase(it);
 }
 
 void TaskScheduler::Stop(TaskHandle handle)
@@ -78,22 +84,19 @@ void TaskScheduler::Stop(TaskHandle handle)
         return;
     }
     for (auto& e : entries_)
-        if (e.id == handle.id && e.handle) {
-            e.handle.destroy();
-            e.handle = {};
-        }
+        if (e.id == handle.id && e.handle) End(e);
 }
 
 void TaskScheduler::StopAllOf(const Component* owner)
 {
+    if (!owned_.contains(owner)) return;
     for (auto& e : entries_)
         if (e.owner == owner && e.handle) {
             if (e.id == running_) {
                 stopRunning_ = true;
                 continue;
             }
-            e.handle.destroy();
-            e.handle = {};
+            End(e);
         }
 }
 
@@ -145,4 +148,5 @@ void TaskScheduler::Clear()
     for (auto& e : entries_)
         if (e.handle) e.handle.destroy();
     entries_.clear();
+    owned_.clear();
 }

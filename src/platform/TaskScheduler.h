@@ -2,6 +2,7 @@
 #include "platform/Task.h"
 #include "platform/Time.h"
 
+#include <unordered_map>
 #include <vector>
 
 // Resumes timed tasks on the main loop; no threads.
@@ -26,8 +27,11 @@ private:
     static bool IsDue(const TaskWait& wait, const TimeState& time);
     void Resume(size_t index);
     void Compact();
+    void End(Entry& entry);
 
     std::vector<Entry> entries_;
+    // Live tasks per owner, so removing a component that has none costs no walk of every task.
+    std::unordered_map<const Component*, size_t> owned_;
     uint64_t nextId_ = 0;
     uint64_t running_ = 0;
     bool stopRunning_ = false;

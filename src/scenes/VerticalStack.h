@@ -6,6 +6,8 @@
 // short screen.
 class VerticalStack : public Component {
 public:
+    // Rows placed while the panel is closed stand in place the frame it opens (and can be clicked).
+    VerticalStack() { KeepUpdatingInClosedPanels(); }
     float spacing = 4;
     float maxChildHeight = 60;
 

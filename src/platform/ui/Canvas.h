@@ -23,6 +23,7 @@ public:
 // Fades and gates a subtree: alpha, interactable, and whether it catches the pointer.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() : Component(ComponentKind::CanvasGroup) {}
     float alpha = 1;
     bool interactable = true;
     bool blocksRaycasts = true;

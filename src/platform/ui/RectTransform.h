@@ -6,6 +6,7 @@
 // (540 x 960 on a phone-shaped screen); y grows downwards, anchors go from (0,0) top-left to (1,1).
 class RectTransform : public Component {
 public:
+    RectTransform() : Component(ComponentKind::RectTransform) {}
     Vec2 anchorMin{0, 0};
     Vec2 anchorMax{1, 1};
     Vec2 offsetMin{0, 0};    // from the anchored top-left corner

@@ -21,6 +21,9 @@ public:
     Ref<GameObject> DisplayIncomesContainer;
     std::vector<Ref<DisplayIncome>> DisplayIncomes;
 
+    // The counters follow the wallet even in a closed panel, so they are right the moment it opens.
+    DisplayResourcesCount() { KeepUpdatingInClosedPanels(); }
+
     // The wallet's amount for the resource (crossed Bonemeal and DrySlime included); null for None or
     // before the record exists.
     const SmartValue<double>* value() const;

@@ -33,7 +33,8 @@ void MobMotion::Start()
 void MobMotion::Update()
 {
     const float dt = Time::deltaTime();
-    const Vec3 now = transform().position();
+    const Transform::World world = transform().world(); // one walk up the parents for both
+    const Vec3 now = world.position;
     const bool onCell = OnCell();
     const bool dragged = Dragged();
 
@@ -61,7 +62,7 @@ void MobMotion::Update()
 
     if (motion) {
         // The offset is in world units; the model may stand in a scaled container.
-        const Vec3 scale = transform().lossyScale();
+        const Vec3 scale = world.scale;
         const float sx = std::fabs(scale.x) > 1e-6f ? scale.x : 1, sy = std::fabs(scale.y) > 1e-6f ? scale.y : 1;
         motion->transform.localPosition = {glide_.x / sx, glide_.y / sy, motion->transform.localPosition.z};
         motion->transform.localScale = {pop * grow, pop * grow, 1};
