@@ -128,6 +128,9 @@ void OfflineRewardController::GenerateOfflineRewards()
     if (coins >= offline.maxCoinsAmount) coins = offline.maxCoinsAmount;
     double gems = SecondsToEarnGem > 0 ? seconds / SecondsToEarnGem * progress.Income.gemsPerHour : 0;
     if (gems >= offline.maxGemsAmount) gems = offline.maxGemsAmount;
+    // The record's numbers are repaired when it is read; a wallet must never go down here all the same.
+    coins = std::max(coins, 0.0);
+    gems = std::max(gems, 0.0);
     // The stored figure carries no potion boost: a boost's time online is not the time away.
     double damage = seconds * progress.DungeonProgress.damagePerSecond;
     const double health = std::max(progress.DungeonProgress.mobHealth, 0.0);

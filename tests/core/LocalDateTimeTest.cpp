@@ -9,9 +9,9 @@ TEST(LocalDateTime, ReadsOnlyFourDigitYearsOfTheCalendar)
         bool reads;
     };
     const Case cases[] = {
-        {"1970-01-01 00:00:00", true},  {"9999-12-31 23:59:59", true},  {"2024-02-29 12:00:00", true},
+        {"1970-01-01 00:00:00", true},   {"9999-12-31 23:59:59", true},  {"2024-02-29 12:00:00", true},
         {"1969-12-31 19:00:00", false}, // before the first day: day numbers would go negative
-        {"-001-01-01 00:00:00", false}, {"+970-01-01 00:00:00", false}, {"0000-01-01 00:00:00", false},
+        {"-001-01-01 00:00:00", false},  {"+970-01-01 00:00:00", false}, {"0000-01-01 00:00:00", false},
         {"2024-0-1-01 00:00:00", false}, {"2024-01-01 -1:00:00", false}, {"10000-01-01 00:00:0", false},
     };
     for (const Case& c : cases) EXPECT_EQ(LocalDateTime::Parse(c.text).has_value(), c.reads) << c.text;

@@ -156,6 +156,16 @@ TEST_F(OfflineRewardTest, ACrashAfterACreditDoesNotPayTheSameTimeAgain)
     EXPECT_DOUBLE_EQ(Coins(), 300 + 7200 + 3600) << "only the half hour since the credit";
 }
 
+TEST_F(OfflineRewardTest, ACapBelowZeroNeverTakesFromTheWallet)
+{
+    LeftAt(now - kHour);
+    progress().OfflineEarning.maxCoinsAmount = -1e308;
+    progress().OfflineEarning.maxGemsAmount = -5;
+    MakePanel().Init();
+    EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(Gems(), 1);
+}
+
 TEST_F(OfflineRewardTest, AtTheEndOfTheCalendarTheExitStaysReadableAndPaysOnce)
 {
     LeftAt(LocalDateTime::kLastSecond - kHour);
