@@ -67,8 +67,7 @@ std::vector<std::string> RecordBounds::Apply(User& user)
 
     UserTasks& tasks = progress.Tasks;
     bounds.AtMost("userProgress.Tasks.DailyTasksProgress.Tasks", tasks.DailyTasksProgress.Tasks, kMaxTasks);
-    bounds.AtMost("userProgress.Tasks.AchivementsTasksProgress.Tasks", tasks.AchivementsTasksProgress.Tasks,
-                  kMaxTasks);
+    bounds.AtMost("userProgress.Tasks.AchivementsTasksProgress.Tasks", tasks.AchivementsTasksProgress.Tasks, kMaxTasks);
     bounds.AtMost("userProgress.Tasks.CampaignTasksProgress.Tasks", tasks.CampaignTasksProgress.Tasks, kMaxTasks);
     bounds.AtMost("userProgress.Achivements.unlockedAchivements", progress.Achivements.unlockedAchivements,
                   kMaxAchievements);

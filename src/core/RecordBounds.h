@@ -14,10 +14,10 @@ public:
     static constexpr std::size_t kMaxTextBytes = 4u * 1024 * 1024;
 
     // The most entries a list keeps; later entries are dropped.
-    static constexpr std::size_t kMaxTasks = 100;         // each of the daily, achievement and campaign lists
-    static constexpr std::size_t kMaxAchievements = 1000; // unlockedAchivements
-    static constexpr std::size_t kMaxPotions = 10000;     // the inventory's potions
-    static constexpr std::size_t kMaxCells = 100;         // each list of cells
+    static constexpr std::size_t kMaxTasks = 100;             // each of the daily, achievement and campaign lists
+    static constexpr std::size_t kMaxAchievements = 1000;     // unlockedAchivements
+    static constexpr std::size_t kMaxPotions = 10000;         // the inventory's potions
+    static constexpr std::size_t kMaxCells = 100;             // each list of cells
     static constexpr std::size_t kMaxCatalogueEntries = 1000; // upgrades, owned mobs, resources, rates, kinds
 
     // Negative amounts, rates, caps and health become 0; over-long lists are cut to their limit. One note

@@ -53,7 +53,9 @@ fs::path WithSuffix(const fs::path& path, const char* suffix)
 }
 } // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& dataFolder) : file_(dataFolder / kFileName)
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& dataFolder,
+                                             std::function<std::optional<std::uint64_t>()> freeSpace)
+    : file_(dataFolder / kFileName), freeSpace_(std::move(freeSpace))
 {
     std::error_code ec;
     if (!fs::is_directory(dataFolder, ec))
@@ -119,7 +121,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(Entries& salvag
     Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     select_ = Prepare("SELECT value FROM prefs WHERE key = ?1");
     try {
-        writer_ = std::make_unique<PreferenceWriter>(file_);
+        writer_ = std::make_unique<PreferenceWriter>(file_, freeSpace_);
     } catch (...) {
         Close();
         throw;

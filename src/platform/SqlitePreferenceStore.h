@@ -1,8 +1,11 @@
 #pragma once
 #include "platform/PreferenceStore.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -23,7 +26,9 @@ class SqlitePreferenceStore : public IPreferenceStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
 
-    explicit SqlitePreferenceStore(const std::filesystem::path& dataFolder);
+    // `freeSpace` tells the writer how full the disk is (PreferenceWriter); empty: ask the file system.
+    explicit SqlitePreferenceStore(const std::filesystem::path& dataFolder,
+                                   std::function<std::optional<std::uint64_t>()> freeSpace = {});
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -63,5 +68,6 @@ private:
     std::filesystem::path movedAside_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr; // reads go through this connection, on the caller's thread
+    std::function<std::optional<std::uint64_t>()> freeSpace_;
     std::unique_ptr<PreferenceWriter> writer_;
 };

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <sqlite3.h>
 #include <string>
 
@@ -35,6 +37,12 @@ public:
         long long used = 0;
         for (const auto& [path, size] : sizes_) used += size;
         return used;
+    }
+    // What a file system would say is free.
+    std::optional<std::uint64_t> Free() const
+    {
+        const long long used = Used();
+        return static_cast<std::uint64_t>(used < quota_ ? quota_ - used : 0);
     }
     int Refusals() const
     {

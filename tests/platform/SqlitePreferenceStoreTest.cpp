@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "platform/PreferenceWriter.h"
+#include "platform/QuotaVfs.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
@@ -277,6 +278,77 @@ TEST_F(SqlitePreferenceStoreTest, AWriteThatFailsIsReportedAndItsChangesAreTried
     EXPECT_EQ(OnDisk("USER"), "new record");
     EXPECT_EQ(OnDisk("USER.savedAt"), "now");
     EXPECT_NO_THROW(store.SetString("PrivacyPolicy", "TRUE"));
+}
+
+// The log grows with every save until a checkpoint; on a nearly full disk it must give its room back
+// before a save is called failed.
+TEST_F(SqlitePreferenceStoreTest, ANearlyFullDiskTakesEverySaveWhileTheRecordItselfFits)
+{
+    constexpr int kSaves = 300;
+    const auto record = [](int i) { return std::string(20000 + 50 * i, static_cast<char>('a' + i % 26)); };
+    const long long largest = static_cast<long long>(record(kSaves - 1).size());
+    struct Case {
+        const char* what;
+        double records; // the disk's size, in the largest record
+        bool told;      // the writer is told the free space, as a file system tells it
+    };
+    // A save needs room for about three and a half records: the old and the new one in the database
+    // while one replaces the other, and the new one in the log.
+    for (const Case& c : {Case{"free space known", 5, true}, Case{"free space unknown", 6, false}}) {
+        SCOPED_TRACE(c.what);
+        TempFolder data;
+        // Earlier records are in the database, as the store's close leaves them: pages enough for two.
+        {
+            SqlitePreferenceStore earlier(data.Path());
+            earlier.SetString("USER", std::string(static_cast<size_t>(2 * largest), 'z'));
+            earlier.Flush();
+            earlier.SetString("USER", record(0));
+        }
+        QuotaVfs disk(static_cast<long long>(c.records * static_cast<double>(largest)));
+        int landed = 0;
+        {
+            const auto free = [&disk, &c]() -> std::optional<std::uint64_t> {
+                if (!c.told) return std::nullopt;
+                return disk.Free();
+            };
+            SqlitePreferenceStore store(data.Path(), free);
+            for (int i = 1; i < kSaves; ++i) {
+                try {
+                    store.SetString("USER", record(i));
+                    store.Flush();
+                    ++landed;
+                } catch (const PreferenceStoreError& e) {
+                    ADD_FAILURE() << "save " << i << ": " << e.what();
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(landed, kSaves - 1);
+        if (!c.told) {
+            EXPECT_GT(disk.Refusals(), 0) << "the disk was full at times, and the log gave its room back";
+        }
+        SqlitePreferenceStore reopened(data.Path());
+        EXPECT_TRUE(reopened.GetString("USER") == record(kSaves - 1)) << "the last save is the one on disk";
+    }
+}
+
+TEST_F(SqlitePreferenceStoreTest, ARecordBiggerThanTheFreeSpaceIsAFailedSaveAndTheOldOneStays)
+{
+    QuotaVfs disk(64 * 1024);
+    SqlitePreferenceStore store(folder.Path());
+    store.SetString("USER", "old record");
+    store.Flush();
+    LogCapture log;
+    store.SetString("USER", std::string(128 * 1024, 'n'));
+    try {
+        store.Flush();
+        ADD_FAILURE() << "a record bigger than the disk was reported as saved";
+    } catch (const PreferenceStoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("'USER'"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("full"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error, "full"), 1);
+    EXPECT_EQ(OnDisk("USER"), "old record");
 }
 
 TEST_F(SqlitePreferenceStoreTest, FileThatIsNotADatabaseIsMovedAsideAndAFreshStoreStarts)
