@@ -3,6 +3,7 @@
 #include "app/AppContext.h"
 #include "app/ExitCode.h"
 #include "core/LargeNumber.h"
+#include "core/RuntimeDB.h"
 #include "core/SaveTransfer.h"
 
 #include <ostream>
@@ -42,6 +43,9 @@ int RunImport(const AppContext& context)
         context.err << "blockmerge: cannot import " << file << ": " << e.what() << std::endl;
         return ExitCode::kFailure;
     }
+    if (!checked.repairs.empty())
+        context.out << "repaired: " << RuntimeDB::JoinNotes(checked.repairs) << "; the file's text is kept under "
+                    << RuntimeDB::kRepairedKey << std::endl;
     const SaveTransfer::Summary& s = checked.summary;
     context.out << "imported: level " << s.level << ", " << LargeNumber::ToString(s.coins) << " coins, chapter "
                 << s.chapter << ", saved " << (s.savedAt.empty() ? "(unknown)" : s.savedAt) << "; the record it "

@@ -11,7 +11,6 @@
 #include "core/LargeNumber.h"
 #include "core/RuntimeDB.h"
 #include "economy/IncomePayout.h"
-#include "economy/OfflineClock.h"
 #include "economy/OfflineRewardController.h"
 #include "economy/UserProgressDatabase.h"
 #include "platform/GameObject.h"
@@ -156,12 +155,9 @@ void GameManager::OpenCells()
 
 void GameManager::FastForwardTime()
 {
-    if (!RuntimeDB::localUser) return;
-    constexpr long long kHour = 3600;
-    RuntimeDB::localUser->userProgress.OfflineEarning.lastGameExit =
-        OfflineClock::Text(OfflineClock::Now().seconds - kHour);
-    RuntimeDB::SaveUser();
-    if (OfflineRewardController) OfflineRewardController->Init();
+    // One hour of offline earnings; the stored exit time stays (it never moves back).
+    constexpr double kHour = 3600;
+    if (OfflineRewardController) OfflineRewardController->FastForward(kHour);
 }
 
 void GameManager::OnMoveEvent(bool pressed)

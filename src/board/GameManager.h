@@ -60,7 +60,7 @@ public:
     void BuyNewCell(UpgradeType upgradeType);
     // Raises the cell limits to the level's row, raises onLevelUp and saves.
     void OpenCells();
-    // Offers one hour of offline earnings: the last exit becomes an hour ago.
+    // Pays one hour of offline earnings, as if the game had been left an hour ago.
     void FastForwardTime();
     void OnMoveEvent(bool pressed);
     // The settings' review button: starts the store's review flow.

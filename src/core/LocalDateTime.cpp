@@ -12,8 +12,11 @@ LocalDateTime::Source& CurrentSource()
     return source;
 }
 
+// Digits only: no sign, no spaces.
 bool ReadNumber(std::string_view text, size_t offset, size_t width, int& value)
 {
+    for (size_t i = offset; i < offset + width; ++i)
+        if (text[i] < '0' || text[i] > '9') return false;
     const char* first = text.data() + offset;
     const char* last = first + width;
     auto [end, error] = std::from_chars(first, last, value);
@@ -30,8 +33,12 @@ std::tm LocalDateTime::Now()
     return local;
 }
 
-std::string LocalDateTime::Format(const std::tm& time)
+std::string LocalDateTime::Format(const std::tm& given)
 {
+    const int year = given.tm_year + 1900;
+    const std::tm time = year < kFirstYear  ? FromSeconds(kFirstSecond)
+                         : year > kLastYear ? FromSeconds(kLastSecond)
+                                            : given;
     char text[64];
     const int length = std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", time.tm_year + 1900,
                                      time.tm_mon + 1, time.tm_mday, time.tm_hour, time.tm_min, time.tm_sec);
@@ -48,7 +55,8 @@ std::optional<std::tm> LocalDateTime::Parse(std::string_view text)
         !ReadNumber(text, 11, 2, hour) || !ReadNumber(text, 14, 2, minute) || !ReadNumber(text, 17, 2, second))
         return std::nullopt;
     const std::chrono::year_month_day date{std::chrono::year(year), std::chrono::month(month), std::chrono::day(day)};
-    if (!date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59)
+    if (year < kFirstYear || year > kLastYear || !date.ok() || hour < 0 || hour > 23 || minute < 0 || minute > 59 ||
+        second < 0 || second > 59)
         return std::nullopt;
     std::tm time{};
     time.tm_year = year - 1900;
@@ -70,10 +78,15 @@ long long LocalDateTime::ToSeconds(const std::tm& time)
     return day.time_since_epoch().count() * 86400LL + time.tm_hour * 3600LL + time.tm_min * 60LL + time.tm_sec;
 }
 
+long long LocalDateTime::Clamp(long long seconds)
+{
+    return seconds < kFirstSecond ? kFirstSecond : seconds > kLastSecond ? kLastSecond : seconds;
+}
+
 std::tm LocalDateTime::FromSeconds(long long seconds)
 {
     using namespace std::chrono;
-    const sys_seconds moment{std::chrono::seconds(seconds)};
+    const sys_seconds moment{std::chrono::seconds(Clamp(seconds))};
     const sys_days day = floor<days>(moment);
     const year_month_day date{day};
     const hh_mm_ss<std::chrono::seconds> clock{moment - day};

@@ -1,6 +1,7 @@
 #include "core/RuntimeDB.h"
 
 #include "core/LocalDateTime.h"
+#include "core/RecordBounds.h"
 #include "core/UserJson.h"
 #include "core/Utf8.h"
 #include "platform/Engine.h"
@@ -9,18 +10,6 @@
 #include "platform/PlayerPrefs.h"
 #include "platform/PreferenceStore.h"
 #include "platform/SceneSingleton.h"
-
-namespace {
-std::string JoinPaths(const std::vector<std::string>& paths)
-{
-    std::string text;
-    for (const auto& path : paths) {
-        if (!text.empty()) text += ", ";
-        text += path;
-    }
-    return text;
-}
-} // namespace
 
 RuntimeDB::~RuntimeDB()
 {
@@ -75,6 +64,15 @@ void RuntimeDB::LoadLocalUser()
     loadedSaveTime.clear();
     if (!PlayerPrefs::HasKey(kUserKey)) return;
     const std::string stored = PlayerPrefs::GetString(kUserKey);
+    if (stored.size() > RecordBounds::kMaxTextBytes) {
+        KeepText(kUnreadableKey, stored);
+        EngineLog::Warning("The saved player record is " + std::to_string(stored.size()) +
+                           " bytes, more than a record can be (" + std::to_string(RecordBounds::kMaxTextBytes) +
+                           "); it is not read, its text is kept under \"" + kUnreadableKey +
+                           "\" and the cloud copy is tried, else a fresh record is used");
+        localUser.reset();
+        return;
+    }
     size_t replaced = 0;
     const std::string text = Utf8::ReplaceInvalid(stored, &replaced);
     if (replaced > 0)
@@ -90,19 +88,27 @@ void RuntimeDB::LoadLocalUser()
         localUser.reset();
         return;
     }
-    if (!report.mismatchedMembers.empty())
-        EngineLog::Warning("The saved player record has members of an unexpected type; they start fresh: " +
-                           JoinPaths(report.mismatchedMembers));
     if (!PassesTutorialTest(user, report)) {
         KeepText(kSetAsideKey, stored);
         EngineLog::Warning(std::string("The saved player record has not finished the tutorial; the whole record "
                                        "is set aside under \"") +
                            kSetAsideKey + "\" and a fresh record is used");
+        user = User{};
     } else {
         loadedSaveTime = LocalSaveTime();
+        std::vector<std::string> changes;
+        for (const std::string& path : report.mismatchedMembers)
+            changes.push_back(path + ": a value of the wrong type; it starts fresh");
+        for (std::string& note : RepairMembers(user, report)) changes.push_back(std::move(note));
+        // The stored text is replaced by the next save: what the repair changed stays readable.
+        if (!changes.empty()) {
+            KeepText(kRepairedKey, stored);
+            EngineLog::Warning(std::string("The saved player record was repaired; the text as read is kept under \"") +
+                               kRepairedKey + "\": " + JoinNotes(changes));
+        }
     }
 
-    localUser = std::make_unique<User>(ProcessNullFields(std::move(user), report));
+    localUser = std::make_unique<User>(std::move(user));
     localUser->userProgress.UserBuffs.SetDefault();
     if (Instance != nullptr) Instance->isSaveLoaded = true;
     SaveUser();
@@ -173,7 +179,7 @@ void RestoreMissingUpgrades(std::vector<Upgrade>& upgrades)
 }
 } // namespace
 
-void RuntimeDB::RepairMembers(User& user, const JsonReadReport& report)
+std::vector<std::string> RuntimeDB::RepairMembers(User& user, const JsonReadReport& report)
 {
     // "Missing" is a member the text held as null; UserJson gave it its fresh value and reported it.
     const auto missing = [&report](const char* path) { return report.IsNull(path); };
@@ -210,6 +216,16 @@ void RuntimeDB::RepairMembers(User& user, const JsonReadReport& report)
     if (missing("userProgress.CurrentMob")) progress.CurrentMob = MobReference("SlimeFirst");
     if (missing("userProgress.UserProgressTypes")) progress.UserProgressTypes.clear();
     RestoreMissingUpgrades(progress.Upgrades.Upgrades);
+    return RecordBounds::Apply(user);
+}
+
+std::string RuntimeDB::JoinNotes(const std::vector<std::string>& notes)
+{
+    constexpr size_t kShown = 8;
+    std::string text;
+    for (size_t i = 0; i < notes.size() && i < kShown; ++i) text += (i == 0 ? "" : "; ") + notes[i];
+    if (notes.size() > kShown) text += "; and " + std::to_string(notes.size() - kShown) + " more";
+    return text;
 }
 
 void RuntimeDB::OnApplicationPause(bool /*paused*/)

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class IPreferenceStore;
 
@@ -19,6 +20,9 @@ public:
     // A readable record dropped for a fresh one (the tutorial was not finished, as far as the text says)
     // is kept here the same way.
     static constexpr const char* kSetAsideKey = "USER.setaside";
+    // A readable record the repair changed (a member of the wrong type, a number the game cannot use, a
+    // list over its limit): the text as read is kept here first, the same way.
+    static constexpr const char* kRepairedKey = "USER.repaired";
     // The local date and time of the last save of the record, beside it.
     static constexpr const char* kSavedAtKey = "USER.savedAt";
 
@@ -58,10 +62,11 @@ public:
     static bool SaveUserToDisk();
 
     // Reads, repairs and installs the stored record, resets its boosts, marks the holder as loaded, then
-    // asks for a save. Bytes that are not UTF-8 read as U+FFFD. Text that cannot be read as a record is
-    // copied to kUnreadableKey and treated like a missing record: nothing is installed, so start-up tries
-    // the cloud copy. A record dropped by the tutorial rule is copied to kSetAsideKey first. Both warn in
-    // the engine log.
+    // asks for a save. Bytes that are not UTF-8 read as U+FFFD. Text that cannot be read as a record, or
+    // is longer than RecordBounds::kMaxTextBytes, is copied to kUnreadableKey and treated like a missing
+    // record: nothing is installed, so start-up tries the cloud copy. A record dropped by the tutorial
+    // rule is copied to kSetAsideKey first, one the repair changed to kRepairedKey. Each warns in the
+    // engine log.
     static void LoadLocalUser();
 
     // The repair pass after a local load: the record to use, which is the given one repaired or, when the
@@ -70,8 +75,12 @@ public:
     // The tutorial rule of the repair pass: false when the record must be dropped for a fresh one.
     static bool PassesTutorialTest(const User& user, const JsonReadReport& report);
     // The rest of the repair pass, for a record from any source: members without a value get their fresh
-    // one, the transition strip its four cells, and every upgrade entry the record lacks comes back fresh.
-    static void RepairMembers(User& user, const JsonReadReport& report);
+    // one, the transition strip its four cells, every upgrade entry the record lacks comes back fresh, and
+    // the record is held to RecordBounds. Returns a note for each change of a value the text held (a null
+    // is not one: the game writes null itself); none when only gaps were filled.
+    static std::vector<std::string> RepairMembers(User& user, const JsonReadReport& report);
+    // The notes as one line for the log: the first few, and how many more.
+    static std::string JoinNotes(const std::vector<std::string>& notes);
 
     // Keeps `text` under `key` before it is replaced; an older different copy moves to the first free
     // numbered key ("<key>.1", ...). A copy already there is not stored twice. Never throws: false when the

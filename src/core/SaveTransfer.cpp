@@ -81,9 +81,9 @@ SaveTransfer::Checked SaveTransfer::CheckText(std::string_view text)
     if (!RuntimeDB::PassesTutorialTest(user, report))
         return Refused("settings_import_unfinished",
                        "the saved game has not finished the tutorial, so it would start again from nothing");
-    RuntimeDB::RepairMembers(user, report);
-
     Checked checked;
+    checked.repairs = RuntimeDB::RepairMembers(user, report);
+    if (!checked.repairs.empty()) checked.textRead = std::string(text);
     checked.text = UserJson::Write(user);
     checked.summary = Summarise(user);
     checked.user = std::move(user);
@@ -177,6 +177,9 @@ void SaveTransfer::StoreImport(IPreferenceStore& store, const Checked& checked)
         if (auto current = store.GetString(RuntimeDB::kUserKey))
             if (!RuntimeDB::KeepTextIn(store, kReplacedKey, *current))
                 throw std::runtime_error(std::string("cannot keep the current record under \"") + kReplacedKey + "\"");
+        if (!checked.repairs.empty() && !RuntimeDB::KeepTextIn(store, RuntimeDB::kRepairedKey, checked.textRead))
+            throw std::runtime_error(std::string("cannot keep the file's text under \"") + RuntimeDB::kRepairedKey +
+                                     "\"");
         store.SetString(RuntimeDB::kUserKey, checked.text);
         store.SetString(RuntimeDB::kSavedAtKey, LocalDateTime::NowText());
     }
@@ -187,6 +190,11 @@ bool SaveTransfer::InstallInGame(Checked checked)
 {
     if (!checked.ok() || !RuntimeDB::localUser) return false;
     if (!RuntimeDB::KeepText(kReplacedKey, UserJson::Write(*RuntimeDB::localUser))) return false;
+    if (!checked.repairs.empty()) {
+        if (!RuntimeDB::KeepText(RuntimeDB::kRepairedKey, checked.textRead)) return false;
+        EngineLog::Warning(std::string("The imported saved game was repaired; the file's text is kept under \"") +
+                           RuntimeDB::kRepairedKey + "\": " + RuntimeDB::JoinNotes(checked.repairs));
+    }
     *RuntimeDB::localUser = std::move(checked.user);
     RuntimeDB::localUser->userProgress.UserBuffs.SetDefault();
     EngineLog::Warning(std::string("A saved game was imported; the record it replaced is kept under \"") +

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/RecordBounds.h"
 #include "core/records/User.h"
 
 #include <cstdint>
@@ -6,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class IPreferenceStore;
 
@@ -19,7 +21,7 @@ public:
     // The record an import replaced (older copies under "USER.beforeimport.1", ...).
     static constexpr const char* kReplacedKey = "USER.beforeimport";
     // A save text is a few hundred kilobytes at most; anything bigger is not one.
-    static constexpr std::uintmax_t kMaxBytes = 4u * 1024 * 1024;
+    static constexpr std::uintmax_t kMaxBytes = RecordBounds::kMaxTextBytes;
 
     // What the confirmation shows of a record.
     struct Summary {
@@ -36,6 +38,10 @@ public:
         User user;            // the repaired record
         std::string text;     // its save text, what an import stores
         Summary summary;
+        // What the repair changed (RecordBounds: lists cut to their limits, numbers the game cannot use);
+        // when anything, the file's text is kept under RuntimeDB::kRepairedKey with the import.
+        std::vector<std::string> repairs;
+        std::string textRead;
         bool ok() const { return error.empty(); }
     };
 

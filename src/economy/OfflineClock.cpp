@@ -8,8 +8,8 @@
 OfflineClock::Reading OfflineClock::Now()
 {
     if (const std::optional<long long> network = NetworkTimeManager::NowSeconds())
-        return {LocalFromUtc(*network), true};
-    return {LocalDateTime::ToSeconds(LocalDateTime::Now()), false};
+        return {LocalDateTime::Clamp(LocalFromUtc(*network)), true};
+    return {LocalDateTime::Clamp(LocalDateTime::ToSeconds(LocalDateTime::Now())), false};
 }
 
 std::string OfflineClock::Text(long long seconds)

@@ -5,7 +5,8 @@
 
 // The clock the offline earnings are measured with: the network time once the time host has answered,
 // read in the device's time zone, otherwise the device's own local time. Readings are local civil
-// seconds (LocalDateTime::ToSeconds), the same calendar the record's exit time is written in.
+// seconds (LocalDateTime::ToSeconds), the same calendar the record's exit time is written in, held to
+// its ends.
 class OfflineClock {
 public:
     struct Reading {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace {
 enum class Absence { Away, Unreadable, ClockBehind };
@@ -51,6 +52,12 @@ void OfflineRewardController::Init()
     StartTask(GenerateOnceTheNetworkAnswers());
 }
 
+void OfflineRewardController::FastForward(double seconds)
+{
+    fastForwardSeconds_ = seconds;
+    Init();
+}
+
 Task OfflineRewardController::GenerateOnceTheNetworkAnswers()
 {
     // Its answer is the clock the player cannot set; it comes, or fails, within its time-out.
@@ -63,10 +70,10 @@ void OfflineRewardController::RecordExitTime()
     if (!RuntimeDB::localUser) return;
     std::string& lastGameExit = RuntimeDB::localUser->userProgress.OfflineEarning.lastGameExit;
     const OfflineClock::Reading now = OfflineClock::Now();
-    // A device clock set back must not move the exit time back: setting it forward again would be
-    // paid a second time. The network clock is not the player's to set.
+    // A clock set back must not move the exit time back: setting it forward again would be paid a
+    // second time. That holds for the network clock too: a start without the time host reads the device.
     const std::optional<long long> stored = OfflineClock::Seconds(lastGameExit);
-    if (!now.fromNetwork && stored && *stored > now.seconds) return;
+    if (stored && *stored > now.seconds) return;
     lastGameExit = OfflineClock::Text(now.seconds);
 }
 
@@ -97,8 +104,10 @@ void OfflineRewardController::GenerateOfflineRewards()
     UserProgress& progress = RuntimeDB::localUser->userProgress;
     UserOfflineEarning& offline = progress.OfflineEarning;
 
-    const Measure measure = MeasureAbsence(offline.lastGameExit, OfflineClock::Now(), maxOfflineSeconds);
-    if (measure.absence == Absence::Unreadable)
+    Measure measure = MeasureAbsence(offline.lastGameExit, OfflineClock::Now(), maxOfflineSeconds);
+    if (const std::optional<double> forward = std::exchange(fastForwardSeconds_, std::nullopt))
+        measure = {Absence::Away, std::clamp(*forward, 0.0, static_cast<double>(std::max(maxOfflineSeconds, 0)))};
+    else if (measure.absence == Absence::Unreadable)
         GameLogger::LogWarning("The last exit time \"" + offline.lastGameExit +
                                "\" cannot be read: no offline reward this time, and it is written anew");
     else if (measure.absence == Absence::ClockBehind)
@@ -119,6 +128,9 @@ void OfflineRewardController::GenerateOfflineRewards()
     if (coins >= offline.maxCoinsAmount) coins = offline.maxCoinsAmount;
     double gems = SecondsToEarnGem > 0 ? seconds / SecondsToEarnGem * progress.Income.gemsPerHour : 0;
     if (gems >= offline.maxGemsAmount) gems = offline.maxGemsAmount;
+    // The record's numbers are repaired when it is read; a wallet must never go down here all the same.
+    coins = std::max(coins, 0.0);
+    gems = std::max(gems, 0.0);
     // The stored figure carries no potion boost: a boost's time online is not the time away.
     double damage = seconds * progress.DungeonProgress.damagePerSecond;
     const double health = std::max(progress.DungeonProgress.mobHealth, 0.0);

@@ -5,6 +5,7 @@
 #include "ui/CanvasController.h"
 
 #include <functional>
+#include <optional>
 
 class Button;
 class GameObject;
@@ -41,6 +42,9 @@ public:
 
     // Generates the reward now, or, while the time host is still answering, as soon as it has.
     void Init();
+    // The fast-forward potion: Init() as if the game had been left `seconds` ago. The stored exit time
+    // is not moved back for it, so a clock set back cannot be paid again through the potion.
+    void FastForward(double seconds);
     void GenerateOfflineRewards();
     // Seconds away since the last exit, held to [0, maxOfflineSeconds]; true when they exceed
     // CanEarnAfterIdle. False with 0 for an exit time that cannot be read or lies ahead of now.
@@ -50,8 +54,8 @@ public:
     void Collect(double coins, double gems);
     void ShowUpgradeChestButton();
 
-    // Writes now as the exit time; never earlier than the one stored while only the device clock is at
-    // hand. Does not save.
+    // Writes now as the exit time, never earlier than the one stored, whichever clock reads now: an exit
+    // time moved back would pay the same time again at a later start. Does not save.
     static void RecordExitTime();
 
 private:
@@ -59,5 +63,6 @@ private:
     void StartRecordingExitTime();
 
     bool RewardGenerated = false;
+    std::optional<double> fastForwardSeconds_;
     Subscription checkpoint_;
 };

@@ -5,7 +5,6 @@
 #include "core/LocalDateTime.h"
 #include "core/RuntimeDB.h"
 #include "core/records/User.h"
-#include "economy/OfflineClock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,11 +37,6 @@ double FiniteIncome(const User& user)
     return std::isfinite(income) && income > 0 ? income : 0;
 }
 } // namespace
-
-std::tm DailyTaskDB::Now()
-{
-    return LocalDateTime::FromSeconds(OfflineClock::Now().seconds);
-}
 
 std::shared_ptr<DailyTaskDB> DailyTaskDB::FromJsonText(const std::string& text, const std::string& source)
 {
@@ -123,8 +117,9 @@ bool DailyTaskDB::GenerateTodayTasks(User& user, const std::tm& now)
                 if (task.Type() == kind) choice.push_back(&task);
         if (choice.empty()) continue;
         // A different template each day, and a different one for a second task of a kind.
-        TaskInfo task =
-            choice[static_cast<size_t>((day + slot / 3) % static_cast<long long>(choice.size()))]->ShallowCopy();
+        const long long size = static_cast<long long>(choice.size());
+        const long long pick = ((day + slot / 3) % size + size) % size; // a day before 1970 too
+        TaskInfo task = choice[static_cast<size_t>(pick)]->ShallowCopy();
         if (kind == TASK_TYPE::SPAWN_MOB) task.SetMobType(family);
         if (kind == TASK_TYPE::COLLECT_GOLD)
             task.SetGoalCount(ClampGoal(std::max<double>(task.GoalCount(), income * goldGoalIncomeSeconds)));

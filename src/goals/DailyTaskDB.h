@@ -20,9 +20,6 @@ public:
     double goldGoalIncomeSeconds = 600;
     double rewardIncomeSeconds = 300;
 
-    // Local time on the network clock once the time host has answered, else on the device's clock.
-    static std::tm Now();
-
     // Throws CatalogueError naming the file and the entry.
     static std::shared_ptr<DailyTaskDB> FromJsonText(const std::string& text, const std::string& source);
     static std::shared_ptr<DailyTaskDB> LoadFromFile(const std::string& path);

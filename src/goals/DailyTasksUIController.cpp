@@ -2,6 +2,7 @@
 
 #include "core/RuntimeDB.h"
 #include "core/records/User.h"
+#include "goals/DailyRenewalClock.h"
 #include "goals/DailyTaskDB.h"
 #include "goals/DailyTaskUIController.h"
 #include "platform/GameObject.h"
@@ -37,14 +38,16 @@ Task DailyTasksUIController::CheckRenewal()
 bool DailyTasksUIController::RenewIfDue()
 {
     if (!database || !RuntimeDB::localUser) return false;
-    return database->GenerateTodayTasks(*RuntimeDB::localUser, DailyTaskDB::Now());
+    if (!database->GenerateTodayTasks(*RuntimeDB::localUser, DailyRenewalClock::Now())) return false;
+    DailyRenewalClock::Renewed();
+    return true;
 }
 
 void DailyTasksUIController::ShowTimeToRenewal()
 {
     if (!renewalText || !RuntimeDB::localUser) return;
     const double left = DailyTaskDB::SecondsToNextRenewal(RuntimeDB::localUser->userProgress.Tasks.DailyTasksProgress,
-                                                          DailyTaskDB::Now());
+                                                          DailyRenewalClock::Now());
     const long long seconds = std::isfinite(left) && left > 0 ? static_cast<long long>(std::ceil(left)) : 0;
     char clock[32];
     std::snprintf(clock, sizeof clock, "%02lld:%02lld:%02lld", seconds / 3600, seconds / 60 % 60, seconds % 60);

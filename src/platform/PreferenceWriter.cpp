@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <sys/statvfs.h>
+#include <utility>
 #include <vector>
 
 using namespace SqliteSupport;
@@ -17,6 +19,15 @@ int RememberLogLength(void* pages, sqlite3*, const char*, int length)
     return SQLITE_OK;
 }
 
+PreferenceWriter::FreeSpace FreeSpaceOf(const std::filesystem::path& folder)
+{
+    return [folder]() -> std::optional<std::uint64_t> {
+        struct statvfs disk {};
+        if (::statvfs(folder.c_str(), &disk) != 0) return std::nullopt;
+        return static_cast<std::uint64_t>(disk.f_bavail) * disk.f_frsize;
+    };
+}
+
 [[noreturn]] void Throw(const std::string& failure, bool log)
 {
     if (log) EngineLog::Error("Preference store: " + failure + "; the changes wait for the next try");
@@ -24,7 +35,8 @@ int RememberLogLength(void* pages, sqlite3*, const char*, int length)
 }
 } // namespace
 
-PreferenceWriter::PreferenceWriter(const std::filesystem::path& file) : file_(file)
+PreferenceWriter::PreferenceWriter(const std::filesystem::path& file, FreeSpace freeSpace)
+    : file_(file), freeSpace_(freeSpace ? std::move(freeSpace) : FreeSpaceOf(file.parent_path()))
 {
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
@@ -37,6 +49,8 @@ PreferenceWriter::PreferenceWriter(const std::filesystem::path& file) : file_(fi
         // Per connection: a commit reaches the log, the log reaches the disk at a checkpoint; a crash of
         // the game loses nothing that was committed.
         rc = sqlite3_exec(db_, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+        // Some builds zero every freed page, which doubles the log a save writes (the old record's pages).
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db_, "PRAGMA secure_delete=FAST", nullptr, nullptr, nullptr);
     }
     if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v3(
@@ -45,6 +59,13 @@ PreferenceWriter::PreferenceWriter(const std::filesystem::path& file) : file_(fi
     if (rc == SQLITE_OK)
         rc = sqlite3_prepare_v3(db_, "DELETE FROM prefs WHERE key = ?1", -1, SQLITE_PREPARE_PERSISTENT, &delete_,
                                 nullptr);
+    if (rc == SQLITE_OK) {
+        sqlite3_stmt* pageSize = nullptr;
+        rc = sqlite3_prepare_v2(db_, "PRAGMA page_size", -1, &pageSize, nullptr);
+        if (rc == SQLITE_OK && sqlite3_step(pageSize) == SQLITE_ROW) pageSize_ = sqlite3_column_int(pageSize, 0);
+        sqlite3_finalize(pageSize);
+    }
+
     if (rc != SQLITE_OK) {
         const std::string reason = Reason(db_, rc, file_);
         Close();
@@ -178,7 +199,12 @@ void PreferenceWriter::Run()
         inFlight_.swap(waiting_);
         writing_ = true;
         lock.unlock();
-        std::string failure = Write(inFlight_);
+        int rc = SQLITE_OK;
+        std::string failure = Write(inFlight_, rc);
+        if ((rc & 0xff) == SQLITE_FULL) {
+            DropUncommittedTail();
+            if (TruncateLog()) failure = Write(inFlight_, rc);
+        }
         lock.lock();
         writing_ = false;
         Changes done;
@@ -198,12 +224,19 @@ void PreferenceWriter::Run()
         written_.notify_all();
         lock.unlock();
         done.clear(); // the texts are freed without the lock
-        if (committed && logPages_ >= kPagesPerCheckpoint) Checkpoint();
+        if (committed) {
+            // On a nearly full disk the log must not keep what the database already holds: a write
+            // that finds no room can then still free the log's room and land.
+            if (LowOnSpace())
+                TruncateLog();
+            else if (logPages_ >= kPagesPerCheckpoint)
+                Checkpoint();
+        }
         lock.lock();
     }
 }
 
-std::string PreferenceWriter::Write(const Changes& changes)
+std::string PreferenceWriter::Write(const Changes& changes, int& rc)
 {
     std::vector<const Changes::value_type*> ordered;
     ordered.reserve(changes.size());
@@ -211,7 +244,7 @@ std::string PreferenceWriter::Write(const Changes& changes)
     std::sort(ordered.begin(), ordered.end(),
               [](const auto* a, const auto* b) { return a->second.order < b->second.order; });
 
-    int rc = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
+    rc = sqlite3_exec(db_, "BEGIN", nullptr, nullptr, nullptr);
     for (auto it = ordered.begin(); rc == SQLITE_OK && it != ordered.end(); ++it) {
         const auto& [key, change] = **it;
         sqlite3_stmt* statement = change.value ? upsert_ : delete_;
@@ -238,6 +271,38 @@ void PreferenceWriter::Checkpoint()
     const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
     std::lock_guard lock(mutex_);
     if (rc == SQLITE_OK) ++checkpoints_;
+}
+
+bool PreferenceWriter::LowOnSpace() const
+{
+    const std::optional<std::uint64_t> free = freeSpace_();
+    return free && *free < kLowSpaceBytes;
+}
+
+void PreferenceWriter::DropUncommittedTail()
+{
+    // The refused write left its frames after the log's last commit. They are never read, but on a
+    // full disk their room is what folding the log into the database needs.
+    sqlite3_file* log = nullptr;
+    if (sqlite3_file_control(db_, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) != SQLITE_OK || log == nullptr ||
+        log->pMethods == nullptr)
+        return;
+    constexpr sqlite3_int64 kHeaderBytes = 32, kFrameHeaderBytes = 24;
+    const sqlite3_int64 committed =
+        logPages_ > 0 ? kHeaderBytes + sqlite3_int64{logPages_} * (kFrameHeaderBytes + pageSize_) : 0;
+    sqlite3_int64 size = 0;
+    if (log->pMethods->xFileSize(log, &size) == SQLITE_OK && size > committed) log->pMethods->xTruncate(log, committed);
+}
+
+bool PreferenceWriter::TruncateLog()
+{
+    // Waits out readers as any lock does (briefly); a log it cannot empty now stays as it is.
+    const int rc = sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    if (rc != SQLITE_OK) return false;
+    logPages_ = 0;
+    std::lock_guard lock(mutex_);
+    ++checkpoints_;
+    return true;
 }
 
 void PreferenceWriter::Close()

@@ -2,6 +2,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -15,7 +16,10 @@ struct sqlite3_stmt;
 // Changes wait in memory (the latest one of a key wins; a deletion waits as a change too) until the
 // worker takes all of them at once and commits them in one transaction, in the order they were made,
 // through a connection of its own. It also folds the write-ahead log back into the file after a commit
-// that made it long (a passive checkpoint), so nothing else ever checkpoints during the game.
+// that made it long (a passive checkpoint), so nothing else ever checkpoints during the game. On a
+// nearly full disk (less than kLowSpaceBytes free) it folds the log in and cuts it to nothing after
+// every commit, and a write the disk has no room for does the same and is tried once more before it
+// counts as failed: there the log, not the record, is what fills the disk.
 //
 // A write that fails keeps its changes waiting: the next change or Flush() tries them again, and
 // until a write succeeds every change and Flush() throws PreferenceStoreError with the reason (which is
@@ -24,6 +28,11 @@ class PreferenceWriter {
 public:
     // Pages of log that make a checkpoint worth doing (SQLite's own default).
     static constexpr int kPagesPerCheckpoint = 1000;
+    // With less free space than this on the disk, the log is cut to nothing after every commit.
+    static constexpr std::uint64_t kLowSpaceBytes = 16u * 1024 * 1024;
+
+    // Free bytes on the disk the file is on; nothing when that cannot be told.
+    using FreeSpace = std::function<std::optional<std::uint64_t>()>;
 
     // What waits for a key: nothing (the file has the answer), a value or a deletion (no value).
     struct Lookup {
@@ -32,7 +41,8 @@ public:
     };
 
     // Opens its connection to an existing database file; throws PreferenceStoreError when it cannot.
-    explicit PreferenceWriter(const std::filesystem::path& file);
+    // Without `freeSpace`, the free space is asked of the file system.
+    explicit PreferenceWriter(const std::filesystem::path& file, FreeSpace freeSpace = {});
     // Flushes (a failure is logged; the changes are lost) and closes its connection without a checkpoint.
     ~PreferenceWriter();
     PreferenceWriter(const PreferenceWriter&) = delete;
@@ -67,15 +77,20 @@ private:
     bool MayWrite() const;
     void ThrowFailure(std::unique_lock<std::mutex>& lock);
     void Run();
-    std::string Write(const Changes& changes);
+    std::string Write(const Changes& changes, int& rc);
     void Checkpoint();
+    bool LowOnSpace() const;
+    void DropUncommittedTail();
+    bool TruncateLog();
     void Close();
 
     const std::filesystem::path file_;
+    const FreeSpace freeSpace_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     int logPages_ = 0; // the worker's alone: the log's length after its last commit
+    int pageSize_ = 4096;
 
     mutable std::mutex mutex_;
     std::condition_variable wake_, written_;

@@ -4,6 +4,7 @@
 #include "platform/PreferenceWriter.h"
 #include "platform/SqliteSupport.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -53,35 +54,128 @@ fs::path WithSuffix(const fs::path& path, const char* suffix)
 }
 } // namespace
 
-SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& dataFolder) : file_(dataFolder / kFileName)
+SqlitePreferenceStore::SqlitePreferenceStore(const fs::path& dataFolder,
+                                             std::function<std::optional<std::uint64_t>()> freeSpace)
+    : file_(dataFolder / kFileName), freeSpace_(std::move(freeSpace))
 {
     std::error_code ec;
     if (!fs::is_directory(dataFolder, ec))
         throw PreferenceStoreError("cannot open preference store: data folder " + Quoted(dataFolder) +
                                    " does not exist or is not a folder");
 
+    FinishInterruptedSalvage();
     Entries salvaged;
-    if (TryOpen(salvaged) == OpenResult::Ready) return;
-
-    MoveCorruptFileAside();
-    if (TryOpen(salvaged) != OpenResult::Ready) Fail("a fresh preference store reads as corrupt", SQLITE_CORRUPT);
-
-    if (!salvaged.empty()) {
+    if (TryOpen(salvaged) == OpenResult::Ready) {
         try {
-            {
-                PreferenceBatch batch(*this);
-                for (const auto& [key, value] : salvaged) SetString(key, value);
-            }
-            Flush();
+            SalvageAgainIfEmpty();
         } catch (...) {
             Close(); // no destructor runs for an object whose constructor throws
             throw;
         }
+        return;
     }
+
+    // The salvaged store is built beside the damaged one and takes its place only once it is complete:
+    // a death at any moment leaves either the damaged file in place or the complete salvage beside it.
+    const fs::path salvage = WithSuffix(file_, kSalvageSuffix);
+    BuildSalvagedStore(salvage, salvaged);
+    MoveCorruptFileAside();
+    int error = 0;
+    if (!RenameNoReplace(salvage, file_, error))
+        throw PreferenceStoreError("cannot put the salvaged preference store " + Quoted(salvage) +
+                                   " in place: " + std::strerror(error));
+    if (TryOpen(salvaged) != OpenResult::Ready) Fail("a fresh preference store reads as corrupt", SQLITE_CORRUPT);
     std::string line = "Preference store " + Quoted(file_) + " is damaged or not a database; moved it aside as " +
                        Quoted(movedAside_) + " and started a fresh store";
     if (!salvaged.empty()) line += " with the " + std::to_string(salvaged.size()) + " entries that could still be read";
     EngineLog::Warning(line);
+}
+
+void SqlitePreferenceStore::FinishInterruptedSalvage()
+{
+    const fs::path salvage = WithSuffix(file_, kSalvageSuffix);
+    if (!Exists(salvage)) return;
+    std::error_code ec;
+    if (Exists(file_)) {
+        // Cut short while it was built: the damaged file is still in place and is salvaged again.
+        fs::remove(salvage, ec);
+        for (const char* suffix : {"-journal", "-wal", "-shm"}) fs::remove(WithSuffix(salvage, suffix), ec);
+        return;
+    }
+    // Complete, and the damaged file already moved aside: only the last step was missing.
+    int error = 0;
+    if (!RenameNoReplace(salvage, file_, error))
+        throw PreferenceStoreError("cannot put the salvaged preference store " + Quoted(salvage) +
+                                   " in place: " + std::strerror(error));
+    EngineLog::Warning("Preference store " + Quoted(file_) +
+                       " was being salvaged when the game stopped; the salvaged "
+                       "store is now in place");
+}
+
+void SqlitePreferenceStore::BuildSalvagedStore(const fs::path& salvage, const Entries& entries)
+{
+    std::error_code ec;
+    fs::remove(salvage, ec);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(salvage.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A rollback journal and a full sync: once closed, the file alone holds every entry.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db,
+                          "PRAGMA synchronous=FULL; BEGIN; "
+                          "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+                          nullptr, nullptr, nullptr);
+    sqlite3_stmt* insert = nullptr;
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO prefs VALUES(?1, ?2)", -1, &insert, nullptr);
+    for (auto it = entries.begin(); rc == SQLITE_OK && it != entries.end(); ++it) {
+        ResetOnExit reset(insert);
+        BindText(insert, 1, it->first);
+        BindText(insert, 2, it->second);
+        rc = sqlite3_step(insert);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    }
+    sqlite3_finalize(insert);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    const std::string reason = rc == SQLITE_OK ? "" : Reason(db, rc, salvage);
+    sqlite3_close_v2(db);
+    if (rc == SQLITE_OK) return;
+    fs::remove(salvage, ec);
+    throw PreferenceStoreError("preference store " + Quoted(file_) +
+                               " is damaged, and its entries cannot be salvaged beside it: " + reason);
+}
+
+void SqlitePreferenceStore::SalvageAgainIfEmpty()
+{
+    if (HasKey(kRecordKey)) return;
+    // The newest copy moved aside; an earlier version may have started this store empty beside it.
+    fs::path newest;
+    for (int number = 0;; ++number) {
+        fs::path candidate = WithSuffix(file_, ".corrupt");
+        if (number > 0) candidate = WithSuffix(candidate, ("." + std::to_string(number)).c_str());
+        if (!Exists(candidate)) break;
+        newest = candidate;
+    }
+    if (newest.empty()) return;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(newest.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        sqlite3_close_v2(db);
+        return;
+    }
+    // Its bytes stay as they are: no checkpoint folds its log in.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    Entries entries = ReadableEntries(db);
+    sqlite3_close_v2(db);
+    const auto record =
+        std::find_if(entries.begin(), entries.end(), [](const auto& e) { return e.first == kRecordKey; });
+    if (record == entries.end()) return;
+    {
+        PreferenceBatch batch(*this);
+        for (const auto& [key, value] : entries)
+            if (!HasKey(key)) SetString(key, value);
+    }
+    Flush();
+    EngineLog::Warning("Preference store " + Quoted(file_) + " had no record; took the " +
+                       std::to_string(entries.size()) + " entries that could be read from " + Quoted(newest));
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore()
@@ -106,7 +200,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(Entries& salvag
     // middle of a save.
     const int check = CheckIntegrity();
     if (IsCorruption(check)) {
-        salvaged = ReadableEntries();
+        salvaged = ReadableEntries(db_);
         // A close would fold the WAL into the damaged file; leave both exactly as they are.
         sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         Close();
@@ -119,7 +213,7 @@ SqlitePreferenceStore::OpenResult SqlitePreferenceStore::TryOpen(Entries& salvag
     Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)");
     select_ = Prepare("SELECT value FROM prefs WHERE key = ?1");
     try {
-        writer_ = std::make_unique<PreferenceWriter>(file_);
+        writer_ = std::make_unique<PreferenceWriter>(file_, freeSpace_);
     } catch (...) {
         Close();
         throw;
@@ -145,11 +239,11 @@ int SqlitePreferenceStore::CheckIntegrity()
     return healthy ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
-SqlitePreferenceStore::Entries SqlitePreferenceStore::ReadableEntries()
+SqlitePreferenceStore::Entries SqlitePreferenceStore::ReadableEntries(sqlite3* db)
 {
     Entries entries;
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db_, "SELECT key, value FROM prefs", -1, &statement, nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM prefs", -1, &statement, nullptr) == SQLITE_OK) {
         while (sqlite3_step(statement) == SQLITE_ROW) {
             const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
             const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));

@@ -1,8 +1,11 @@
 #pragma once
 #include "platform/PreferenceStore.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -17,13 +20,22 @@ class PreferenceWriter;
 //
 // A prefs.sqlite3 that is not a readable database is moved aside as prefs.sqlite3.corrupt (then
 // .corrupt.1, .corrupt.2, ...; its -wal and -shm go along) with a warning in the engine log, and a fresh
-// store is started: the old bytes are kept for a maintainer, never deleted. Any other failure to open,
-// read or write throws PreferenceStoreError with the file name and SQLite's reason.
+// store with the entries that could still be read takes its place: the old bytes are kept for a
+// maintainer, never deleted. The fresh store is built beside it first (prefs.sqlite3.salvage) and
+// renamed into place once complete, so a death midway loses nothing: the next opening finishes or
+// repeats the salvage. A store without a record beside a .corrupt copy (left by an earlier version)
+// takes the entries it lacks from the newest copy. Any other failure to open, read or write throws
+// PreferenceStoreError with the file name and SQLite's reason.
 class SqlitePreferenceStore : public IPreferenceStore {
 public:
     static constexpr const char* kFileName = "prefs.sqlite3";
+    static constexpr const char* kSalvageSuffix = ".salvage";
+    // The key whose absence makes a store look like one a salvage was cut short for.
+    static constexpr const char* kRecordKey = "USER";
 
-    explicit SqlitePreferenceStore(const std::filesystem::path& dataFolder);
+    // `freeSpace` tells the writer how full the disk is (PreferenceWriter); empty: ask the file system.
+    explicit SqlitePreferenceStore(const std::filesystem::path& dataFolder,
+                                   std::function<std::optional<std::uint64_t>()> freeSpace = {});
     ~SqlitePreferenceStore() override;
     SqlitePreferenceStore(const SqlitePreferenceStore&) = delete;
     SqlitePreferenceStore& operator=(const SqlitePreferenceStore&) = delete;
@@ -51,8 +63,11 @@ private:
 
     OpenResult TryOpen(Entries& salvaged);
     int CheckIntegrity();
-    Entries ReadableEntries();
+    static Entries ReadableEntries(sqlite3* db);
     void MoveCorruptFileAside();
+    void FinishInterruptedSalvage();
+    void BuildSalvagedStore(const std::filesystem::path& salvage, const Entries& entries);
+    void SalvageAgainIfEmpty();
     void Close();
     sqlite3_stmt* Prepare(const char* sql);
     void Execute(const char* sql);
@@ -63,5 +78,6 @@ private:
     std::filesystem::path movedAside_;
     sqlite3* db_ = nullptr;
     sqlite3_stmt* select_ = nullptr; // reads go through this connection, on the caller's thread
+    std::function<std::optional<std::uint64_t>()> freeSpace_;
     std::unique_ptr<PreferenceWriter> writer_;
 };

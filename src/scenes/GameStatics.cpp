@@ -13,6 +13,7 @@
 #include "economy/OfflineEarningDatabase.h"
 #include "economy/UpgradesDatabase.h"
 #include "economy/UserProgressDatabase.h"
+#include "goals/DailyRenewalClock.h"
 #include "goals/MapAchivementsDatabase.h"
 #include "platform/Application.h"
 #include "platform/MainSceneReady.h"
@@ -56,6 +57,7 @@ void GameStatics::Reset()
     TutorialManager::ClearSlots();
     TutorialManager::Instance.reset();
     NetworkTimeManager::Reset();
+    DailyRenewalClock::Reset();
 
     MiningCellController::OnResourceAdd.Clear();
     ResourceButton::OnResourceUnlocked.Clear();

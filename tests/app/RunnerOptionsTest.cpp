@@ -125,6 +125,8 @@ TEST(RunnerOptions, RefusesBadCommandLinesWithTheReason)
         {{"--clock", "2026-12-25T10:00:00"}, "not '2026-12-25T10:00:00'"},
         {{"--clock", "2025-02-29 10:00:00"}, "not '2025-02-29 10:00:00'"}, // no such day
         {{"--clock", "2026-12-25 24:00:00"}, "not '2026-12-25 24:00:00'"},
+        {{"--clock", "1969-12-31 19:00:00"}, "not '1969-12-31 19:00:00'"}, // before the calendar starts
+        {{"--clock", "-001-01-01 00:00:00"}, "not '-001-01-01 00:00:00'"},
         {{"--clock", "2026-12-25 10:00:00", "--clock", "2026-12-25 11:00:00"}, "--clock given twice"},
         {{"--time-host", ""}, "--time-host needs an address"},
         {{"--time-host", "a", "--time-host", "b"}, "--time-host given twice"},

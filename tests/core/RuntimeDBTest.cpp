@@ -1,5 +1,6 @@
 #include "core/RuntimeDB.h"
 
+#include "core/RecordBounds.h"
 #include "core/RuntimeDBFixture.h"
 #include "core/UserJson.h"
 #include "platform/Engine.h"
@@ -277,6 +278,115 @@ TEST_F(RuntimeDBLoad, AnUpgradeEntryTheRecordLostComesBackFresh)
             EXPECT_EQ(upgrades.Upgrades[i].level, 2);
         }
     }
+}
+
+struct RepairCase {
+    const char* what;
+    std::function<void(JsonValue&)> damage;
+    std::function<void(const User&)> expect;
+    const char* noted; // a part of the warning
+};
+
+JsonValue Entries(const JsonValue& entry, size_t count)
+{
+    JsonValue list = JsonValue::array();
+    for (size_t i = 0; i < count; ++i) list.push_back(entry);
+    return list;
+}
+
+// Whatever the repair changes that the text held, the text as read is kept first; a record the game
+// wrote itself is installed as it is, with no copy and no warning.
+TEST_F(RuntimeDBLoad, ARecordTheRepairChangesIsKeptAsReadUnderTheRepairedKeyFirst)
+{
+    const auto& progressOf = [](const User& user) -> const UserProgress& { return user.userProgress; };
+    const RepairCase cases[] = {
+        {"coins as a text", [](JsonValue& j) { j["currency"]["Coins"]["_value"] = "48250"; },
+         [](const User& u) { EXPECT_EQ(u.currency.Coins.Value(), 300); }, "currency.Coins._value"},
+        {"negative coins", [](JsonValue& j) { j["currency"]["Coins"]["_value"] = -5; },
+         [](const User& u) { EXPECT_EQ(u.currency.Coins.Value(), 0); }, "currency.Coins: -5"},
+        {"negative offline cap", [](JsonValue& j) { Progress(j)["OfflineEarning"]["maxCoinsAmount"] = -1e308; },
+         [&](const User& u) { EXPECT_EQ(progressOf(u).OfflineEarning.maxCoinsAmount, 0); }, "maxCoinsAmount"},
+        {"negative gem rate", [](JsonValue& j) { Progress(j)["Income"]["gemsPerHour"] = -5; },
+         [&](const User& u) { EXPECT_EQ(progressOf(u).Income.gemsPerHour, 0); }, "gemsPerHour: -5"},
+        {"negative resource", [](JsonValue& j) { j["miningCurrency"]["Coal"]["_value"] = -1; },
+         [](const User& u) { EXPECT_EQ(u.miningCurrency.Coal.Value(), 0); }, "miningCurrency.Coal"},
+        {"ten thousand daily tasks",
+         [](JsonValue& j) {
+             auto& daily = Progress(j)["Tasks"]["DailyTasksProgress"];
+             JsonValue task = JsonValue::object();
+             task["goalCount"] = 5;
+             daily["Tasks"] = Entries(task, 10000);
+         },
+         [&](const User& u) {
+             EXPECT_EQ(progressOf(u).Tasks.DailyTasksProgress.Tasks.size(), RecordBounds::kMaxTasks);
+             EXPECT_EQ(progressOf(u).Tasks.DailyTasksProgress.Tasks[0].GoalCount(), 5);
+         },
+         "10000 entries, the first 100 are kept"},
+        {"a board of five thousand cells",
+         [](JsonValue& j) {
+             JsonValue cell = JsonValue::object();
+             cell["index"] = 0;
+             Progress(j)["MobCells"] = Entries(cell, 5000);
+         },
+         [&](const User& u) { EXPECT_EQ(progressOf(u).MobCells.size(), RecordBounds::kMaxCells); }, "MobCells"},
+        {"twenty thousand potions",
+         [](JsonValue& j) {
+             JsonValue potion = JsonValue::object();
+             potion["PotionType"] = 1;
+             j["inventory"]["potions"] = Entries(potion, 20000);
+         },
+         [](const User& u) { EXPECT_EQ(u.inventory.potions.size(), RecordBounds::kMaxPotions); }, "inventory.potions"},
+        {"two thousand achievements",
+         [](JsonValue& j) {
+             JsonValue entry = JsonValue::object();
+             entry["_id"] = 3;
+             Progress(j)["Achivements"]["unlockedAchivements"] = Entries(entry, 2000);
+         },
+         [&](const User& u) {
+             EXPECT_EQ(progressOf(u).Achivements.unlockedAchivements.size(), RecordBounds::kMaxAchievements);
+         },
+         "unlockedAchivements"},
+    };
+    CreateHolder();
+    for (const RepairCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.prefs().DeleteKey(RuntimeDB::kRepairedKey);
+        game.log().Clear();
+        const std::string stored = CompletedTextWith(c.damage);
+        game.prefs().SetString(RuntimeDB::kUserKey, stored);
+
+        RuntimeDB::LoadLocalUser();
+
+        ASSERT_NE(RuntimeDB::localUser, nullptr);
+        EXPECT_EQ(RuntimeDB::localUser->userName, "Alex") << "the rest of the record stays";
+        c.expect(*RuntimeDB::localUser);
+        EXPECT_EQ(Stored(RuntimeDB::kRepairedKey), stored);
+        EXPECT_EQ(game.log().Count(LogLevel::Warning, "was repaired"), 1);
+        EXPECT_EQ(game.log().Count(LogLevel::Warning, c.noted), 1);
+    }
+
+    game.prefs().DeleteKey(RuntimeDB::kRepairedKey);
+    game.log().Clear();
+    game.prefs().SetString(RuntimeDB::kUserKey, UserJson::Write(CompletedUser()));
+    RuntimeDB::LoadLocalUser();
+    EXPECT_FALSE(game.prefs().HasKey(RuntimeDB::kRepairedKey));
+    EXPECT_EQ(game.log().Count(LogLevel::Warning, ""), 0);
+}
+
+TEST_F(RuntimeDBLoad, ATextLongerThanARecordCanBeIsKeptUnreadAndTheCloudIsTried)
+{
+    RuntimeDB& holder = CreateHolder();
+    User player = CompletedUser();
+    player.userName = std::string(RecordBounds::kMaxTextBytes, 'a');
+    const std::string stored = UserJson::Write(player);
+    game.prefs().SetString(RuntimeDB::kUserKey, stored);
+
+    RuntimeDB::LoadLocalUser();
+
+    EXPECT_EQ(RuntimeDB::localUser, nullptr);
+    EXPECT_FALSE(holder.isSaveLoaded);
+    EXPECT_EQ(Stored(RuntimeDB::kUnreadableKey), stored);
+    EXPECT_EQ(game.log().Count(LogLevel::Warning, "more than a record can be"), 1);
 }
 
 TEST_F(RuntimeDBLoad, BytesThatAreNotUtf8ReadAsReplacementCharacters)

@@ -149,6 +149,29 @@ TEST_F(SaveTransferTest, AnImportKeepsTheRecordItReplacesUnderTheBackupKey)
     EXPECT_EQ(store.GetString(RuntimeDB::kUserKey), Saved(LateGameUser()));
 }
 
+TEST_F(SaveTransferTest, AnImportIsHeldToTheRecordLimitsAndKeepsTheFilesTextWhenItWasCut)
+{
+    User player = Finished();
+    player.userProgress.Tasks.DailyTasksProgress.Tasks.resize(3000);
+    player.userProgress.OfflineEarning.maxCoinsAmount = -1e308;
+    const std::string text = Saved(player);
+    const SaveTransfer::Checked checked = SaveTransfer::CheckText(text);
+    ASSERT_TRUE(checked.ok()) << checked.error;
+    EXPECT_EQ(checked.user.userProgress.Tasks.DailyTasksProgress.Tasks.size(), RecordBounds::kMaxTasks);
+    EXPECT_EQ(checked.user.userProgress.OfflineEarning.maxCoinsAmount, 0);
+    ASSERT_EQ(checked.repairs.size(), 2u);
+    EXPECT_NE(checked.repairs[1].find("3000 entries, the first 100 are kept"), std::string::npos) << checked.repairs[1];
+
+    MemoryPreferenceStore store;
+    SaveTransfer::StoreImport(store, checked);
+    EXPECT_EQ(store.GetString(RuntimeDB::kUserKey), checked.text);
+    EXPECT_EQ(store.GetString(RuntimeDB::kRepairedKey), text);
+
+    MemoryPreferenceStore untouched;
+    SaveTransfer::StoreImport(untouched, SaveTransfer::CheckText(Saved(Finished())));
+    EXPECT_FALSE(untouched.HasKey(RuntimeDB::kRepairedKey)) << "nothing cut, nothing kept";
+}
+
 TEST_F(SaveTransferTest, TheStoredTextIsExportedRepairedAndNothingWhenItCannotBeRead)
 {
     MemoryPreferenceStore store;

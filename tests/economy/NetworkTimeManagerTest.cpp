@@ -72,6 +72,8 @@ const BodyCase kBodies[] = {
     {"LeadingWhiteSpace", FakeHttpClient::Answer(" 2024-03-05-17-04-09"), nullptr},
     {"OtherForm", FakeHttpClient::Answer("2024-03-05 17:04:09"), nullptr},
     {"NoSuchDay", FakeHttpClient::Answer("2024-02-30-17-04-09"), nullptr},
+    {"BeforeTheCalendar", FakeHttpClient::Answer("1969-12-31-23-59-59"), nullptr},
+    {"SignedYear", FakeHttpClient::Answer("-001-01-01-00-00-00"), nullptr},
     {"ServerError", FakeHttpClient::Answer("2024-03-05-17-04-09", 500), nullptr},
     {"NoAnswer", FakeHttpClient::Failure("Connection refused"), nullptr},
 };

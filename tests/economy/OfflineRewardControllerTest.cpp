@@ -91,10 +91,13 @@ const AwayCase kAway[] = {
     {"ClockJumpedAYearForward", kHour, nullptr, 365 * kDay, false, true, false, 1e6, 1e6, 86400, 36, 21600, 365 * kDay},
     {"UnreadableExitTime", std::nullopt, "09.03.2024 16:05"},
     {"NetworkDisagreesWithTheDevice", kHour, nullptr, 30 * kDay, true, true, false, 1e6, 1e6, 7200, 3, 1800},
-    // Written by a device clock that ran ahead: the network knows better, and the exit comes back.
-    {"NetworkSeesTheExitAheadOfIt", -30 * kDay, nullptr, 30 * kDay, true},
+    // Written by a device clock that ran ahead: nothing is paid, and the exit stays, or a start without
+    // the time host would pay the month again.
+    {"NetworkSeesTheExitAheadOfIt", -30 * kDay, nullptr, 30 * kDay, true, true, false, 1e6, 1e6, 0, 0, 0, 30 * kDay},
     {"TutorialRunning", kHour, nullptr, 0, false, false},
     {"FastForwardPotion", 10, nullptr, 0, false, true, true, 1e6, 1e6, 7200, 3, 1800},
+    // The potion pays its hour, but a clock set back still cannot pull the exit back with it.
+    {"FastForwardWithTheClockSetBack", -kDay, nullptr, 0, false, true, true, 1e6, 1e6, 7200, 3, 1800, kDay},
 };
 
 void PrintTo(const AwayCase& c, std::ostream* out)
@@ -151,6 +154,31 @@ TEST_F(OfflineRewardTest, ACrashAfterACreditDoesNotPayTheSameTimeAgain)
     RuntimeDB::localUser = std::make_unique<User>(UserJson::Read(*g.prefs().GetString(RuntimeDB::kUserKey)));
     MakePanel().Init();
     EXPECT_DOUBLE_EQ(Coins(), 300 + 7200 + 3600) << "only the half hour since the credit";
+}
+
+TEST_F(OfflineRewardTest, ACapBelowZeroNeverTakesFromTheWallet)
+{
+    LeftAt(now - kHour);
+    progress().OfflineEarning.maxCoinsAmount = -1e308;
+    progress().OfflineEarning.maxGemsAmount = -5;
+    MakePanel().Init();
+    EXPECT_EQ(Coins(), 300);
+    EXPECT_EQ(Gems(), 1);
+}
+
+TEST_F(OfflineRewardTest, AtTheEndOfTheCalendarTheExitStaysReadableAndPaysOnce)
+{
+    LeftAt(LocalDateTime::kLastSecond - kHour);
+    device.seconds = LocalDateTime::kLastSecond + 5 * kHour; // the device clock runs into year 10000
+    MakePanel().Init();
+    EXPECT_DOUBLE_EQ(Coins(), 300 + 7200) << "the hour up to the calendar's last second";
+    EXPECT_EQ(StoredExit(), "9999-12-31 23:59:59");
+
+    device.seconds += kDay;
+    RuntimeDB::localUser = std::make_unique<User>(UserJson::Read(*g.prefs().GetString(RuntimeDB::kUserKey)));
+    MakePanel().Init();
+    EXPECT_DOUBLE_EQ(Coins(), 300 + 7200) << "a start from the saved record has nothing more to pay";
+    EXPECT_EQ(StoredExit(), "9999-12-31 23:59:59");
 }
 
 TEST_F(OfflineRewardTest, PauseAndResumeWriteTheExitTimeBeforeTheSaveThatGoesToTheCloud)

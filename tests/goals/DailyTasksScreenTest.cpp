@@ -108,6 +108,16 @@ TEST_F(DailyTasksScreenTest, TheListRenewsItselfAtMidnightAndShowsTheTimeLeft)
     ASSERT_EQ(Daily().size(), 3u);
     EXPECT_EQ(Row(2).TaskNameText->text, "task_exp_name") << "the rows follow the new list";
     EXPECT_EQ(progress().Tasks.DailyTasksProgress.lastTasksUpdate, "2024-03-10 00:00:05");
+
+    // Moved on another day in the same run: no day has really passed since the renewal.
+    Daily()[0].UpdateProgress(1, TaskSave::WithNextSave);
+    const std::vector<TaskInfo> today = Daily();
+    const std::tm dayAfter = *LocalDateTime::Parse("2024-03-11 00:00:05");
+    previous = LocalDateTime::SetSource([dayAfter] { return dayAfter; });
+    g().StepSeconds(DailyTasksUIController::kRenewalCheckSeconds + 0.1);
+    LocalDateTime::SetSource(std::move(previous));
+    EXPECT_EQ(Daily(), today) << "the progress of the day stays";
+    EXPECT_EQ(progress().Tasks.DailyTasksProgress.lastTasksUpdate, "2024-03-10 00:00:05");
 }
 
 TEST_F(DailyTasksScreenTest, SpawnsPayoutsSalesAndExperienceCount)

@@ -5,6 +5,7 @@
 #include "core/records/User.h"
 #include "economy/NetworkTimeManager.h"
 #include "economy/OfflineClock.h"
+#include "goals/DailyRenewalClock.h"
 #include "goals/DailyTaskDB.h"
 #include "scenes/GameStatics.h"
 #include "support/TestAssets.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 std::tm At(const char* text)
@@ -139,6 +141,18 @@ TEST_F(DailyTasksTest, TheListIsRenewedWhenTheDatePassesAndNeverWhenTheClockWent
     EXPECT_FALSE(database->GenerateTodayTasks(user(), At("2026-12-26 10:00:00")));
 }
 
+TEST_F(DailyTasksTest, ADayBeforeTheCalendarStillPicksTemplates)
+{
+    // A local time just before 1970 (the first UTC second, west of Greenwich) has a negative day number.
+    std::tm evening = At("1970-01-01 19:00:00");
+    evening.tm_year = 69;
+    evening.tm_mon = 11;
+    evening.tm_mday = 31;
+    daily().Tasks.clear();
+    ASSERT_TRUE(database->GenerateTodayTasks(user(), evening));
+    EXPECT_EQ(daily().Tasks.size(), 3u);
+}
+
 TEST_F(DailyTasksTest, ADamagedRenewalDateStartsAFreshDay)
 {
     daily().lastTasksUpdate = "yesterday";
@@ -177,10 +191,36 @@ TEST_F(DailyTasksTest, TheTimeToRenewalRunsToTheNextMidnightAfterTheLastRenewal)
 
 TEST_F(DailyTasksTest, TheNetworkClockIsUsedOnceItHasAnswered)
 {
-    EXPECT_EQ(LocalDateTime::Format(DailyTaskDB::Now()), FixedLocalTime::kText);
+    EXPECT_EQ(LocalDateTime::Format(DailyRenewalClock::Now()), FixedLocalTime::kText);
     constexpr long long kUtc = 1906459200; // 2030-06-01 12:00:00 UTC
     NetworkTimeManager::TimeHandler(kUtc);
-    EXPECT_EQ(LocalDateTime::ToSeconds(DailyTaskDB::Now()), OfflineClock::LocalFromUtc(kUtc));
+    EXPECT_EQ(LocalDateTime::ToSeconds(DailyRenewalClock::Now()), OfflineClock::LocalFromUtc(kUtc));
+}
+
+TEST(DailyRenewalClockTest, TheDeviceClockIsBelievedOncePerRunThenOnlyAsFarAsRealTimeWent)
+{
+    constexpr long long kDay = 86400;
+    const long long morning = LocalDateTime::ToSeconds(At("2026-12-25 09:00:00"));
+    using Anchor = DailyRenewalClock::Anchor;
+    struct Case {
+        const char* name;
+        OfflineClock::Reading now;
+        double realtime;
+        std::optional<Anchor> last;
+        long long trusted;
+    };
+    const Case cases[] = {
+        {"FirstRenewalOfTheRun", {morning + 17 * kDay, false}, 5, std::nullopt, morning + 17 * kDay},
+        {"ClockMovedOnAfterARenewal", {morning + 2 * kDay, false}, 70, Anchor{morning + kDay, 10}, morning + kDay + 60},
+        {"ADayReallyPassed",
+         {morning + kDay + 3 * kDay, false},
+         10 + kDay,
+         Anchor{morning + kDay, 10},
+         morning + 2 * kDay},
+        {"ClockSetBack", {morning - kDay, false}, 70, Anchor{morning, 10}, morning - kDay},
+        {"NetworkClockAsItReads", {morning + 3 * kDay, true}, 70, Anchor{morning, 10}, morning + 3 * kDay},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DailyRenewalClock::Trusted(c.now, c.realtime, c.last), c.trusted) << c.name;
 }
 
 TEST(DailyTaskDBTest, BadTemplatesAreRefusedWithTheirPlace)

@@ -2,14 +2,17 @@
 
 #include "platform/Log.h"
 #include "platform/PreferenceWriter.h"
+#include "platform/QuotaVfs.h"
 #include "support/TempFolder.h"
 
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -279,6 +282,77 @@ TEST_F(SqlitePreferenceStoreTest, AWriteThatFailsIsReportedAndItsChangesAreTried
     EXPECT_NO_THROW(store.SetString("PrivacyPolicy", "TRUE"));
 }
 
+// The log grows with every save until a checkpoint; on a nearly full disk it must give its room back
+// before a save is called failed.
+TEST_F(SqlitePreferenceStoreTest, ANearlyFullDiskTakesEverySaveWhileTheRecordItselfFits)
+{
+    constexpr int kSaves = 300;
+    const auto record = [](int i) { return std::string(20000 + 50 * i, static_cast<char>('a' + i % 26)); };
+    const long long largest = static_cast<long long>(record(kSaves - 1).size());
+    struct Case {
+        const char* what;
+        double records; // the disk's size, in the largest record
+        bool told;      // the writer is told the free space, as a file system tells it
+    };
+    // A save needs room for about three and a half records: the old and the new one in the database
+    // while one replaces the other, and the new one in the log.
+    for (const Case& c : {Case{"free space known", 5, true}, Case{"free space unknown", 6, false}}) {
+        SCOPED_TRACE(c.what);
+        TempFolder data;
+        // Earlier records are in the database, as the store's close leaves them: pages enough for two.
+        {
+            SqlitePreferenceStore earlier(data.Path());
+            earlier.SetString("USER", std::string(static_cast<size_t>(2 * largest), 'z'));
+            earlier.Flush();
+            earlier.SetString("USER", record(0));
+        }
+        QuotaVfs disk(static_cast<long long>(c.records * static_cast<double>(largest)));
+        int landed = 0;
+        {
+            const auto free = [&disk, &c]() -> std::optional<std::uint64_t> {
+                if (!c.told) return std::nullopt;
+                return disk.Free();
+            };
+            SqlitePreferenceStore store(data.Path(), free);
+            for (int i = 1; i < kSaves; ++i) {
+                try {
+                    store.SetString("USER", record(i));
+                    store.Flush();
+                    ++landed;
+                } catch (const PreferenceStoreError& e) {
+                    ADD_FAILURE() << "save " << i << ": " << e.what();
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(landed, kSaves - 1);
+        if (!c.told) {
+            EXPECT_GT(disk.Refusals(), 0) << "the disk was full at times, and the log gave its room back";
+        }
+        SqlitePreferenceStore reopened(data.Path());
+        EXPECT_TRUE(reopened.GetString("USER") == record(kSaves - 1)) << "the last save is the one on disk";
+    }
+}
+
+TEST_F(SqlitePreferenceStoreTest, ARecordBiggerThanTheFreeSpaceIsAFailedSaveAndTheOldOneStays)
+{
+    QuotaVfs disk(64 * 1024);
+    SqlitePreferenceStore store(folder.Path());
+    store.SetString("USER", "old record");
+    store.Flush();
+    LogCapture log;
+    store.SetString("USER", std::string(128 * 1024, 'n'));
+    try {
+        store.Flush();
+        ADD_FAILURE() << "a record bigger than the disk was reported as saved";
+    } catch (const PreferenceStoreError& e) {
+        EXPECT_NE(std::string(e.what()).find("'USER'"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("full"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(log.Count(LogLevel::Error, "full"), 1);
+    EXPECT_EQ(OnDisk("USER"), "old record");
+}
+
 TEST_F(SqlitePreferenceStoreTest, FileThatIsNotADatabaseIsMovedAsideAndAFreshStoreStarts)
 {
     const std::string garbage = "this was never a database\n" + std::string(5000, '\x7f');
@@ -343,6 +417,82 @@ TEST_F(SqlitePreferenceStoreTest, DamagedDatabaseKeepsItsBytesAndTheEntriesThatC
     EXPECT_GT(kept, 0);
     EXPECT_LT(kept, kEntries);
     EXPECT_EQ(log.Count(LogLevel::Warning, std::to_string(kept) + " entries that could still be read"), 1);
+}
+
+namespace {
+// A database file holding `entries`, written without the store (rollback journal: one self-contained file).
+void WriteDatabase(const fs::path& file, const std::vector<std::pair<std::string, std::string>>& entries)
+{
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL)", nullptr, nullptr, nullptr);
+    for (const auto& [key, value] : entries) {
+        sqlite3_stmt* insert = nullptr;
+        sqlite3_prepare_v2(db, "INSERT INTO prefs VALUES(?1, ?2)", -1, &insert, nullptr);
+        sqlite3_bind_text(insert, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 2, value.c_str(), -1, SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(insert), SQLITE_DONE);
+        sqlite3_finalize(insert);
+    }
+    sqlite3_close(db);
+}
+
+// The record first, then enough filler that a page far from it can be damaged.
+std::string DamagedDatabaseBytes(const fs::path& scratch)
+{
+    std::vector<std::pair<std::string, std::string>> entries{{"USER", "the record"}};
+    for (int i = 0; i < 40; ++i) entries.emplace_back("filler" + std::to_string(100 + i), std::string(3000, 'f'));
+    WriteDatabase(scratch, entries);
+    std::string bytes = ReadBytes(scratch);
+    const std::size_t pageSize = 4096;
+    bytes.replace((bytes.size() / pageSize - 5) * pageSize, 8, std::string(8, '\xff'));
+    fs::remove(scratch);
+    return bytes;
+}
+
+struct InterruptedSalvage {
+    const char* what;
+    std::function<void(const fs::path& folder)> leave; // what the interrupted run left in the folder
+};
+
+} // namespace
+
+// Whenever the game dies while a damaged store is being salvaged, or an older version left the salvaged
+// entries behind, the next start has the record back.
+TEST_F(SqlitePreferenceStoreTest, ASalvageCutShortFinishesAtTheNextStart)
+{
+    const InterruptedSalvage cases[] = {
+        {"killed after the damaged file was moved aside",
+         [](const fs::path& f) {
+             WriteBytes(f / "prefs.sqlite3.corrupt", "this was never a database, or is no longer one");
+             WriteDatabase(f / "prefs.sqlite3.salvage", {{"USER", "the record"}});
+         }},
+        {"killed while the salvaged store was being built",
+         [](const fs::path& f) {
+             WriteBytes(f / "prefs.sqlite3", DamagedDatabaseBytes(f / "scratch.sqlite3"));
+             WriteBytes(f / "prefs.sqlite3.salvage", "half a database");
+         }},
+        {"an earlier version started an empty store beside the damaged one",
+         [](const fs::path& f) {
+             WriteBytes(f / "prefs.sqlite3.corrupt", DamagedDatabaseBytes(f / "scratch.sqlite3"));
+             WriteDatabase(f / "prefs.sqlite3", {{"PrivacyPolicy", "TRUE"}});
+         }},
+    };
+    for (const InterruptedSalvage& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder data;
+        c.leave(data.Path());
+        LogCapture log;
+        {
+            SqlitePreferenceStore store(data.Path());
+            EXPECT_EQ(store.GetString("USER"), "the record");
+            EXPECT_FALSE(fs::exists(data.Path() / "prefs.sqlite3.salvage"));
+            EXPECT_TRUE(fs::exists(data.Path() / "prefs.sqlite3.corrupt")) << "the damaged bytes are kept";
+            EXPECT_EQ(log.Count(LogLevel::Warning, ""), 1) << "one line says what happened";
+        }
+        SqlitePreferenceStore again(data.Path());
+        EXPECT_EQ(again.GetString("USER"), "the record");
+    }
 }
 
 TEST_F(SqlitePreferenceStoreTest, UnusableLocationsFailWithTheReason)
