@@ -55,7 +55,7 @@ void UpgradesUIController::Init()
          {&additionalPanel, UpgradePanelType::Additional}}};
     for (auto [panel, type] : buttons)
         if (panel->openButton)
-            panel->openButton->SetOnlyListener([self, type] {
+            panel->openButton->SetOnlyListener([self, type = type] {
                 if (self) self->SwitchPanel(type);
             });
     SwitchPanel(UpgradePanelType::Main);
