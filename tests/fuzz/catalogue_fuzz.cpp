@@ -38,19 +38,32 @@ void Read(std::string_view text, const std::string& source)
 {
     const std::string s(text);
     const std::string which = BLOCKMERGE_CATALOGUE;
-    if (which == "mobs") (void)MobsDatabase::FromJsonText(s, source);
-    else if (which == "upgrades") (void)UpgradesDatabase::FromJsonText(s, source);
-    else if (which == "user_progress") (void)UserProgressDatabase::FromJsonText(s, source);
-    else if (which == "offline_earning") (void)OfflineEarningDatabase::FromJsonText(s, source);
-    else if (which == "resources") (void)ResourcesDB::FromJsonText(s, source);
-    else if (which == "recipes") (void)ReceipeDatabase::FromJsonText(s, source);
-    else if (which == "potions") (void)PotionsDatabase::FromJsonText(s, source);
-    else if (which == "map_achivements") (void)MapAchivementsDatabase::FromJsonText(s, source);
-    else if (which == "daily_tasks") (void)DailyTaskDB::FromJsonText(s, source);
-    else if (which == "localization") (void)LocalizationTableReader::Parse(text, source);
-    else if (which == "scene_settings") LoadFromFolder<MainSceneSettings>(text);
-    else if (which == "dungeon") LoadFromFolder<DungeonRoomSettings>(text);
-    else fuzz::Fail("no reader for " + which, text);
+    if (which == "mobs")
+        (void)MobsDatabase::FromJsonText(s, source);
+    else if (which == "upgrades")
+        (void)UpgradesDatabase::FromJsonText(s, source);
+    else if (which == "user_progress")
+        (void)UserProgressDatabase::FromJsonText(s, source);
+    else if (which == "offline_earning")
+        (void)OfflineEarningDatabase::FromJsonText(s, source);
+    else if (which == "resources")
+        (void)ResourcesDB::FromJsonText(s, source);
+    else if (which == "recipes")
+        (void)ReceipeDatabase::FromJsonText(s, source);
+    else if (which == "potions")
+        (void)PotionsDatabase::FromJsonText(s, source);
+    else if (which == "map_achivements")
+        (void)MapAchivementsDatabase::FromJsonText(s, source);
+    else if (which == "daily_tasks")
+        (void)DailyTaskDB::FromJsonText(s, source);
+    else if (which == "localization")
+        (void)LocalizationTableReader::Parse(text, source);
+    else if (which == "scene_settings")
+        LoadFromFolder<MainSceneSettings>(text);
+    else if (which == "dungeon")
+        LoadFromFolder<DungeonRoomSettings>(text);
+    else
+        fuzz::Fail("no reader for " + which, text);
 }
 
 } // namespace

@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const LocalDateTime::Source previous = LocalDateTime::SetSource([now] { return now; });
     User user;
     tasks->GenerateTodayTasks(user, now);
-    fuzz::Check(!DailyTaskDB::RenewalDue(user.userProgress.Tasks.DailyTasksProgress, now), "a renewal is not due again at once",
-                text);
+    fuzz::Check(!DailyTaskDB::RenewalDue(user.userProgress.Tasks.DailyTasksProgress, now),
+                "a renewal is not due again at once", text);
     fuzz::Check(DailyTaskDB::SecondsToNextRenewal(user.userProgress.Tasks.DailyTasksProgress, now) > 0,
                 "the next renewal lies ahead", text);
     LocalDateTime::SetSource(previous);

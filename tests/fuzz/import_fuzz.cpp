@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     SaveTransfer::StoreImport(store, checked);
     fuzz::Check(store.GetString(RuntimeDB::kUserKey).value_or("") == checked.text, "the import is the record", input);
-    fuzz::Check(store.GetString(SaveTransfer::kReplacedKey).value_or("") == beforeText,
-                "the replaced record is kept", input);
+    fuzz::Check(store.GetString(SaveTransfer::kReplacedKey).value_or("") == beforeText, "the replaced record is kept",
+                input);
     return 0;
 }

@@ -44,8 +44,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool setAside = game.prefs().HasKey(RuntimeDB::kSetAsideKey);
     const int storedLevel = fuzz::StoredLevel(input);
     if (!setAside && storedLevel >= 0)
-        fuzz::Check(user->userProgress.Level.userLevel >= storedLevel, "the repair never lowers a stored level",
-                    input);
+        fuzz::Check(user->userProgress.Level.userLevel >= storedLevel, "the repair never lowers a stored level", input);
     const int before = user->userProgress.Level.userLevel;
     user->userProgress.Level.AddExp(1);
     fuzz::Check(user->userProgress.Level.userLevel >= before, "an experience gain never lowers the level", input);
