@@ -5,7 +5,7 @@ BLOCKMERGE_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 # Everything a build, a test run and the game need on a Debian machine.
 BLOCKMERGE_PACKAGES=(
-    cmake g++ pkg-config clang-format
+    cmake g++ pkg-config clang-format clang-14 libclang-rt-14-dev
     libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
     nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev

@@ -22,7 +22,7 @@ CatalogueReader::Json CatalogueReader::Parse(const std::string& text) const
         Json root = Json::parse(text);
         if (!root.is_object()) Fail("top level", "must be a JSON object");
         return root;
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) { // a parse error, or a number beyond a double's range
         throw CatalogueError(source_ + ": not valid JSON: " + e.what());
     }
 }

@@ -113,4 +113,7 @@ TEST(StartupCatalogueFiles, CataloguesRefuseEntriesTheyCannotUseRatherThanDropTh
             R"({"maxCoinsList": ["1"], "maxGemsList": []})", "must be a number");
     refuses([](const char* t) { PotionsDatabase::FromJsonText(t, "potions.json"); }, R"({"PotionSO": []})",
             "one kind of each");
+    // A number no double holds is bad data too, not an error of the JSON library's own.
+    refuses([](const char* t) { OfflineEarningDatabase::FromJsonText(t, "offline.json"); },
+            R"({"maxCoinsList": [1e400], "maxGemsList": []})", "offline.json: not valid JSON");
 }

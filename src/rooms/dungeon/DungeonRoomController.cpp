@@ -158,7 +158,7 @@ void DungeonRoomController::DamageBossInstant(double damage)
 void DungeonRoomController::DamageBossByHit(double damage)
 {
     SubtractHealth(damage);
-    if ((MainCameraController::ActiveRoom == RoomType::Dungeon)) updateDungeonUI.Raise();
+    if (MainCameraController::ActiveRoom == RoomType::Dungeon) updateDungeonUI.Raise();
     RaiseDamageTaken(damage);
     checkMobHealth.Raise();
 }

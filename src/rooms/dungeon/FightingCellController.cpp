@@ -145,7 +145,7 @@ Task FightingCellController::Attack()
 
         auto wait = WaitSeconds(half);
         co_await wait;
-        if ((MainCameraController::ActiveRoom == RoomType::Dungeon)) {
+        if (MainCameraController::ActiveRoom == RoomType::Dungeon) {
             AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume);
             for (float spent = 0; spent < stepTime; spent += Time::deltaTime()) {
                 StepToward(mobObject.get(), nearestFightPos.get());
