@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 #include "platform/JsonValue.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace fuzz {
@@ -21,7 +22,47 @@ void Walk(const JsonValue& value, const std::string& path, std::string_view inpu
     }
 }
 
+bool SameValue(const JsonValue& was, const JsonValue& is)
+{
+    if (was.is_number() && is.is_number()) {
+        const double a = was.get<double>(), b = is.get<double>();
+        // Floats are written with the digits a float keeps.
+        return a == b || std::fabs(a - b) <= 1e-6 * std::max(std::fabs(a), std::fabs(b));
+    }
+    return was == is;
+}
+
+std::string Compare(const JsonValue& was, const JsonValue& is, const std::string& path, const std::string& skipped)
+{
+    if (path == skipped) return {};
+    if (was.is_object() && is.is_object()) {
+        for (auto it = was.begin(); it != was.end(); ++it) {
+            const auto kept = is.find(it.key());
+            if (kept == is.end()) continue;
+            if (std::string change = Compare(it.value(), *kept, path + "/" + it.key(), skipped); !change.empty())
+                return change;
+        }
+        return {};
+    }
+    if (was.is_array() && is.is_array() && was.size() == is.size()) {
+        for (size_t i = 0; i < was.size(); ++i)
+            if (std::string change = Compare(was[i], is[i], path + "/" + std::to_string(i), skipped); !change.empty())
+                return change;
+        return {};
+    }
+    // A null is the game's own "no value", which the repair fills in.
+    if (was.is_null() || SameValue(was, is)) return {};
+    return path + ": " + was.dump() + " -> " + is.dump();
+}
+
 } // namespace
+
+std::string FirstChangedValue(std::string_view input, const std::string& written, const std::string& skipped)
+{
+    const JsonValue was = JsonValue::parse(input, nullptr, false);
+    if (!was.is_object()) return {};
+    return Compare(was, JsonValue::parse(written, nullptr, false), "", skipped);
+}
 
 void CheckRepairedText(const std::string& written, std::string_view input)
 {

@@ -42,6 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::CheckRepairedText(written, input);
 
     const bool setAside = game.prefs().HasKey(RuntimeDB::kSetAsideKey);
+    // Whatever the repair changed of a kept record, the text as read stays in the store (boosts end at a
+    // load by design, so they are not a change).
+    if (!setAside) {
+        const std::string change = fuzz::FirstChangedValue(input, written, "/userProgress/UserBuffs");
+        fuzz::Check(change.empty() || game.prefs().GetString(RuntimeDB::kRepairedKey).value_or("") == input,
+                    "a repair that changed " + change + " keeps the text under " + RuntimeDB::kRepairedKey, input);
+    }
     const int storedLevel = fuzz::StoredLevel(input);
     if (!setAside && storedLevel >= 0)
         fuzz::Check(user->userProgress.Level.userLevel >= storedLevel, "the repair never lowers a stored level", input);
