@@ -77,7 +77,7 @@ TEST_F(NoCurrencyControllerTest, EachEntryShowsItsOwnPictureAndResetsTheLast)
     popup->NoResourcePopup(ResourceType::GoldDust, 2.5);
     EXPECT_EQ(Parts(), (std::vector<bool>{true, false, false, false, false}));
     EXPECT_EQ(popup->currencyImage->sprite, "icon:6");
-    EXPECT_EQ(Description(), "Not enough 3!"); // whole numbers below a thousand
+    EXPECT_EQ(Description(), "Not enough 2.5!"); // two significant figures below ten
 
     // A call while the popup is open closes and reopens it with the new shortfall.
     const std::vector<std::string> clips = PlayedClips();
