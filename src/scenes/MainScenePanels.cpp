@@ -29,6 +29,7 @@
 #include "scenes/templates/CurrencyOffersPanelTemplate.h"
 #include "scenes/templates/DailyTasksPanelTemplate.h"
 #include "scenes/templates/GameSettingsPanelTemplate.h"
+#include "scenes/templates/LevelUpBannerTemplate.h"
 #include "scenes/templates/NewCellPopupTemplate.h"
 #include "scenes/templates/NewPopupTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
@@ -151,6 +152,12 @@ CanvasController* AchievementBanner(MainSceneContext&, InterfaceLayer layer, But
     return nullptr; // a banner of its own, not a panel
 }
 
+CanvasController* LevelUp(MainSceneContext&, InterfaceLayer layer, Button*)
+{
+    LevelUpBannerTemplate::Build(nullptr, layer);
+    return nullptr; // a banner of its own, not a panel
+}
+
 CanvasController* ResourcePanel(MainSceneContext& scene, InterfaceLayer layer, Button*)
 {
     // Opened by each mining cell's button; deposits are labelled on the room's small strip.
@@ -207,6 +214,7 @@ constexpr std::array kTable{
     MainScenePanels::Entry{OfflineRewardPanelTemplate::kName, InterfaceLayer::PopUp, nullptr, OfflineReward},
     MainScenePanels::Entry{NewPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, NewMobPopup},
     MainScenePanels::Entry{NewCellPopupTemplate::kName, InterfaceLayer::Banner, nullptr, AchievementBanner},
+    MainScenePanels::Entry{LevelUpBannerTemplate::kName, InterfaceLayer::Banner, nullptr, LevelUp},
     MainScenePanels::Entry{NoCurrencyPopupTemplate::kName, InterfaceLayer::Alert, nullptr, NoCurrency},
     MainScenePanels::Entry{CloudChoicePopupTemplate::kName, InterfaceLayer::Alert, nullptr, CloudChoice},
     MainScenePanels::Entry{PrivacyPolicyTemplate::kName, InterfaceLayer::Privacy, nullptr, PrivacyNotice},
