@@ -43,7 +43,8 @@ std::string LevelUpBanner::Describe(const Snapshot& before, const Snapshot& afte
         cells += (cells.empty() ? " " : ", ") + LocalizationService::GetTranslate(key) + " +" + std::to_string(rise);
     }
     if (!cells.empty()) lines.push_back(LocalizationService::GetTranslate(kCellsKey) + cells);
-    for (const std::string& room : roomsOpened) lines.push_back(Replaced(LocalizationService::GetTranslate(kRoomKey), room));
+    for (const std::string& room : roomsOpened)
+        lines.push_back(Replaced(LocalizationService::GetTranslate(kRoomKey), room));
     if (lines.empty()) lines.push_back(LocalizationService::GetTranslate(kNothingKey));
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
@@ -85,12 +86,12 @@ std::vector<std::string> LevelUpBanner::RoomsOpenedBetween(int before, int after
     std::vector<const RoomCanvasController*> opened;
     for (RoomCanvasController* room : Engine::Current().FindObjectsOfType<RoomCanvasController>(true))
         if (room->LevelToUnlock > before && room->LevelToUnlock <= after) opened.push_back(room);
-    std::sort(opened.begin(), opened.end(), [](const RoomCanvasController* a, const RoomCanvasController* b) {
-        return a->RoomType < b->RoomType;
-    });
+    std::sort(opened.begin(), opened.end(),
+              [](const RoomCanvasController* a, const RoomCanvasController* b) { return a->RoomType < b->RoomType; });
     std::vector<std::string> names;
     for (const RoomCanvasController* room : opened)
-        names.push_back(LocalizationService::GetTranslate("room_name_" + std::string(EnumExtensions::GetName(room->RoomType))));
+        names.push_back(
+            LocalizationService::GetTranslate("room_name_" + std::string(EnumExtensions::GetName(room->RoomType))));
     return names;
 }
 

@@ -15,10 +15,10 @@ class Text;
 // steps pass silently: the step panels speak then.
 class LevelUpBanner : public Component {
 public:
-    static constexpr const char* kTitleKey = "level_up_title";       // "Level {0}!"
-    static constexpr const char* kCellsKey = "level_up_cells";       // "New cells to buy:"
-    static constexpr const char* kRoomKey = "level_up_room";         // "Room open: {0}"
-    static constexpr const char* kNothingKey = "level_up_more";      // when nothing opened
+    static constexpr const char* kTitleKey = "level_up_title";  // "Level {0}!"
+    static constexpr const char* kCellsKey = "level_up_cells";  // "New cells to buy:"
+    static constexpr const char* kRoomKey = "level_up_room";    // "Room open: {0}"
+    static constexpr const char* kNothingKey = "level_up_more"; // when nothing opened
     static constexpr const char* kBoardKey = "level_up_cell_board";
     static constexpr const char* kSpawnerKey = "level_up_cell_spawner";
     static constexpr const char* kFightingKey = "level_up_cell_fighting";

@@ -23,10 +23,12 @@ public:
     static constexpr const char* kMaxLevel = "Lvl. MAX";
     static constexpr const char* kLevelTooLow = "Your lvl too low";
     static constexpr const char* kLevelPrefix = "Lvl.";
+    static constexpr const char* kLevelNeeded = "Needs lvl {0}"; // {0}: the first level that allows another cell
     static constexpr const char* kMaxPriceKey = "upgrade_price_max";
     static constexpr const char* kMaxLevelKey = "upgrade_level_max";
     static constexpr const char* kLevelTooLowKey = "upgrade_level_too_low";
     static constexpr const char* kLevelPrefixKey = "upgrade_level_prefix";
+    static constexpr const char* kLevelNeededKey = "upgrade_level_needed";
 
     Ref<Button> _button;
     Ref<Image> _upgradeImage;

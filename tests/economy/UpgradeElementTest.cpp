@@ -273,7 +273,7 @@ TEST_F(UpgradeElementTest, MiningCellUpgradeIsLimitedByTheLevelTablesMiningColum
     progress().MiningCells.emplace_back(0);
     progress().Level.userLevel = 1;
     UpgradeElement& row = Row(item);
-    EXPECT_EQ(Texts(row), (RowTexts{"Your lvl too low", "100", "1 / 4", false}));
+    EXPECT_EQ(Texts(row), (RowTexts{"Needs lvl 2", "100", "1 / 4", false})) << "names the level that allows more";
 
     progress().Level.userLevel = 2;
     row.ReInit();
@@ -283,5 +283,15 @@ TEST_F(UpgradeElementTest, MiningCellUpgradeIsLimitedByTheLevelTablesMiningColum
     row.CheckIfCanUpgrade(canUpgrade, cellType);
     EXPECT_TRUE(canUpgrade);
     EXPECT_EQ(cellType, UpgradeType::IncreaseMaxMiningCellsCount);
+
+    // Two cells at the table's last row: no level allows a third, so the row is done, not waiting.
+    progress().MiningCells.emplace_back(1);
+    row.ReInit();
+    EXPECT_EQ(Texts(row), (RowTexts{"Lvl. MAX", "max.", "1 / 4", false}));
+    // A level further up that allows more is the one named, skipping rows that do not.
+    table->progressByLevels.push_back({0, 1, 1, 1, 2});
+    table->progressByLevels.push_back({0, 1, 1, 1, 3});
+    row.ReInit();
+    EXPECT_EQ(Texts(row), (RowTexts{"Needs lvl 4", "100", "1 / 4", false}));
     UserProgressDatabase::SetInstance(nullptr);
 }

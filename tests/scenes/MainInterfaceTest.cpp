@@ -76,7 +76,7 @@ TEST_F(MainInterfaceTest, LevelChangeReachesTheCellRowsAndTheReadOutBuiltAfterTh
     UpgradeElement& cells = Row("BuyNewMobCell:None");
     EXPECT_EQ(static_cast<int>(progress().MobCells.size()), limit);
     EXPECT_FALSE(cells._button->IsInteractable());
-    EXPECT_EQ(cells._currentLevel->text, "Your lvl too low");
+    EXPECT_EQ(cells._currentLevel->text, "Needs lvl 3"); // the shipped table's first row with more board cells
 
     // Three levels up: the game manager raises the limits first, then the row and the read-out follow.
     const int before = progress().Level.userLevel;
