@@ -196,8 +196,8 @@ TEST_P(InterfaceTextsTest, LabelsAreTranslatedAndFitTheirBoxes)
     NoCurrencyController::Instance->NoCoinsPopup(huge);
     h.Step(20);
     // The rows' fixed words come from the table too.
-    EXPECT_EQ(Row("BuyNewMobCell:None")._currentLevel->text,
-              LocalizationService::GetTranslate("upgrade_level_too_low"));
+    EXPECT_EQ(Row("BuyNewMobCell:None")._currentLevel->text, // past the level table's last row: done
+              LocalizationService::GetTranslate("upgrade_level_max"));
     EXPECT_EQ(spawners._currentLevel->text, LocalizationService::GetTranslate("upgrade_level_max"));
     EXPECT_EQ(spawners._upgradePrice->text, LocalizationService::GetTranslate("upgrade_price_max"));
     EXPECT_EQ(Row("IncreaseMaxSpawnerCellsIncome:Slime")._currentLevel->text,
