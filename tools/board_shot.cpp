@@ -20,7 +20,7 @@
 //   --click: presses a named interface object once the room is on screen (repeatable)
 //   --no-layer-cache: every world picture drawn one by one, to compare pixels and timings with the cache
 //   --experience X: the full record's experience (its level follows), to show a level reached by a merge
-//   --drop: with --drag, lets go over the second cell and takes the frame a second later
+//   --drop: with --drag, lets go over the second cell and takes the frame a quarter second later
 #include "app/AppSession.h"
 #include "app/AppSprites.h"
 #include "app/ScriptedInputBackend.h"
@@ -361,7 +361,7 @@ int main(int argc, char** argv)
             Print("dragging", screen->AverageFrameTimings(), screen->CachedWorldLayers());
             if (o.drop) {
                 pointer.Queue({PointerEvent::Kind::Up, *to});
-                engine.RunFrames(60);
+                engine.RunFrames(15);
             }
         } else {
             engine.RunFrames(o.frames);

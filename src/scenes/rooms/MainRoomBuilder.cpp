@@ -1,5 +1,6 @@
 #include "scenes/rooms/MainRoomBuilder.h"
 
+#include "board/BoardFullNotice.h"
 #include "board/GameManager.h"
 #include "board/MobCellsController.h"
 #include "board/SellCellController.h"
@@ -78,6 +79,13 @@ void Controls(MainSceneContext& scene)
     ui.SpawnButton = spawn.button;
     ui.MobImage = spawn.mobImage;
     ui.MobPriceText = spawn.priceText;
+    GameObject& notice = UiElements::Box("BoardFullNotice", controls, {0.5f, 1}, {440, 40},
+                                         {0, -IL::kBottomRowLift - IL::kSpawnButtonSize.y / 2 - 30});
+    Text& noticeText = UiElements::AddLabel(notice, "", 24);
+    noticeText.bold = true;
+    noticeText.outline = true;
+    noticeText.raycastTarget = false;
+    controls.AddComponent<BoardFullNotice>().text = &noticeText;
     using End = MenuButtonTemplate::End;
     MenuButtonTemplate::Build(controls, MainRoomBuilder::kUpgradesButtonName, End::Left, MainRoomBuilder::kUpgradeIcon,
                               "upgrades_title");
