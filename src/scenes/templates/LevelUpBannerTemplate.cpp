@@ -21,12 +21,12 @@ LevelUpBanner& LevelUpBannerTemplate::Build(GameObject* parent, InterfaceLayer l
 
     auto& view = root.AddComponent<LevelUpBanner>();
     view.canvas = &canvas;
-    Text& title = UiElements::AddLabel(UiElements::Box("title", banner, {0.6f, 0.24f}, {340, 56}), "", 40);
+    Text& title = UiElements::AddLabel(UiElements::Box("LevelUpTitle", banner, {0.6f, 0.24f}, {340, 56}), "", 40);
     title.bold = true;
     title.outline = true;
     title.color = Color::Rgb(255, 214, 90);
     view.title = &title;
-    Text& description = UiElements::AddLabel(UiElements::Box("description", banner, {0.6f, 0.66f}, {340, 100}), "", 22);
+    Text& description = UiElements::AddLabel(UiElements::Box("LevelUpDescription", banner, {0.6f, 0.66f}, {340, 100}), "", 22);
     description.outline = true;
     view.description = &description;
     root.SetActive(true);
