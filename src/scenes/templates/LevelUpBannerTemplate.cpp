@@ -26,7 +26,8 @@ LevelUpBanner& LevelUpBannerTemplate::Build(GameObject* parent, InterfaceLayer l
     title.outline = true;
     title.color = Color::Rgb(255, 214, 90);
     view.title = &title;
-    Text& description = UiElements::AddLabel(UiElements::Box("LevelUpDescription", banner, {0.6f, 0.66f}, {340, 100}), "", 22);
+    Text& description =
+        UiElements::AddLabel(UiElements::Box("LevelUpDescription", banner, {0.6f, 0.66f}, {340, 100}), "", 22);
     description.outline = true;
     view.description = &description;
     root.SetActive(true);
