@@ -41,6 +41,7 @@
 #include "scenes/templates/UpgradesPanelTemplate.h"
 #include "services/AdsController.h"
 #include "services/CurrencyOffersController.h"
+#include "services/ReviewController.h"
 #include "ui/AudioController.h"
 #include "ui/GameSettings.h"
 #include "ui/MainUIController.h"
@@ -68,6 +69,10 @@ CanvasController* Settings(MainSceneContext& scene, InterfaceLayer layer, Button
     Ref<GameManager> manager(scene.gameManager);
     panel.openAppReview.Set([manager] {
         if (manager) manager->OpenAppReview();
+    });
+    Ref<GameSettings> shown(&panel);
+    panel.reviewEnded = ReviewController::OnFlowEnded.Subscribe([shown](bool reviewed) {
+        if (shown) shown->ShowReviewResult(reviewed);
     });
     return &panel;
 }

@@ -66,7 +66,15 @@ void GameSettings::Start()
     if (reopenOnStart) {
         reopenOnStart = false;
         Open();
+        if (!noticeOnStart.empty()) ShowTransfer(LocalizationService::GetTranslate(noticeOnStart));
     }
+    noticeOnStart.clear();
+}
+
+void GameSettings::ShowReviewResult(bool reviewed)
+{
+    ShowTransfer(LocalizationService::GetTranslate(reviewed ? "settings_review_done" : "settings_review_failed"));
+    if (reviewed && appReviewButton) appReviewButton->interactable = false;
 }
 
 void GameSettings::LoadGameSettings()
@@ -237,7 +245,8 @@ void GameSettings::ConfirmImport()
         return;
     }
     ShowTransfer(LocalizationService::GetTranslate("settings_import_done"));
-    RebuildScene(); // the board, rooms and read-outs come from the imported record
+    noticeOnStart = "settings_import_done"; // said again in the imported record's language
+    RebuildScene();                         // the board, rooms and read-outs come from the imported record
 }
 
 void GameSettings::CancelImport()

@@ -79,6 +79,27 @@ TEST_F(ServicesInSceneTest, TheReviewButtonOfTheSettingsStartsTheFlowThroughTheG
     EXPECT_TRUE(user().Settings.haveReviewedApp);
 }
 
+// The panel says how the rating went; a finished one leaves the button off.
+TEST_F(ServicesInSceneTest, TheSettingsPanelSaysHowTheRatingWent)
+{
+    for (bool fail : {false, true}) {
+        SCOPED_TRACE(fail ? "failed" : "rated");
+        auto sdk = std::make_shared<LocalReviewSdk>(fail);
+        Service<ReviewController>("ReviewController").sdk = sdk;
+        Start(Player(0, 0));
+        g().Click(MainRoomBuilder::kSettingsButtonName);
+        g().Step(20);
+        g().Click("appReviewButton");
+        g().Step(4);
+        EXPECT_EQ(g().Find("transferText")->GetComponent<Text>()->text,
+                  fail ? "settings_review_failed" : "settings_review_done"); // no table in this scene
+        EXPECT_EQ(g().Find("appReviewButton")->GetComponent<Button>()->interactable, fail);
+        game.reset(); // the next case starts afresh
+        ResetStatics();
+        game = std::make_unique<TestGame>();
+    }
+}
+
 TEST_F(ServicesInSceneTest, TheGemOfferPaysItsAmountOnceTheAdvertHasRunToItsEnd)
 {
     AdsController& controller = AdvertService();
