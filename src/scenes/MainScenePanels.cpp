@@ -41,6 +41,7 @@
 #include "scenes/templates/UpgradesPanelTemplate.h"
 #include "services/AdsController.h"
 #include "services/CurrencyOffersController.h"
+#include "services/PrivacyPolicyController.h"
 #include "services/ReviewController.h"
 #include "ui/AudioController.h"
 #include "ui/GameSettings.h"
@@ -49,12 +50,33 @@
 #include "ui/NoCurrencyController.h"
 
 #include <array>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 namespace {
 constexpr const char* kListenerName = "AchivementsListener";
 constexpr const char* kDailyTasksFile = "daily_tasks.json";
+constexpr const char* kPrivacyPage = "privacy.html";
+
+// A file's address for the browser: "file://" and the absolute path, with what a URL cannot hold escaped.
+std::string FileUrl(const std::filesystem::path& file)
+{
+    std::string url = "file://";
+    for (unsigned char c : file.generic_string()) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            url += static_cast<char>(c);
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 15];
+        }
+    }
+    return url;
+}
 
 // Each panel binds its open button when it wakes, at the end of its template.
 CanvasController* Upgrades(MainSceneContext&, InterfaceLayer layer, Button* opener)
@@ -188,9 +210,12 @@ CanvasController* CurrencyOffers(MainSceneContext&, InterfaceLayer layer, Button
     return &CurrencyOffersPanelTemplate::Build(nullptr, opener, layer);
 }
 
-CanvasController* PrivacyNotice(MainSceneContext&, InterfaceLayer layer, Button*)
+CanvasController* PrivacyNotice(MainSceneContext& scene, InterfaceLayer layer, Button*)
 {
-    PrivacyPolicyTemplate::Build(nullptr, layer);
+    PrivacyPolicyController* notice = PrivacyPolicyTemplate::Build(nullptr, layer);
+    std::error_code error;
+    const std::filesystem::path page = std::filesystem::absolute(scene.assets / kPrivacyPage, error);
+    if (notice && !error && std::filesystem::is_regular_file(page, error)) notice->privacyPageUrl = FileUrl(page);
     return nullptr; // a notice of its own, not a panel
 }
 

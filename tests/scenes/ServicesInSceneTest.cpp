@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 // The main scene with the services of the loading scene beside it, as after start-up.
 class ServicesInSceneTest : public BoardTest {
@@ -139,7 +141,11 @@ TEST_F(ServicesInSceneTest, ThePrivacyNoticeCoversTheGameUntilAcceptedAndThenNev
         << "nothing under the notice takes a press";
 
     g().Click("learnMoreBtn:PrivacyPolicy");
-    EXPECT_EQ(Application::LastOpenedURL(), PrivacyPolicyController::PP_ANDROID_URL);
+    // The policy page shipped with the game, by its absolute file address.
+    const std::string url = Application::LastOpenedURL();
+    ASSERT_TRUE(url.starts_with("file:///")) << url;
+    EXPECT_TRUE(url.ends_with("/privacy.html")) << url;
+    EXPECT_TRUE(std::filesystem::equivalent(url.substr(7), TestAssets() / "privacy.html")) << url;
     EXPECT_TRUE(NoticeShown()) << "learn more does not dismiss it";
     EXPECT_FALSE(g().prefs().HasKey(PrivacyPolicyController::kPrefsKey));
 
