@@ -1,6 +1,8 @@
 #include "economy/UpgradeElement.h"
 
 #include "board/GameManager.h"
+#include "board/MobSO.h"
+#include "board/MobsDatabase.h"
 #include "core/GameLogger.h"
 #include "core/LargeNumber.h"
 #include "core/RuntimeDB.h"
@@ -87,6 +89,21 @@ bool CellCountAndLimit(UpgradeType type, const UserProgress& progress, size_t& c
 }
 } // namespace
 
+bool UpgradeElement::FamilyNotReached() const
+{
+    const MobType family = _upgrade.MobType;
+    if (family == MobType::None || family == MobType::LastType) return false;
+    const auto& catalogue = MobsDatabase::Instance();
+    const MobSO* spawn = catalogue ? catalogue->GetActiveMob() : nullptr;
+    return spawn && static_cast<int32_t>(family) > static_cast<int32_t>(spawn->MobType);
+}
+
+void UpgradeElement::Update()
+{
+    // A chapter won opens the next family's rows while the panel stands.
+    if (_upgradeActiveLevel && FamilyNotReached() != shownLocked_) ReInit();
+}
+
 bool UpgradeElement::Init(const UpgradeSO& item)
 {
     if (&item != &_upgrade) _upgrade = item;
@@ -168,6 +185,18 @@ void UpgradeElement::CheckIfCanUpgrade(bool& canUpgrade, UpgradeType& upgradeTyp
     upgradeType = UpgradeType::None;
     canUpgrade = false;
     if (!_upgradeActiveLevel || !RuntimeDB::localUser) return;
+    shownLocked_ = FamilyNotReached();
+    if (_mobTitleImage) _mobTitleImage->color = shownLocked_ ? kSilhouette : Color::White();
+    if (shownLocked_) {
+        // Something left to find: no name, no price, nothing to buy until the family is reached.
+        if (_button) _button->interactable = false;
+        SetText(_titleName, Say(kLockedTitleKey, kLockedTitle));
+        SetText(_description, Say(kLockedDescriptionKey, kLockedDescription));
+        SetText(_currentLevel, Say(kLockedKey, kLocked));
+        SetText(_upgradePrice, "?");
+        SetText(_maxUpgradesInfo, "");
+        return;
+    }
     const int level = _upgradeActiveLevel->level;
     const bool hasNextLevel = SaturatingInt::Add(level, 1) < LevelCount();
     canUpgrade = hasNextLevel;
