@@ -80,6 +80,21 @@ TEST_F(AchievementsMapTest, LockedNodesShowTheirPictureGreyedUnderASmallPadlock)
     }
 }
 
+// A second node pressed while a description is open shows its own text and claims in the same place.
+TEST_F(AchievementsMapTest, ASecondNodeReplacesTheOpenDescription)
+{
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    OpenNode(kStart);
+    ASSERT_TRUE(description->isEnabled);
+    ASSERT_TRUE(RewardShown());
+    const std::string first = description->description->text;
+    description->Open(Node(1).AchivementMapElement->AchivementElement); // as a press on the next node does
+    EXPECT_TRUE(description->isEnabled);
+    EXPECT_NE(description->description->text, first);
+    EXPECT_EQ(description->description->text, Node(1).AchivementMapElement->AchivementElement.ShownDescription());
+    EXPECT_FALSE(RewardShown()) << "a node not held offers nothing";
+}
+
 TEST_F(AchievementsMapTest, ANewRecordHoldsTheStartNodeWithItsRewardWaitingAndTheBadgeShowing)
 {
     ASSERT_NO_FATAL_FAILURE(Begin());
