@@ -1,7 +1,7 @@
 #!/bin/sh
 # Redraws docs/screenshots/feedback/: the level-up banner, the upgrade row naming the level it waits
-# for, the missing-potion pop-up, the sell price of a held mob, a sale's "+N" and the full-board notice,
-# in English and Russian. Run from the repository after a default build.
+# for, the missing-potion pop-up, the sell price of a held mob, a sale's "+N", the full-board notice, the
+# chosen crafting multiplier and the import question, in English and Russian. Run from the repository after a default build.
 set -e
 out=docs/screenshots/feedback
 bin=build/default
@@ -21,5 +21,9 @@ for lang in en ru; do
         --data-dir "$tmp/sold-$lang" >/dev/null
     "$bin/board_shot" "$out/board_full_$lang.png" --record full --click SpawnButton --frames 20 --lang "$lang" \
         --data-dir "$tmp/full-$lang" >/dev/null
+    "$bin/board_shot" "$out/craft_choice_$lang.png" --record crafter --level 10 --room Crafting \
+        --click MultiplayerButton:5 --frames 30 --lang "$lang" --data-dir "$tmp/craft-$lang" >/dev/null
+    "$bin/board_shot" "docs/screenshots/settings/import_$lang.png" --record full --click SettingsButton \
+        --click exportButton --click importButton --frames 20 --lang "$lang" --data-dir "$tmp/import-$lang" >/dev/null
 done
 rm -rf "$tmp"
