@@ -25,5 +25,7 @@ for lang in en ru; do
         --click MultiplayerButton:5 --frames 30 --lang "$lang" --data-dir "$tmp/craft-$lang" >/dev/null
     "$bin/board_shot" "docs/screenshots/settings/import_$lang.png" --record full --click SettingsButton \
         --click exportButton --click importButton --frames 20 --lang "$lang" --data-dir "$tmp/import-$lang" >/dev/null
+    "$bin/board_shot" "$out/dungeon_layout_$lang.png" --record dungeon --room Dungeon --frames 60 --lang "$lang" \
+        --data-dir "$tmp/dungeon-$lang" >/dev/null
 done
 rm -rf "$tmp"
