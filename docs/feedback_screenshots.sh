@@ -27,5 +27,7 @@ for lang in en ru; do
         --click exportButton --click importButton --frames 20 --lang "$lang" --data-dir "$tmp/import-$lang" >/dev/null
     "$bin/board_shot" "$out/dungeon_layout_$lang.png" --record dungeon --room Dungeon --frames 60 --lang "$lang" \
         --data-dir "$tmp/dungeon-$lang" >/dev/null
+    "$bin/board_shot" "$out/chapter_won_$lang.png" --record chapter --room Dungeon --click DamageButton \
+        --click okButton:NewPopupCanvas --frames 20 --lang "$lang" --data-dir "$tmp/chapter-$lang" >/dev/null
 done
 rm -rf "$tmp"

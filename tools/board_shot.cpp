@@ -3,12 +3,13 @@
 // and held over another cell when the frame is taken, so the lifted mob, the drop highlight and the sell
 // cell show.
 //
-// Usage: board_shot OUT.png [--record new|full|dungeon|mining|crafter] [--drag FROM TO] [--size WxH]
+// Usage: board_shot OUT.png [--record new|full|dungeon|chapter|mining|crafter] [--drag FROM TO] [--size WxH]
 //                   [--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only]
 //                   [--room Main|Mining|Dungeon|Crafting] [--level N] [--lang en|ru] [--click NAME]...
 //                   [--no-layer-cache] [--experience X] [--drop]
 //   --record full: twelve board cells of mixed tiers and six working spawners (default: new, a fresh game)
 //   --record dungeon: the full board in the Zombie chapter, four mobs fighting a Zombie boss
+//   --record chapter: the same fighters before the Slime chapter's last boss, one health left
 //   --record mining: four mining cells at work, two resources still locked, a wallet of resources
 //   --record crafter: the full board with a mined wallet, every resource unlocked and four potions held
 //   --drag mob:3 sell: press on the first cell, move over the second, keep holding
@@ -137,7 +138,7 @@ bool Parse(int argc, char** argv, Options& o)
         }
     }
     return !o.out.empty() && (o.record == "new" || o.record == "full" || o.record == "dungeon" ||
-                              o.record == "mining" || o.record == "crafter");
+                              o.record == "chapter" || o.record == "mining" || o.record == "crafter");
 }
 
 // A player well into the game: every board and spawner cell bought and taken, tiers of two families mixed,
@@ -198,6 +199,17 @@ User DungeonFight()
     p.DungeonProgress.mobHealth = MobsDatabase::Instance()->GetMobByID("ZombieThird")->mobHealth * 0.55;
     MobsDatabase::SetInstance(nullptr);
     user.inventory.potions = {Potion(PotionType::DivideBossHealth), Potion(PotionType::DivideBossHealth)};
+    return user;
+}
+
+// The Slime chapter's last boss with one health left: a strike wins the chapter.
+User ChapterWin()
+{
+    User user = DungeonFight();
+    UserProgress& p = user.userProgress;
+    p.CurrentMob = MobReference("SlimeFifth");
+    p.DungeonProgress.Mob = MobReference("SlimeLast");
+    p.DungeonProgress.mobHealth = 1;
     return user;
 }
 
@@ -290,6 +302,7 @@ int main(int argc, char** argv)
         SqlitePreferenceStore prefs(data);
         if (o.record == "full") prefs.SetString("USER", UserJson::Write(FullBoard(o.level, o.experience)));
         if (o.record == "dungeon") prefs.SetString("USER", UserJson::Write(DungeonFight()));
+        if (o.record == "chapter") prefs.SetString("USER", UserJson::Write(ChapterWin()));
         if (o.record == "mining") prefs.SetString("USER", UserJson::Write(MiningRoom()));
         if (o.record == "crafter") prefs.SetString("USER", UserJson::Write(Crafter(o.level)));
         // The shots show the board: the privacy notice counts as accepted while drawing, and the store is

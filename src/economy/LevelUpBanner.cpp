@@ -1,11 +1,14 @@
 #include "economy/LevelUpBanner.h"
 
 #include "board/GameManager.h"
+#include "board/MobSO.h"
+#include "board/MobsDatabase.h"
 #include "core/EnumExtensions.h"
 #include "core/RuntimeDB.h"
 #include "core/records/User.h"
 #include "platform/Engine.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "ui/AudioController.h"
 #include "ui/LocalizationService.h"
@@ -72,9 +75,40 @@ void LevelUpBanner::OnLevelUp()
     }
     last_ = now;
     if (RuntimeDB::localUser && RuntimeDB::localUser->userProgress.TutorialProgress.IsRunning()) return;
-    shown_ = Describe(before, now, RoomsOpenedBetween(before.level, now.level));
-    if (title) title->text = Replaced(LocalizationService::GetTranslate(kTitleKey), std::to_string(now.level));
-    if (description) description->text = shown_;
+    Queue({Replaced(LocalizationService::GetTranslate(kTitleKey), std::to_string(now.level)),
+           Describe(before, now, RoomsOpenedBetween(before.level, now.level)), levelSprite});
+}
+
+void LevelUpBanner::ChapterWon(MobType next)
+{
+    if (RuntimeDB::localUser && RuntimeDB::localUser->userProgress.TutorialProgress.IsRunning()) return;
+    const std::string family = LocalizationService::FamilyName(next);
+    std::string text = Replaced(LocalizationService::GetTranslate(kChapterNextKey), family);
+    std::string sprite = levelSprite;
+    const auto& catalogue = MobsDatabase::Instance();
+    const MobSO* boss = catalogue ? catalogue->GetActiveFightMob() : nullptr;
+    if (boss && boss->MobType == next) {
+        text += "\n" + Replaced(LocalizationService::GetTranslate(kChapterBossKey),
+                                family + " " + std::to_string(static_cast<int>(boss->MobTier)));
+        if (mobSprite) sprite = mobSprite(boss->id());
+    }
+    Queue({LocalizationService::GetTranslate(kChapterTitleKey), text, sprite});
+}
+
+void LevelUpBanner::Queue(Moment moment)
+{
+    waiting_.push_back(std::move(moment));
+}
+
+void LevelUpBanner::Update()
+{
+    if (showing_ || waiting_.empty() || (waitWhile && waitWhile())) return;
+    Moment moment = std::move(waiting_.front());
+    waiting_.pop_front();
+    shown_ = moment.description;
+    if (title) title->text = moment.title;
+    if (description) description->text = moment.description;
+    if (icon && !moment.sprite.empty()) icon->sprite = moment.sprite;
     if (canvas) canvas->SetEnabled(true);
     showing_ = true;
     AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kVolume);
@@ -97,10 +131,8 @@ std::vector<std::string> LevelUpBanner::RoomsOpenedBetween(int before, int after
 
 Task LevelUpBanner::HideAfterDelay()
 {
-    const int id = ++showId_;
     auto wait = WaitSeconds(kShowSeconds); // named: see WaitUntil
     co_await wait;
-    if (id != showId_) co_return; // a newer level shows its own time
     showing_ = false;
     if (canvas) canvas->SetEnabled(false);
 }

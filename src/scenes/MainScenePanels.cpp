@@ -2,6 +2,7 @@
 
 #include "board/GameManager.h"
 #include "core/GameLogger.h"
+#include "economy/LevelUpBanner.h"
 #include "economy/OfflineRewardController.h"
 #include "economy/UpgradesUIController.h"
 #include "goals/AchivementDescription.h"
@@ -15,6 +16,7 @@
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeBookController.h"
 #include "rooms/dungeon/ChapterPopupDialogController.h"
+#include "rooms/dungeon/DungeonRoomController.h"
 #include "rooms/mining/ChangeResourceController.h"
 #include "rooms/mining/ResourcesDisplayInfo.h"
 #include "scenes/MainSceneContext.h"
@@ -181,7 +183,13 @@ CanvasController* AchievementBanner(MainSceneContext&, InterfaceLayer layer, But
 
 CanvasController* LevelUp(MainSceneContext&, InterfaceLayer layer, Button*)
 {
-    LevelUpBannerTemplate::Build(nullptr, layer);
+    LevelUpBanner& banner = LevelUpBannerTemplate::Build(nullptr, layer);
+    // After the new-mob pop-up of the same win, not under it.
+    banner.waitWhile = [] { return NewPopupCanvas::Instance && NewPopupCanvas::Instance->isEnabled; };
+    Ref<LevelUpBanner> shown(&banner);
+    banner.chapterOpened = DungeonRoomController::onChapterOpened.Subscribe([shown](MobType next) {
+        if (shown) shown->ChapterWon(next);
+    });
     return nullptr; // a banner of its own, not a panel
 }
 

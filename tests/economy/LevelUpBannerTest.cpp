@@ -3,7 +3,9 @@
 #include "core/StartupHarness.h"
 #include "platform/Application.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
+#include "rooms/dungeon/DungeonRoomController.h"
 #include "scenes/templates/LevelUpBannerTemplate.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +59,10 @@ TEST_F(LevelUpBannerTest, NamesTheNewLevelAndWhatItOpenedThenGoes)
     EXPECT_EQ(banner.title->text, "Level 2!");
     EXPECT_EQ(banner.ShownDescription(), "New cells to buy: spawner +1");
 
-    Gain(50); // -> 3: board 2 -> 4, dungeon 1 -> 2, and the mine's level
+    Gain(50); // -> 3: board 2 -> 4, dungeon 1 -> 2, and the mine's level; it waits its turn
+    EXPECT_EQ(banner.title->text, "Level 2!");
+    h.StepTo(h.Now() + LevelUpBanner::kShowSeconds + 0.1);
+    ASSERT_TRUE(banner.IsShowing());
     EXPECT_EQ(banner.title->text, "Level 3!");
     EXPECT_EQ(banner.ShownDescription(), "New cells to buy: board +2, dungeon +1\nRoom open: Mine");
 
@@ -83,4 +88,25 @@ TEST_F(LevelUpBannerTest, StaysQuietWhileTheTutorialRuns)
     Enter("English", false);
     Gain(100);
     EXPECT_FALSE(Banner().IsShowing());
+}
+
+// The chapter's last boss beaten: after the new-mob pop-up of that win, the banner names the next chapter
+// and its first boss, with the boss's picture.
+TEST_F(LevelUpBannerTest, AChapterWonNamesTheNextChapterAndItsFirstBossAfterTheNewMobPopup)
+{
+    Enter("Russian");
+    UserProgress& progress = RuntimeDB::localUser->userProgress;
+    progress.DungeonProgress.Mob = MobReference("ZombieFirst"); // as the win leaves it
+    bool popupOpen = true;
+    Banner().waitWhile = [&popupOpen] { return popupOpen; };
+    DungeonRoomController::onChapterOpened.Raise(MobType::Zombie);
+    h.Step();
+    EXPECT_FALSE(Banner().IsShowing()) << "the new-mob pop-up first";
+    popupOpen = false;
+    h.Step();
+    ASSERT_TRUE(Banner().IsShowing());
+    EXPECT_EQ(Banner().title->text, "Глава пройдена!");
+    EXPECT_EQ(Banner().ShownDescription(), "Следующая глава: Зомби\nПервый босс: Зомби 1");
+    EXPECT_EQ(Banner().icon->sprite, Banner().mobSprite("ZombieFirst"));
+    EXPECT_NE(Banner().icon->sprite, Banner().levelSprite);
 }

@@ -1,5 +1,8 @@
 #include "scenes/templates/LevelUpBannerTemplate.h"
 
+#include "board/MobPicture.h"
+#include "board/MobSO.h"
+#include "board/MobsDatabase.h"
 #include "economy/LevelUpBanner.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -17,10 +20,17 @@ LevelUpBanner& LevelUpBannerTemplate::Build(GameObject* parent, InterfaceLayer l
 
     GameObject& banner = UiElements::Box("Banner", root, {0.5f, 0.36f}, {480, 190});
     UiElements::AddImage(banner, SpriteIds::kPanel).type = Image::Type::Sliced;
-    UiElements::Icon("star", banner, SpriteIds::kStar, {0, 0.5f}, {84, 84}, {64, 0});
+    Image& icon = UiElements::Icon("LevelUpIcon", banner, SpriteIds::kStar, {0, 0.5f}, {84, 84}, {64, 0});
 
     auto& view = root.AddComponent<LevelUpBanner>();
     view.canvas = &canvas;
+    view.icon = &icon;
+    view.levelSprite = SpriteIds::kStar;
+    view.mobSprite = [](const std::string& id) {
+        const auto& catalogue = MobsDatabase::Instance();
+        const MobSO* kind = catalogue ? catalogue->GetMobByID(id) : nullptr;
+        return kind ? MobPicture::SpriteId(*kind) : std::string(SpriteIds::kStar);
+    };
     Text& title = UiElements::AddLabel(UiElements::Box("LevelUpTitle", banner, {0.6f, 0.24f}, {340, 56}), "", 40);
     title.bold = true;
     title.outline = true;

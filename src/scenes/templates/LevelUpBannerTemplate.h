@@ -4,8 +4,8 @@
 class GameObject;
 class LevelUpBanner;
 
-// "LevelUpBanner": the new level's number and what it opened, over the middle of the screen for a few
-// seconds; presses go through it.
+// "LevelUpBanner": a new level's number and what it opened, or a chapter won with the next chapter's first
+// boss, over the middle of the screen for a few seconds; presses go through it.
 class LevelUpBannerTemplate {
 public:
     static constexpr const char* kName = "LevelUpBanner";
