@@ -3,12 +3,13 @@
 // and held over another cell when the frame is taken, so the lifted mob, the drop highlight and the sell
 // cell show.
 //
-// Usage: board_shot OUT.png [--record new|full|dungeon|mining|crafter] [--drag FROM TO] [--size WxH]
+// Usage: board_shot OUT.png [--record new|full|dungeon|chapter|mining|crafter] [--drag FROM TO] [--size WxH]
 //                   [--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only]
 //                   [--room Main|Mining|Dungeon|Crafting] [--level N] [--lang en|ru] [--click NAME]...
-//                   [--no-layer-cache]
+//                   [--no-layer-cache] [--experience X] [--drop]
 //   --record full: twelve board cells of mixed tiers and six working spawners (default: new, a fresh game)
 //   --record dungeon: the full board in the Zombie chapter, four mobs fighting a Zombie boss
+//   --record chapter: the same fighters before the Slime chapter's last boss, one health left
 //   --record mining: four mining cells at work, two resources still locked, a wallet of resources
 //   --record crafter: the full board with a mined wallet, every resource unlocked and four potions held
 //   --drag mob:3 sell: press on the first cell, move over the second, keep holding
@@ -19,6 +20,8 @@
 //   --lang: the device language (default English)
 //   --click: presses a named interface object once the room is on screen (repeatable)
 //   --no-layer-cache: every world picture drawn one by one, to compare pixels and timings with the cache
+//   --experience X: the full record's experience (its level follows), to show a level reached by a merge
+//   --drop: with --drag, lets go over the second cell and takes the frame a quarter second later
 #include "app/AppSession.h"
 #include "app/AppSprites.h"
 #include "app/ScriptedInputBackend.h"
@@ -68,6 +71,8 @@ struct Options {
     std::string language = "English";
     std::vector<std::string> clicks;
     bool layerCache = true;
+    double experience = -1; // the level's own start when negative
+    bool drop = false;
 };
 
 bool Parse(int argc, char** argv, Options& o)
@@ -85,6 +90,11 @@ bool Parse(int argc, char** argv, Options& o)
             if (!from || !to) return false;
             o.dragFrom = from;
             o.dragTo = to;
+        } else if (a == "--experience") {
+            const char* v = next();
+            if (!v || (o.experience = std::atof(v)) < 0) return false;
+        } else if (a == "--drop") {
+            o.drop = true;
         } else if (a == "--no-layer-cache") {
             o.layerCache = false;
         } else if (a == "--size") {
@@ -128,18 +138,22 @@ bool Parse(int argc, char** argv, Options& o)
         }
     }
     return !o.out.empty() && (o.record == "new" || o.record == "full" || o.record == "dungeon" ||
-                              o.record == "mining" || o.record == "crafter");
+                              o.record == "chapter" || o.record == "mining" || o.record == "crafter");
 }
 
 // A player well into the game: every board and spawner cell bought and taken, tiers of two families mixed,
 // a few pairs ready to merge.
-User FullBoard(int level)
+User FullBoard(int level, double experience = -1)
 {
     User user;
     UserProgress& p = user.userProgress;
     p.TutorialProgress.mainTutorialComplete = true;
     p.TutorialProgress.newTutorialComplete = true;
     p.Level.userLevel = level;
+    if (experience >= 0) {
+        p.Level.userExperience = experience;
+        p.Level.UpdateLevel();
+    }
     p.CurrentMob = MobReference("ZombieFirst");
     user.currency.Coins._value = 48250;
     user.currency.Gems._value = 37;
@@ -185,6 +199,17 @@ User DungeonFight()
     p.DungeonProgress.mobHealth = MobsDatabase::Instance()->GetMobByID("ZombieThird")->mobHealth * 0.55;
     MobsDatabase::SetInstance(nullptr);
     user.inventory.potions = {Potion(PotionType::DivideBossHealth), Potion(PotionType::DivideBossHealth)};
+    return user;
+}
+
+// The Slime chapter's last boss with one health left: a strike wins the chapter.
+User ChapterWin()
+{
+    User user = DungeonFight();
+    UserProgress& p = user.userProgress;
+    p.CurrentMob = MobReference("SlimeFifth");
+    p.DungeonProgress.Mob = MobReference("SlimeLast");
+    p.DungeonProgress.mobHealth = 1;
     return user;
 }
 
@@ -260,7 +285,8 @@ int main(int argc, char** argv)
     if (!Parse(argc, argv, o)) {
         std::fprintf(stderr, "usage: board_shot OUT.png [--record new|full|dungeon|mining|crafter] [--drag FROM TO] "
                              "[--size WxH] [--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only] "
-                             "[--room NAME] [--level N] [--lang en|ru] [--click NAME]... [--no-layer-cache]\n");
+                             "[--room NAME] [--level N] [--lang en|ru] [--click NAME]... [--no-layer-cache]\n"
+                             "       [--experience X] [--drop]\n");
         return 2;
     }
     namespace fs = std::filesystem;
@@ -274,8 +300,9 @@ int main(int argc, char** argv)
     Application::SetSystemLanguage(o.language);
     try {
         SqlitePreferenceStore prefs(data);
-        if (o.record == "full") prefs.SetString("USER", UserJson::Write(FullBoard(o.level)));
+        if (o.record == "full") prefs.SetString("USER", UserJson::Write(FullBoard(o.level, o.experience)));
         if (o.record == "dungeon") prefs.SetString("USER", UserJson::Write(DungeonFight()));
+        if (o.record == "chapter") prefs.SetString("USER", UserJson::Write(ChapterWin()));
         if (o.record == "mining") prefs.SetString("USER", UserJson::Write(MiningRoom()));
         if (o.record == "crafter") prefs.SetString("USER", UserJson::Write(Crafter(o.level)));
         // The shots show the board: the privacy notice counts as accepted while drawing, and the store is
@@ -345,6 +372,10 @@ int main(int argc, char** argv)
             pointer.Queue({PointerEvent::Kind::Move, {to->x + 4, to->y - 6}});
             engine.RunFrames(12);
             Print("dragging", screen->AverageFrameTimings(), screen->CachedWorldLayers());
+            if (o.drop) {
+                pointer.Queue({PointerEvent::Kind::Up, *to});
+                engine.RunFrames(15);
+            }
         } else {
             engine.RunFrames(o.frames);
             Print("resting", screen->AverageFrameTimings(), screen->CachedWorldLayers());

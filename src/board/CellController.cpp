@@ -5,6 +5,7 @@
 #include "board/MobMovementController.h"
 #include "board/MobSpawnerController.h"
 #include "board/MobsDatabase.h"
+#include "board/SellCellController.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "core/SaturatingInt.h"
@@ -224,14 +225,20 @@ void CellController::ClearMob()
     SetRecordMob(MobReference());
 }
 
+double CellController::SellPrice(const MobSO& kind)
+{
+    return kind.MobCost / kSellDivisor;
+}
+
 void CellController::SellMob()
 {
     if (!RuntimeDB::localUser) return;
     if (const MobSO* kind = MobsDatabase::GetMob(MobReference(RecordMobId()))) {
         auto& coins = RuntimeDB::localUser->currency.Coins;
-        const double price = kind->MobCost / kSellDivisor;
+        const double price = SellPrice(*kind);
         coins.SetValue(coins.Value() + price);
         if (price > 0) RuntimeDB::localUser->userProgress.Tasks.CollectGold(price, TaskSave::WithNextSave);
+        SellCellController::OnMobSold.Raise(price);
     }
     ClearMob();
     InvokeOnMobChange();

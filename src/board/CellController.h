@@ -23,6 +23,7 @@ public:
     static constexpr float kSellVolume = 0.6f;
     // A sale pays MobCost / 1.85, the divisor being the single-precision 1.85 widened (1.850000023841858).
     static constexpr double kSellDivisor = static_cast<double>(1.85f);
+    static double SellPrice(const MobSO& kind);
 
     Type cellType = Type::None;
     int index = 0;

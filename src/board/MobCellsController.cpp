@@ -62,7 +62,10 @@ void MobCellsController::SpawnMobRandom(const MobSO* mob)
         return;
     }
     const std::vector<CellController*> free = FreeCells();
-    if (free.empty()) return;
+    if (free.empty()) {
+        OnBoardFull.Raise();
+        return;
+    }
     User& user = *RuntimeDB::localUser;
     if (!user.currency.WithdrawCoins(GameManager::GetMobPrice())) return;
 

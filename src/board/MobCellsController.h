@@ -1,10 +1,14 @@
 #pragma once
 #include "board/CellsController.h"
+#include "platform/Event.h"
 
 // The merge board: the player's board cells, the spawn button's random placement and merge results.
 class MobCellsController : public CellsController {
 public:
     MobCellsController() : CellsController("mob") {}
+
+    // A spawn found no free board cell: nothing was bought.
+    static inline Event<> OnBoardFull;
 
     // Every view placed by this group.
     std::vector<Ref<MobController>> Mobs;

@@ -2,6 +2,8 @@
 
 #include "core/ScientificNotation.h"
 
+#include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -27,27 +29,31 @@ std::string_view JoiningLetter(int u, int t)
     return "";
 }
 
-// Full words for every n a finite double can reach (n = 101 for 1.79e308), built once.
+// Full words for every n a finite double can reach (n = 101 for 1.79e308), built once per language.
 constexpr int kLargestStem = 101;
 struct Words {
     std::array<std::string, kLargestStem + 1> word;
-    Words()
+    explicit Words(LargeNumber::Language language)
     {
-        for (int n = 1; n <= kLargestStem; ++n) word[n] = LargeNumber::Stem(n) + "llion";
+        for (int n = 1; n <= kLargestStem; ++n)
+            word[n] = language == LargeNumber::Language::Russian ? LargeNumber::RussianWord(n)
+                                                                 : LargeNumber::Stem(n) + "llion";
     }
 };
+std::atomic<LargeNumber::Language> activeLanguage{LargeNumber::Language::English};
 const Words& AllWords()
 {
-    static const Words words;
-    return words;
+    static const Words english(LargeNumber::Language::English);
+    static const Words russian(LargeNumber::Language::Russian);
+    return activeLanguage.load(std::memory_order_relaxed) == LargeNumber::Language::Russian ? russian : english;
 }
 
-// x (from 0 to 1e15) with `decimals` (0 to 2) digits after the point, rounded to the nearest with halves
+// x (from 0 to 1e15) with `decimals` (0 to 8) digits after the point, rounded to the nearest with halves
 // away from zero, as decided on the exact binary value: the candidate from the rounded product is
 // checked against the two half-way points with fma, whose single rounding keeps the sign of the difference.
 char* WriteFixed(char* out, char* end, double x, int decimals)
 {
-    static constexpr double kScale[] = {1, 10, 100};
+    static constexpr double kScale[] = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8};
     const double scale = kScale[decimals];
     double units = std::round(x * scale);
     if (std::fma(x, scale, -(units - 0.5)) < 0)
@@ -64,6 +70,32 @@ char* WriteFixed(char* out, char* end, double x, int decimals)
             *out++ = static_cast<char>('0' + fraction / digit);
             fraction %= digit;
         }
+    }
+    return out;
+}
+
+// Below ten a whole number would hide what matters (a 0.35 strike, 1.44 coins a second): two significant
+// figures, trailing zeros dropped.
+constexpr int kMostSmallDecimals = 8;
+char* WriteSmall(char* out, char* end, double x)
+{
+    const double magnitude = std::fabs(x);
+    if (magnitude == 0) {
+        *out++ = '0';
+        return out;
+    }
+    const int decimals = std::clamp(1 - static_cast<int>(std::floor(std::log10(magnitude))), 0, kMostSmallDecimals);
+    char* const start = out;
+    if (x < 0) *out++ = '-';
+    char* const digits = out;
+    out = WriteFixed(out, end, magnitude, decimals);
+    if (decimals > 0) {
+        while (out[-1] == '0') --out;
+        if (out[-1] == '.') --out;
+    }
+    if (out - digits == 1 && *digits == '0') { // smaller than the last shown decimal
+        *start = '0';
+        return start + 1;
     }
     return out;
 }
@@ -93,6 +125,58 @@ std::string LargeNumber::Stem(int n)
     return stem;
 }
 
+void LargeNumber::UseLanguage(Language language)
+{
+    activeLanguage.store(language);
+}
+
+LargeNumber::Language LargeNumber::ActiveLanguage()
+{
+    return activeLanguage.load();
+}
+
+std::string LargeNumber::RussianWord(int n)
+{
+    // Russian writes these short ("1.50 млн", "2.00 трлн"), which also spares the word's case endings.
+    if (n == 1) return "млн";
+    if (n == 2) return "млрд";
+    if (n == 3) return "трлн";
+    const std::string stem = Stem(n);
+    std::string word;
+    for (size_t i = 0; i < stem.size(); ++i) {
+        const char c = stem[i];
+        const char next = i + 1 < stem.size() ? stem[i + 1] : '\0';
+        switch (c) {
+        case 'a': word += "а"; break;
+        case 'b': word += "б"; break;
+        case 'c': word += next == 'e' || next == 'i' ? "ц" : "к"; break;
+        case 'd': word += "д"; break;
+        case 'e': word += "е"; break;
+        case 'g': word += "г"; break;
+        case 'i': word += "и"; break;
+        case 'l': word += "л"; break;
+        case 'm': word += "м"; break;
+        case 'n': word += "н"; break;
+        case 'o': word += "о"; break;
+        case 'p': word += "п"; break;
+        case 'q':
+            word += "кв";
+            if (next == 'u') ++i;
+            break;
+        case 'r': word += "р"; break;
+        case 's': word += "с"; break;
+        case 't': word += "т"; break;
+        case 'u': word += "у"; break;
+        case 'v': word += "в"; break;
+        case 'x': word += "кс"; break;
+        default: word += c; break;
+        }
+    }
+    // "квадри" + "лн" reads "квадрлн"; the closing vowel goes only now, so that "deci" keeps its "ц".
+    if (word.ends_with("и")) word.resize(word.size() - std::string_view("и").size());
+    return word + "лн";
+}
+
 std::string LargeNumber::ToString(double rawNumber)
 {
     if (std::isnan(rawNumber)) return "NaN";
@@ -101,7 +185,9 @@ std::string LargeNumber::ToString(double rawNumber)
     char buffer[kBufferSize];
     char* const end = buffer + kBufferSize;
     char* out = buffer;
-    if (rawNumber < 1000) {
+    if (rawNumber > -10 && rawNumber < 10) {
+        out = WriteSmall(out, end, rawNumber);
+    } else if (rawNumber < 1000) {
         const double whole = std::round(rawNumber);
         if (whole > -9e18)
             out = std::to_chars(out, end, static_cast<int64_t>(whole)).ptr; // also keeps "-0" away
@@ -128,8 +214,7 @@ std::string LargeNumber::ToString(double rawNumber)
         if (n <= kLargestStem) {
             out = Append(out, AllWords().word[n]);
         } else {
-            out = Append(out, Stem(n));
-            out = Append(out, "llion");
+            out = Append(out, activeLanguage.load() == Language::Russian ? RussianWord(n) : Stem(n) + "llion");
         }
     }
     return std::string(buffer, out);

@@ -3,7 +3,8 @@
 #include <string>
 #include <string_view>
 
-// The one text form of every large amount shown to the player: plain below 1000, "K" below a million,
+// The one text form of every large amount shown to the player: two significant figures below ten (0.35,
+// 1.4, -0.4), whole numbers below 1000, "K" below a million,
 // then a two-decimal mantissa and a generated "-llion" word (1.23 million ... 1.79 uncentillion).
 // Rounding is to the nearest, halves away from zero; the decimal separator is always ".".
 // NaN gives "NaN", infinities give "Infinity" and "-Infinity".
@@ -24,6 +25,16 @@ public:
                                                               "septingenti",  "octingenti", "nongenti"};
 
     static std::string ToString(double rawNumber);
+
+    // The words after a million follow the interface's language; the localisation service sets it when
+    // it picks a table.
+    enum class Language { English, Russian };
+    static void UseLanguage(Language language);
+    static Language ActiveLanguage();
+
+    // The Russian short word for the n-th "-llion": "млн", "млрд", "трлн", "квадрлн", ... read from the
+    // Latin stem past a trillion.
+    static std::string RussianWord(int n);
 
     // The word stem for the n-th "-llion" (1 = million, 2 = billion, 101 = uncentillion), n from 1 to 999.
     static std::string Stem(int n);

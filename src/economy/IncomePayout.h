@@ -8,6 +8,10 @@ struct UserBuffs;
 // times the earning factor, goes to the coins. The game manager starts CollectIncome once.
 class IncomePayout {
 public:
+    // Payments that fell due within one frame are all made, when the frame is not longer than this.
+    static constexpr double kMostCatchUpSeconds = 3;
+    static constexpr double kDueEpsilon = 1e-6; // as the scheduler's real-time waits
+
     // Seconds of real time between payments; a factor that is not positive counts as 1.
     static double PayoutInterval(const UserBuffs& buffs);
     // One payment: a single write of the coins, so their listener hears it once. Does not save.

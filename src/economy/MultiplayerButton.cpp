@@ -2,6 +2,7 @@
 
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "ui/AudioController.h"
 
 void MultiplayerButton::Awake()
@@ -18,4 +19,10 @@ void MultiplayerButton::Multiplayer()
 {
     AudioController::PlayOneShotByTypeUI(SoundType::none, kSoundVolume);
     if (OnMultiplayerChange.HasListeners()) OnMultiplayerChange.Raise(multiplierCount);
+}
+
+void MultiplayerButton::SetChosen(bool chosen)
+{
+    chosen_ = chosen;
+    if (background && !chosenSprite.empty()) background->sprite = chosen ? chosenSprite : restingSprite;
 }

@@ -3,7 +3,10 @@
 #include "platform/Event.h"
 #include "platform/Ref.h"
 
+#include <string>
+
 class Button;
+class Image;
 
 // A multiplier button of the crafting table: a press offers its multiplier to whoever listens.
 class MultiplayerButton : public Component {
@@ -13,9 +16,18 @@ public:
     int multiplierCount = 1;
     Ref<Button> button; // the button on the same object, taken when the object is created
     Event<int> OnMultiplayerChange;
+    // The chosen button wears chosenSprite, the others restingSprite; set by the scene.
+    Ref<Image> background;
+    std::string chosenSprite;
+    std::string restingSprite;
 
     void Multiplayer();
+    void SetChosen(bool chosen);
+    bool IsChosen() const { return chosen_; }
 
 protected:
     void Awake() override;
+
+private:
+    bool chosen_ = false;
 };

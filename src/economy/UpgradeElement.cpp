@@ -1,6 +1,8 @@
 #include "economy/UpgradeElement.h"
 
 #include "board/GameManager.h"
+#include "board/MobSO.h"
+#include "board/MobsDatabase.h"
 #include "core/GameLogger.h"
 #include "core/LargeNumber.h"
 #include "core/RuntimeDB.h"
@@ -34,6 +36,29 @@ void Show(const Ref<Image>& image, bool shown)
     if (image) image->gameObject().SetActive(shown);
 }
 
+// How many cells of a kind a row of the level table allows; -1 for other kinds.
+int RowLimit(UpgradeType type, const OpenProgressByLevel& row)
+{
+    switch (type) {
+    case UpgradeType::BuyNewSpawnerCell: return row.spawnerCells;
+    case UpgradeType::BuyNewFightingCell: return row.fightCells;
+    case UpgradeType::BuyNewMobCell: return row.mobCells;
+    case UpgradeType::IncreaseMaxMiningCellsCount: return row.miningCells;
+    default: return -1;
+    }
+}
+
+// The first player level above the current one whose row allows more than `cells`; 0 when none does.
+int LevelAllowingMore(UpgradeType type, const UserProgress& progress, size_t cells)
+{
+    const auto& table = UserProgressDatabase::Instance();
+    if (!table) return 0;
+    const int rows = static_cast<int>(table->progressByLevels.size());
+    for (int level = SaturatingInt::Add(progress.Level.userLevel, 1); level < rows; ++level)
+        if (RowLimit(type, table->progressByLevels[level]) > static_cast<long long>(cells)) return level;
+    return 0;
+}
+
 // Cells the player owns of a cell kind and how many the player level allows;
 // false for other kinds.
 bool CellCountAndLimit(UpgradeType type, const UserProgress& progress, size_t& cells, int& limit)
@@ -63,6 +88,21 @@ bool CellCountAndLimit(UpgradeType type, const UserProgress& progress, size_t& c
     }
 }
 } // namespace
+
+bool UpgradeElement::FamilyNotReached() const
+{
+    const MobType family = _upgrade.MobType;
+    if (family == MobType::None || family == MobType::LastType) return false;
+    const auto& catalogue = MobsDatabase::Instance();
+    const MobSO* spawn = catalogue ? catalogue->GetActiveMob() : nullptr;
+    return spawn && static_cast<int32_t>(family) > static_cast<int32_t>(spawn->MobType);
+}
+
+void UpgradeElement::Update()
+{
+    // A chapter won opens the next family's rows while the panel stands.
+    if (_upgradeActiveLevel && FamilyNotReached() != shownLocked_) ReInit();
+}
 
 bool UpgradeElement::Init(const UpgradeSO& item)
 {
@@ -145,6 +185,18 @@ void UpgradeElement::CheckIfCanUpgrade(bool& canUpgrade, UpgradeType& upgradeTyp
     upgradeType = UpgradeType::None;
     canUpgrade = false;
     if (!_upgradeActiveLevel || !RuntimeDB::localUser) return;
+    shownLocked_ = FamilyNotReached();
+    if (_mobTitleImage) _mobTitleImage->color = shownLocked_ ? kSilhouette : Color::White();
+    if (shownLocked_) {
+        // Something left to find: no name, no price, nothing to buy until the family is reached.
+        if (_button) _button->interactable = false;
+        SetText(_titleName, Say(kLockedTitleKey, kLockedTitle));
+        SetText(_description, Say(kLockedDescriptionKey, kLockedDescription));
+        SetText(_currentLevel, Say(kLockedKey, kLocked));
+        SetText(_upgradePrice, "?");
+        SetText(_maxUpgradesInfo, "");
+        return;
+    }
     const int level = _upgradeActiveLevel->level;
     const bool hasNextLevel = SaturatingInt::Add(level, 1) < LevelCount();
     canUpgrade = hasNextLevel;
@@ -167,8 +219,18 @@ void UpgradeElement::CheckIfCanUpgrade(bool& canUpgrade, UpgradeType& upgradeTyp
         SetText(_currentLevel, Say(kMaxLevelKey, kMaxLevel));
     }
     if (levelLimited && hasNextLevel) {
-        SetText(_upgradePrice, LargeNumber::ToString(LevelRow(level).upgradePrice));
-        SetText(_currentLevel, Say(kLevelTooLowKey, kLevelTooLow));
+        // Only a level that would allow another cell is worth naming; past the table's last row the row is done.
+        const int needed = LevelAllowingMore(_upgrade.UpgradeType, RuntimeDB::localUser->userProgress, cells);
+        if (needed > 0) {
+            SetText(_upgradePrice, LargeNumber::ToString(LevelRow(level).upgradePrice));
+            std::string text = Say(kLevelNeededKey, kLevelNeeded);
+            if (const size_t at = text.find("{0}"); at != std::string::npos)
+                text.replace(at, 3, std::to_string(needed));
+            SetText(_currentLevel, text);
+        } else if (!UserProgressDatabase::Instance()) {
+            SetText(_upgradePrice, LargeNumber::ToString(LevelRow(level).upgradePrice));
+            SetText(_currentLevel, Say(kLevelTooLowKey, kLevelTooLow));
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 #include "core/Enums.h"
 #include "economy/UpgradeSO.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
 #include "platform/Ref.h"
 
 #include <functional>
@@ -23,10 +24,20 @@ public:
     static constexpr const char* kMaxLevel = "Lvl. MAX";
     static constexpr const char* kLevelTooLow = "Your lvl too low";
     static constexpr const char* kLevelPrefix = "Lvl.";
+    static constexpr const char* kLevelNeeded = "Needs lvl {0}"; // {0}: the first level that allows another cell
     static constexpr const char* kMaxPriceKey = "upgrade_price_max";
     static constexpr const char* kMaxLevelKey = "upgrade_level_max";
     static constexpr const char* kLevelTooLowKey = "upgrade_level_too_low";
     static constexpr const char* kLevelPrefixKey = "upgrade_level_prefix";
+    static constexpr const char* kLevelNeededKey = "upgrade_level_needed";
+    // A family the player has not reached: its rows hide their name and price.
+    static constexpr const char* kLocked = "Locked";
+    static constexpr const char* kLockedTitle = "???";
+    static constexpr const char* kLockedDescription = "Reach this family in the dungeon to open it";
+    static constexpr const char* kLockedKey = "upgrade_locked";
+    static constexpr const char* kLockedTitleKey = "upgrade_locked_title";
+    static constexpr const char* kLockedDescriptionKey = "upgrade_locked_description";
+    static constexpr Color kSilhouette = Color::Rgb(20, 20, 28);
 
     Ref<Button> _button;
     Ref<Image> _upgradeImage;
@@ -54,7 +65,13 @@ public:
     void SetButtonAction();
 
     const UpgradeSO& upgrade() const { return _upgrade; }
+    // The row's family comes after the spawn kind's: not reached yet.
+    bool FamilyNotReached() const;
+
     Upgrade* upgradeActiveLevel() const { return _upgradeActiveLevel; }
+
+protected:
+    void Update() override;
 
 private:
     // The row of the level table for the entry's level; a level outside the table reads its nearest end.
@@ -67,4 +84,5 @@ private:
 
     UpgradeSO _upgrade;
     Upgrade* _upgradeActiveLevel = nullptr;
+    bool shownLocked_ = false;
 };

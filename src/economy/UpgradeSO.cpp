@@ -59,7 +59,7 @@ bool UpgradeSO::HasNextLevel(int level) const
 bool UpgradeSO::GetUpgradeNameAndDescription(std::string& name, std::string& description) const
 {
     using Keys = UpgradesLocalizationConsts;
-    const std::string family(EnumExtensions::GetName(MobType));
+    const std::string family = LocalizationService::FamilyName(MobType);
     switch (UpgradeType) {
     case ::UpgradeType::IncreaseMaxOfflineCoins:
         name = Translate(Keys::OFFLINE_GOLD_TITTLE);

@@ -2,8 +2,8 @@
 
 #include "board/GameManager.h"
 #include "core/LargeNumber.h"
-#include "core/PlainDecimal.h"
 #include "core/RuntimeDB.h"
+#include "core/records/UserLevel.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 
@@ -36,8 +36,15 @@ void UserInfoController::UpdateUI()
     const UserLevel& level = user.userProgress.Level;
     if (UserGemsText) UserGemsText->text = LargeNumber::ToString(user.currency.Gems.Value());
     if (UserLevelText) UserLevelText->text = std::to_string(level.userLevel);
-    if (UserExperienceText) UserExperienceText->text = PlainDecimal(level.userExperience);
+    if (UserExperienceText) UserExperienceText->text = ExperienceText(level);
     if (ExperienceSlider) ExperienceSlider->SetValue(static_cast<float>(CalculateUserLevel()));
+}
+
+std::string UserInfoController::ExperienceText(const UserLevel& level)
+{
+    // Whole points only: "299 / 300" until the level is really reached, never a rounded "300 / 300".
+    const double next = (static_cast<double>(level.userLevel) + 1) * UserLevel::kExperiencePerLevel;
+    return LargeNumber::ToString(std::floor(level.userExperience)) + " / " + LargeNumber::ToString(next);
 }
 
 double UserInfoController::CalculateUserLevel() const

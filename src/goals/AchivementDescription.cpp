@@ -29,9 +29,9 @@ void AchivementDescription::Awake()
     gameObject().SetActive(false);
 }
 
+// An open description shows the next node pressed in its place: no need to close it first.
 void AchivementDescription::Open(const AchivementElement& element)
 {
-    if (isEnabled) return;
     if (image) {
         const bool isMob = element.AchivementType == AchivementType::MobDefeated ||
                            element.AchivementType == AchivementType::ChapterUnlocked;

@@ -8,7 +8,8 @@ bool AchivementElement::GetDescription(std::string& text) const
 {
     switch (AchivementType) {
     case AchivementType::MobDefeated: {
-        text = LocalizationService::GetTranslate(kMobDefeatedKey) + " " + achivementRequierement + "!";
+        text = LocalizationService::GetTranslate(kMobDefeatedKey) + " " +
+               LocalizationService::WithFamilyName(achivementRequierement) + "!";
         // The tier word goes; a Last tier keeps its own.
         static constexpr std::array<const char*, 5> kTiers{"First!", "Second!", "Third!", "Fourth!", "Fifth!"};
         for (const char* tier : kTiers) {
@@ -20,7 +21,8 @@ bool AchivementElement::GetDescription(std::string& text) const
         return true;
     }
     case AchivementType::ChapterUnlocked:
-        text = LocalizationService::GetTranslate(kChapterUnlockedKey) + " " + achivementRequierement + "s!";
+        text = LocalizationService::GetTranslate(kChapterUnlockedKey) + " " +
+               LocalizationService::FamiliesName(achivementRequierement) + "!";
         return true;
     default:
         if (translationKey.empty()) return false;

@@ -23,8 +23,10 @@ bool Holds(int index)
 void AchivementMapPlaceholder::Awake()
 {
     if (!lockImage && !lockSprite.empty()) {
+        // A small padlock in the corner: the node's own picture, greyed, still says what it is for.
         GameObject& lock = GameObject::Create("Lock", &gameObject());
-        lock.AddComponent<RectTransform>().SetStretch();
+        lock.AddComponent<RectTransform>().SetBox({1, 1}, {kLockSize, kLockSize},
+                                                  {-kLockSize / 2 + 4, -kLockSize / 2 + 4});
         Image& image = lock.AddComponent<Image>();
         image.sprite = lockSprite;
         image.preserveAspect = true;
@@ -63,6 +65,8 @@ void AchivementMapPlaceholder::ShowHeld(bool held)
 {
     if (Button) Button->interactable = held;
     if (lockImage) lockImage->gameObject().SetActive(!held);
+    if (AchivementMapElement && AchivementMapElement->achivementImage)
+        AchivementMapElement->achivementImage->color = held ? Color::White() : kLockedPicture;
 }
 
 bool AchivementMapPlaceholder::UserHaveUnlockedPreviousAchivements(const AchivementElement& element)

@@ -24,6 +24,8 @@ class AchivementMapPlaceholder : public Component {
 public:
     static constexpr Color kHeldLine = Color::Rgb(92, 200, 72);
     static constexpr Color kOpenLine = Color::Rgb(110, 110, 110);
+    static constexpr Color kLockedPicture = Color::Rgb(70, 70, 70, 190); // a locked node's picture, greyed
+    static constexpr float kLockSize = 22;
 
     Ref<::AchivementMapElement> AchivementMapElement;
     Ref<::Button> Button;

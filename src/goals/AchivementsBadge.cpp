@@ -3,7 +3,6 @@
 #include "core/RuntimeDB.h"
 #include "core/records/User.h"
 #include "goals/MapAchivementsDatabase.h"
-#include "platform/GameObject.h"
 
 bool AchivementsBadge::RewardWaiting()
 {
@@ -12,11 +11,4 @@ bool AchivementsBadge::RewardWaiting()
     for (const Achivement& held : RuntimeDB::localUser->userProgress.Achivements.unlockedAchivements)
         if (!held._isRewarded && map->ElementByIndex(held._id)) return true;
     return false;
-}
-
-void AchivementsBadge::Update()
-{
-    if (!badge) return;
-    const bool waiting = RewardWaiting();
-    if (badge->activeSelf() != waiting) badge->SetActive(waiting);
 }

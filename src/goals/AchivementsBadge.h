@@ -1,17 +1,12 @@
 #pragma once
-#include "platform/Component.h"
-#include "platform/Ref.h"
-
-class GameObject;
+#include "goals/RewardBadge.h"
 
 // The mark on the achievements button while a held achievement of the map waits for its reward.
-class AchivementsBadge : public Component {
+class AchivementsBadge : public RewardBadge {
 public:
-    Ref<GameObject> badge;
-
     // A held achievement of the catalogue is not rewarded yet.
     static bool RewardWaiting();
 
 protected:
-    void Update() override;
+    bool Waiting() const override { return RewardWaiting(); }
 };

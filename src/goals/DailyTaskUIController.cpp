@@ -39,7 +39,7 @@ std::string DailyTaskUIController::DescriptionOf(const TaskInfo& task)
 {
     std::string text = LocalizationService::GetTranslate(task.Description());
     Replace(text, "{0}", LargeNumber::ToString(task.GoalCount()));
-    Replace(text, "{1}", std::string(EnumExtensions::GetName(task.MobType())));
+    Replace(text, "{1}", LocalizationService::FamilyName(task.MobType()));
     return text;
 }
 

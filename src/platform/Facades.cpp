@@ -122,7 +122,10 @@ void Application::SetUrlOpener(UrlOpener opener)
 bool Application::IsOpenableUrl(const std::string& url)
 {
     const bool http = url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
-    if (!http || url.size() > 2048) return false;
+    // A page shipped with the game (the privacy policy) opens from its folder; no other local file does.
+    const bool localPage =
+        url.rfind("file:///", 0) == 0 && url.size() > 13 && url.compare(url.size() - 5, 5, ".html") == 0;
+    if ((!http && !localPage) || url.size() > 2048) return false;
     for (unsigned char c : url)
         if (c <= 0x20 || c >= 0x7f) return false; // no spaces, controls or bytes a shell or a terminal reads
     return true;
@@ -131,7 +134,7 @@ bool Application::IsOpenableUrl(const std::string& url)
 void Application::OpenURL(const std::string& url)
 {
     if (!IsOpenableUrl(url)) {
-        EngineLog::Warning("Open URL refused: not a plain http(s) address");
+        EngineLog::Warning("Open URL refused: not a plain http(s) address or a local page");
         return;
     }
     LastUrl() = url;

@@ -23,7 +23,9 @@
 #include "scenes/rooms/RoomParts.h"
 #include "scenes/templates/LocalizationServiceTemplate.h"
 #include "scenes/templates/MobModelTemplate.h"
+#include "scenes/templates/SellCellTemplate.h"
 #include "scenes/world/DropTargetHighlight.h"
+#include "scenes/world/WorldLayout.h"
 #include "scenes/world/WorldSprites.h"
 #include "ui/MainUIController.h"
 #include "ui/RoomController.h"
@@ -72,6 +74,10 @@ void Input(MainSceneContext& scene)
     frameObject.SetActive(false);
     highlight.input = scene.input;
     highlight.frame = &frame;
+
+    if (GameObject* sell = scene.gameManager->SellCell.get(); sell && sell->parent())
+        SellCellTemplate::BuildPrices(scene.Controls(RoomType::Main), *sell->parent(), *scene.input,
+                                      WorldLayout::kCellSize);
 }
 } // namespace
 

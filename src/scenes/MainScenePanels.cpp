@@ -2,6 +2,7 @@
 
 #include "board/GameManager.h"
 #include "core/GameLogger.h"
+#include "economy/LevelUpBanner.h"
 #include "economy/OfflineRewardController.h"
 #include "economy/UpgradesUIController.h"
 #include "goals/AchivementDescription.h"
@@ -15,6 +16,7 @@
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeBookController.h"
 #include "rooms/dungeon/ChapterPopupDialogController.h"
+#include "rooms/dungeon/DungeonRoomController.h"
 #include "rooms/mining/ChangeResourceController.h"
 #include "rooms/mining/ResourcesDisplayInfo.h"
 #include "scenes/MainSceneContext.h"
@@ -29,6 +31,7 @@
 #include "scenes/templates/CurrencyOffersPanelTemplate.h"
 #include "scenes/templates/DailyTasksPanelTemplate.h"
 #include "scenes/templates/GameSettingsPanelTemplate.h"
+#include "scenes/templates/LevelUpBannerTemplate.h"
 #include "scenes/templates/NewCellPopupTemplate.h"
 #include "scenes/templates/NewPopupTemplate.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
@@ -40,6 +43,8 @@
 #include "scenes/templates/UpgradesPanelTemplate.h"
 #include "services/AdsController.h"
 #include "services/CurrencyOffersController.h"
+#include "services/PrivacyPolicyController.h"
+#include "services/ReviewController.h"
 #include "ui/AudioController.h"
 #include "ui/GameSettings.h"
 #include "ui/MainUIController.h"
@@ -47,12 +52,33 @@
 #include "ui/NoCurrencyController.h"
 
 #include <array>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 namespace {
 constexpr const char* kListenerName = "AchivementsListener";
 constexpr const char* kDailyTasksFile = "daily_tasks.json";
+constexpr const char* kPrivacyPage = "privacy.html";
+
+// A file's address for the browser: "file://" and the absolute path, with what a URL cannot hold escaped.
+std::string FileUrl(const std::filesystem::path& file)
+{
+    std::string url = "file://";
+    for (unsigned char c : file.generic_string()) {
+        if (std::isalnum(c) || std::strchr("/-._~", c)) {
+            url += static_cast<char>(c);
+        } else {
+            static constexpr char kHex[] = "0123456789ABCDEF";
+            url += '%';
+            url += kHex[c >> 4];
+            url += kHex[c & 15];
+        }
+    }
+    return url;
+}
 
 // Each panel binds its open button when it wakes, at the end of its template.
 CanvasController* Upgrades(MainSceneContext&, InterfaceLayer layer, Button* opener)
@@ -67,6 +93,10 @@ CanvasController* Settings(MainSceneContext& scene, InterfaceLayer layer, Button
     Ref<GameManager> manager(scene.gameManager);
     panel.openAppReview.Set([manager] {
         if (manager) manager->OpenAppReview();
+    });
+    Ref<GameSettings> shown(&panel);
+    panel.reviewEnded = ReviewController::OnFlowEnded.Subscribe([shown](bool reviewed) {
+        if (shown) shown->ShowReviewResult(reviewed);
     });
     return &panel;
 }
@@ -151,6 +181,18 @@ CanvasController* AchievementBanner(MainSceneContext&, InterfaceLayer layer, But
     return nullptr; // a banner of its own, not a panel
 }
 
+CanvasController* LevelUp(MainSceneContext&, InterfaceLayer layer, Button*)
+{
+    LevelUpBanner& banner = LevelUpBannerTemplate::Build(nullptr, layer);
+    // After the new-mob pop-up of the same win, not under it.
+    banner.waitWhile = [] { return NewPopupCanvas::Instance && NewPopupCanvas::Instance->isEnabled; };
+    Ref<LevelUpBanner> shown(&banner);
+    banner.chapterOpened = DungeonRoomController::onChapterOpened.Subscribe([shown](MobType next) {
+        if (shown) shown->ChapterWon(next);
+    });
+    return nullptr; // a banner of its own, not a panel
+}
+
 CanvasController* ResourcePanel(MainSceneContext& scene, InterfaceLayer layer, Button*)
 {
     // Opened by each mining cell's button; deposits are labelled on the room's small strip.
@@ -176,9 +218,12 @@ CanvasController* CurrencyOffers(MainSceneContext&, InterfaceLayer layer, Button
     return &CurrencyOffersPanelTemplate::Build(nullptr, opener, layer);
 }
 
-CanvasController* PrivacyNotice(MainSceneContext&, InterfaceLayer layer, Button*)
+CanvasController* PrivacyNotice(MainSceneContext& scene, InterfaceLayer layer, Button*)
 {
-    PrivacyPolicyTemplate::Build(nullptr, layer);
+    PrivacyPolicyController* notice = PrivacyPolicyTemplate::Build(nullptr, layer);
+    std::error_code error;
+    const std::filesystem::path page = std::filesystem::absolute(scene.assets / kPrivacyPage, error);
+    if (notice && !error && std::filesystem::is_regular_file(page, error)) notice->privacyPageUrl = FileUrl(page);
     return nullptr; // a notice of its own, not a panel
 }
 
@@ -207,6 +252,7 @@ constexpr std::array kTable{
     MainScenePanels::Entry{OfflineRewardPanelTemplate::kName, InterfaceLayer::PopUp, nullptr, OfflineReward},
     MainScenePanels::Entry{NewPopupTemplate::kName, InterfaceLayer::PopUp, nullptr, NewMobPopup},
     MainScenePanels::Entry{NewCellPopupTemplate::kName, InterfaceLayer::Banner, nullptr, AchievementBanner},
+    MainScenePanels::Entry{LevelUpBannerTemplate::kName, InterfaceLayer::Banner, nullptr, LevelUp},
     MainScenePanels::Entry{NoCurrencyPopupTemplate::kName, InterfaceLayer::Alert, nullptr, NoCurrency},
     MainScenePanels::Entry{CloudChoicePopupTemplate::kName, InterfaceLayer::Alert, nullptr, CloudChoice},
     MainScenePanels::Entry{PrivacyPolicyTemplate::kName, InterfaceLayer::Privacy, nullptr, PrivacyNotice},

@@ -23,7 +23,11 @@ void PrivacyPolicyController::Start()
 {
     if (PrivacyPolicyAndroid) PrivacyPolicyAndroid->SetActive(true);
     if (PrivacyPolicyIOS) PrivacyPolicyIOS->SetActive(false);
-    if (learnMoreBtn) learnMoreBtn->SetOnlyListener([] { Application::OpenURL(PP_ANDROID_URL); });
+    Ref<PrivacyPolicyController> page(this);
+    if (learnMoreBtn)
+        learnMoreBtn->SetOnlyListener([page] {
+            if (page) Application::OpenURL(page->privacyPageUrl);
+        });
     if (acceptBtn) {
         Ref<PrivacyPolicyController> self(this);
         acceptBtn->SetOnlyListener([self] {

@@ -2,6 +2,8 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
+#include <string>
+
 class Button;
 class Canvas;
 class GameObject;
@@ -23,6 +25,9 @@ public:
     Ref<Button> acceptBtn;
     Ref<Button> learnMoreBtn;
     Ref<::Canvas> canvas;
+    // What "Learn more" opens: the policy page shipped with the game when the scene finds it, else the
+    // configured address.
+    std::string privacyPageUrl = PP_ANDROID_URL;
 
     // Shows or hides the notice.
     void SetStatePrivacyPolicy(bool state);

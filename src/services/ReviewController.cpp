@@ -55,6 +55,7 @@ Task ReviewController::Flow()
     co_await requested;
     if (!request->error.empty()) {
         GameLogger::LogWarning("Review request failed: " + request->error);
+        OnFlowEnded.Raise(false);
         co_return;
     }
 
@@ -67,6 +68,7 @@ Task ReviewController::Flow()
     co_await launched;
     if (!launch->error.empty()) {
         GameLogger::LogWarning("Review flow failed: " + launch->error);
+        OnFlowEnded.Raise(false);
         co_return;
     }
 
@@ -75,4 +77,5 @@ Task ReviewController::Flow()
         RuntimeDB::localUser->Settings.haveReviewedApp = true;
         RuntimeDB::SaveUser();
     }
+    OnFlowEnded.Raise(true);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Component.h"
+#include "platform/Event.h"
 #include "platform/ReviewSdk.h"
 #include "platform/Task.h"
 
@@ -10,6 +11,8 @@
 class ReviewController : public Component {
 public:
     static inline ReviewController* Instance = nullptr;
+    // A review flow ended: true when the player went through it, false when it could not open.
+    static inline Event<bool> OnFlowEnded;
 
     // A review flow is under way (or one failed this run).
     bool rateIsPlaying = false;

@@ -1,5 +1,6 @@
 #include "ui/GameSettings.h"
 
+#include "core/EnumExtensions.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "platform/Application.h"
@@ -27,6 +28,13 @@ Settings* RecordSettings()
         return nullptr;
     }
     return &RuntimeDB::localUser->Settings;
+}
+
+// The summary names the chapter by its family ("Slime"), which the player reads in their language.
+std::string ChapterName(const std::string& family)
+{
+    const auto type = EnumExtensions::Parse<MobType>(family);
+    return type ? LocalizationService::FamilyName(*type) : family;
 }
 } // namespace
 
@@ -60,7 +68,15 @@ void GameSettings::Start()
     if (reopenOnStart) {
         reopenOnStart = false;
         Open();
+        if (!noticeOnStart.empty()) ShowTransfer(LocalizationService::GetTranslate(noticeOnStart));
     }
+    noticeOnStart.clear();
+}
+
+void GameSettings::ShowReviewResult(bool reviewed)
+{
+    ShowTransfer(LocalizationService::GetTranslate(reviewed ? "settings_review_done" : "settings_review_failed"));
+    if (reviewed && appReviewButton) appReviewButton->interactable = false;
 }
 
 void GameSettings::Open()
@@ -228,7 +244,8 @@ void GameSettings::ImportFile(const std::filesystem::path& file)
     std::string text = LocalizationService::GetTranslate("settings_import_ask") + "\n" +
                        LocalizationService::GetTranslate("cloud_choice_level") + " " + std::to_string(s.level) + ", " +
                        LargeNumber::ToString(s.coins) + " " + LocalizationService::GetTranslate("cloud_choice_coins") +
-                       "\n" + LocalizationService::GetTranslate("settings_import_chapter") + " " + s.chapter;
+                       "\n" + LocalizationService::GetTranslate("settings_import_chapter") + " " +
+                       ChapterName(s.chapter);
     if (!s.savedAt.empty()) text += "\n" + LocalizationService::GetTranslate("cloud_choice_saved") + " " + s.savedAt;
     ShowTransfer(text);
     pendingImport_ = std::move(checked);
@@ -245,7 +262,8 @@ void GameSettings::ConfirmImport()
         return;
     }
     ShowTransfer(LocalizationService::GetTranslate("settings_import_done"));
-    RebuildScene(); // the board, rooms and read-outs come from the imported record
+    noticeOnStart = "settings_import_done"; // said again in the imported record's language
+    RebuildScene();                         // the board, rooms and read-outs come from the imported record
 }
 
 void GameSettings::CancelImport()

@@ -43,6 +43,8 @@ public:
 
     // The review request (the game manager's OpenAppReview), set by the scene.
     HandlerSlot<> openAppReview;
+    // Set by the scene: hears the end of the review flow the button started.
+    Subscription reviewEnded;
 
     void LoadGameSettings();
     void ChangeSoundsValue(bool value);
@@ -63,6 +65,8 @@ public:
     // The player's answer to the pending import.
     void ConfirmImport();
     void CancelImport();
+    // Says how the review flow ended; a finished review leaves the button off.
+    void ShowReviewResult(bool reviewed);
     bool ImportPending() const { return static_cast<bool>(pendingImport_); }
 
     void Open() override;
@@ -71,6 +75,8 @@ public:
 
     // Set before the main scene is built again from the settings; the new panel then opens at start.
     static inline bool reopenOnStart = false;
+    // The key of what the panel says once it is open again after the scene was rebuilt (an import's result).
+    static inline std::string noticeOnStart;
 
 protected:
     void Start() override;

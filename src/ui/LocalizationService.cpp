@@ -1,6 +1,8 @@
 #include "ui/LocalizationService.h"
 
+#include "core/EnumExtensions.h"
 #include "core/GameLogger.h"
+#include "core/LargeNumber.h"
 #include "core/RuntimeDB.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -11,14 +13,27 @@ void LocalizationService::Awake()
     warnedKeys_.clear();
     ActiveLanguageTranslates.reset();
     const std::string chosen = ChosenLanguage();
-    const Ref<LanguageTranslates>* own = translates.Find(chosen.empty() ? ActiveLanguage : chosen);
-    if (own && *own) {
+    const std::string wanted = chosen.empty() ? ActiveLanguage : chosen;
+    const Ref<LanguageTranslates>* own = translates.Find(wanted);
+    const bool ownTable = own && *own;
+    numberWordsOwner_ = this;
+    LargeNumber::UseLanguage(ownTable && wanted == "Russian" ? LargeNumber::Language::Russian
+                                                             : LargeNumber::Language::English);
+    if (ownTable) {
         ActiveLanguageTranslates = *own;
     } else if (const Ref<LanguageTranslates>* english = translates.Find(kFallbackLanguage)) {
         ActiveLanguageTranslates = *english;
     }
     if (!ActiveLanguageTranslates) EngineLog::Error("Localization: no English table; every text shows its key");
     GameLogger::Log("Localization Service Initialized Successfully");
+}
+
+void LocalizationService::OnDestroy()
+{
+    // The number words go with the service that chose them (a newer one may already have chosen).
+    if (numberWordsOwner_ != this) return;
+    numberWordsOwner_ = nullptr;
+    LargeNumber::UseLanguage(LargeNumber::Language::English);
 }
 
 std::string LocalizationService::ChosenLanguage()
@@ -51,4 +66,30 @@ void LocalizationService::FillMissingKeys()
         for (const auto& templatePair : KeysTemplate->keyPhraseDictionary.dictionary)
             if (!table->Find(templatePair.key)) table->keyPhraseDictionary.dictionary.push_back({templatePair.key, ""});
     }
+}
+
+std::string LocalizationService::FamilyName(MobType family)
+{
+    const std::string name(EnumExtensions::GetName(family));
+    if (!ActiveLanguageTranslates) return name;
+    const std::string* text = ActiveLanguageTranslates->Find("family_" + name);
+    return text && !text->empty() ? *text : name;
+}
+
+std::string LocalizationService::WithFamilyName(const std::string& text)
+{
+    for (const auto& entry : EnumExtensions::Entries<MobType>()) {
+        if (entry.value == MobType::None || entry.name.empty() || !text.starts_with(entry.name)) continue;
+        return FamilyName(entry.value) + text.substr(entry.name.size());
+    }
+    return text;
+}
+
+std::string LocalizationService::FamiliesName(const std::string& family)
+{
+    const std::string* pattern = ActiveLanguageTranslates ? ActiveLanguageTranslates->Find(kFamiliesKey) : nullptr;
+    const size_t at = pattern ? pattern->find("{0}") : std::string::npos;
+    if (at == std::string::npos) return WithFamilyName(family) + "s";
+    std::string text = *pattern;
+    return text.replace(at, 3, WithFamilyName(family));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/CustomDictionary.h"
+#include "core/Enums.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "ui/LanguageTranslates.h"
@@ -33,13 +34,25 @@ public:
     // content fault: the key itself is returned and a warning is written once per key.
     static std::string GetTranslate(const std::string& key);
 
+    // A mob family's name in the active language (key "family_" + the family's name); the family's own
+    // name where the table has none.
+    static std::string FamilyName(MobType family);
+    // `text` with the family at its front ("SlimeFirst", "Spider") read in the active language.
+    static std::string WithFamilyName(const std::string& text);
+    // A whole family as a chapter's name, through the pattern under "family_plural" ("{0}s" in English:
+    // "Spiders"); English's rule where the table has none.
+    static constexpr const char* kFamiliesKey = "family_plural";
+    static std::string FamiliesName(const std::string& family);
+
     // Table maintenance: every table gets a pair (key, "") for each template key it lacks, appended in
     // template order. Existing pairs are never changed.
     void FillMissingKeys();
 
 protected:
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     static inline std::set<std::string> warnedKeys_;
+    static inline const LocalizationService* numberWordsOwner_ = nullptr;
 };

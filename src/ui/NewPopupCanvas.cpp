@@ -3,8 +3,8 @@
 #include "board/MobPicture.h"
 #include "board/MobSO.h"
 #include "board/MobsDatabase.h"
-#include "core/EnumExtensions.h"
 #include "core/RuntimeDB.h"
+#include "core/Utf8.h"
 #include "platform/GameObject.h"
 #include "platform/SceneSingleton.h"
 #include "platform/ui/Button.h"
@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/AudioController.h"
+#include "ui/LocalizationService.h"
 
 #include <cctype>
 
@@ -51,11 +52,7 @@ void NewPopupCanvas::InitializeNewPopup(const MobSO& mob)
     const auto& catalogue = MobsDatabase::Instance();
     if (const MobSO* current = catalogue ? catalogue->GetActiveMob() : nullptr; current && image)
         image->sprite = MobPicture::SpriteId(*current);
-    if (description) {
-        std::string family(EnumExtensions::GetName(mob.MobType));
-        for (char& c : family) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        description->text = family;
-    }
+    if (description) description->text = Utf8::ToUpper(LocalizationService::FamilyName(mob.MobType));
     // No advert while the tutorial runs: the advertising SDK starts only at its end.
     const bool tutorialRunning =
         RuntimeDB::localUser && RuntimeDB::localUser->userProgress.TutorialProgress.IsRunning();

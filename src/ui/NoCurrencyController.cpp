@@ -44,7 +44,8 @@ void NoCurrencyController::NoResourcePopup(ResourceType resourceType, double pri
     Finish(price);
 }
 
-void NoCurrencyController::NoPotionPopup(PotionType potionType, double price)
+// A potion is not bought: the popup names it and says where one comes from instead of a price.
+void NoCurrencyController::NoPotionPopup(PotionType potionType, double /*price*/)
 {
     ResetPanel();
     Show(BG, true);
@@ -60,7 +61,15 @@ void NoCurrencyController::NoPotionPopup(PotionType potionType, double price)
         GameLogger::LogWarning("No potion " + std::string(EnumExtensions::GetName(potionType)) +
                                " in the catalogue to draw");
     }
-    Finish(price);
+    AudioController::PlayOneShotByTypeUI(SoundType::failure, kFailureVolume);
+    if (description) {
+        std::string text = LocalizationService::GetTranslate(NO_POTION);
+        const std::string name =
+            LocalizationService::GetTranslate("potion_" + std::string(EnumExtensions::GetName(potionType)));
+        if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
+        description->text = text;
+    }
+    Open();
 }
 
 void NoCurrencyController::ShowCurrency(const std::string& sprite)

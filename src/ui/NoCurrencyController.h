@@ -16,6 +16,7 @@ class Text;
 class NoCurrencyController : public CanvasController {
 public:
     static constexpr const char* NO_CURRENCY = "no_currency_warning";
+    static constexpr const char* NO_POTION = "no_potion_warning"; // {0}: the potion's name
     static constexpr float kFailureVolume = 0.5f;
     static inline Ref<NoCurrencyController> Instance;
 

@@ -1,8 +1,10 @@
 #include "board/BoardFixture.h"
+#include "board/BoardFullNotice.h"
 #include "board/MobCellsController.h"
 #include "board/MobSO.h"
 #include "core/LargeNumber.h"
 #include "platform/ui/Text.h"
+#include "ui/LocalizationService.h"
 #include "ui/MainUIController.h"
 #include "ui/NewCellPopup.h"
 #include "ui/NoCurrencyController.h"
@@ -15,7 +17,8 @@ using SpawnTest = BoardTest;
 // The price of SlimeFirst, the fresh spawn kind.
 constexpr double kPrice = 15;
 
-TEST_F(SpawnTest, ABoardWithoutAFreeCellIgnoresThePress)
+// Nothing is bought or saved; the press is answered with the failure sound and a word on why.
+TEST_F(SpawnTest, ABoardWithoutAFreeCellBuysNothingAndSaysWhy)
 {
     ASSERT_NO_FATAL_FAILURE(Start(BoardPlayer({"SlimeFirst", "SlimeSecond"})));
     const std::string before = UserJson::Write(user());
@@ -26,8 +29,17 @@ TEST_F(SpawnTest, ABoardWithoutAFreeCellIgnoresThePress)
 
     EXPECT_EQ(UserJson::Write(user()), before);
     EXPECT_FALSE(g().prefs().HasKey(RuntimeDB::kUserKey));
-    EXPECT_TRUE(game->audio().played.empty());
+    ASSERT_EQ(game->audio().played.size(), 1u);
+    EXPECT_EQ(game->audio().played[0].id, "sound/failure");
     EXPECT_FALSE(NoCurrencyController::Instance->isEnabled);
+    const auto notices = game->engine().FindObjectsOfType<BoardFullNotice>();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_TRUE(notices[0]->IsShowing());
+    EXPECT_TRUE(notices[0]->text->gameObject().activeInHierarchy());
+    EXPECT_EQ(notices[0]->text->text, LocalizationService::GetTranslate(BoardFullNotice::kTextKey));
+    g().StepSeconds(BoardFullNotice::kShowSeconds + 0.1);
+    EXPECT_FALSE(notices[0]->IsShowing());
+    EXPECT_FALSE(notices[0]->text->gameObject().activeInHierarchy());
 }
 
 TEST_F(SpawnTest, TooFewCoinsOnlyOpensThePopupWithTheShortfall)

@@ -20,13 +20,13 @@ struct Case {
 // The documented texts, the thresholds on both sides, rounding, the mantissa cap and odd inputs.
 const Case kCases[] = {
     {0, "0"},
-    {-0.3, "0"},
-    {7.5, "8"},
-    {2.5, "3"},
+    {-0.0, "0"},
     {999.4, "999"},
     {999.5, "1000"},
     {-1234, "-1234"},
-    {-2.5, "-3"},
+    {10, "10"},
+    {10.5, "11"},
+    {-10.5, "-11"},
     {-1e7, "-10000000"},
     {1000, "1.00K"},
     {1234, "1.23K"},
@@ -58,6 +58,49 @@ const Case kCases[] = {
 TEST(LargeNumber, FormatsEveryDocumentedCase)
 {
     for (const Case& c : kCases) EXPECT_EQ(LargeNumber::ToString(c.value), c.text) << "value " << c.value;
+}
+
+// Below ten the text keeps two significant figures, so a small rate or strike never reads 0 or "-0".
+TEST(LargeNumber, SmallValuesKeepTwoSignificantFigures)
+{
+    const Case cases[] = {
+        {0.35, "0.35"},                                                                 // damage a second
+        {-0.4, "-0.4"},                                                                 // a strike
+        {1.44, "1.4"},                                                                  // coins a second
+        {7.5, "7.5"},    {2.5, "2.5"},       {-2.5, "-2.5"},  {-0.3, "-0.3"}, {5, "5"}, // whole values keep no point
+        {2.04, "2"},                                                                    // a zero that would trail goes
+        {0.1, "0.1"},    {0.0042, "0.0042"}, {0.125, "0.13"}, // an exact binary half rounds away from zero
+        {9.96, "10"},                                         // rounding up to ten
+        {0.0996, "0.1"},                                      // and up to the next decade below one
+        {9.94, "9.9"},   {1e-12, "0"},                        // too small to show any digit
+        {-1e-12, "0"},                                        // and never "-0"
+    };
+    for (const Case& c : cases) EXPECT_EQ(LargeNumber::ToString(c.value), c.text) << "value " << c.value;
+}
+
+// The words after a million follow the interface's language; Russian writes them short.
+TEST(LargeNumber, RussianWordsAreShortAndCoverTheRange)
+{
+    const std::pair<int, const char*> words[] = {
+        {1, "млн"},   {2, "млрд"},  {3, "трлн"},   {4, "квадрлн"},  {5, "квинтлн"},   {6, "секстлн"},  {7, "септлн"},
+        {8, "октлн"}, {9, "нонлн"}, {10, "децлн"}, {11, "ундецлн"}, {20, "вигинтлн"}, {100, "центлн"},
+    };
+    for (const auto& [n, word] : words) EXPECT_EQ(LargeNumber::RussianWord(n), word) << "n = " << n;
+
+    std::set<std::string> seen;
+    for (int n = 1; n <= 101; ++n) {
+        const std::string word = LargeNumber::RussianWord(n);
+        EXPECT_TRUE(seen.insert(word).second) << word;
+        for (unsigned char c : word) EXPECT_GE(c, 0x80) << word; // no Latin letter is left behind
+    }
+
+    LargeNumber::UseLanguage(LargeNumber::Language::Russian);
+    EXPECT_EQ(LargeNumber::ToString(1234567), "1.23 млн");
+    EXPECT_EQ(LargeNumber::ToString(1.5e12), "1.50 трлн");
+    EXPECT_EQ(LargeNumber::ToString(1234), "1.23K");
+    EXPECT_EQ(LargeNumber::ToString(0.35), "0.35");
+    LargeNumber::UseLanguage(LargeNumber::Language::English);
+    EXPECT_EQ(LargeNumber::ToString(1234567), "1.23 million");
 }
 
 TEST(LargeNumber, NamesTheStems)

@@ -91,6 +91,7 @@ TEST_F(UpgradeElementTest, FamilyIncomePurchaseRecalculatesTheRateAtOnce)
     progress().SpawnerCells[1].Mob = MobReference("SlimeFirst");
     progress().Income.RecalculateIncomeFromSpawners();
     ASSERT_DOUBLE_EQ(progress().Income.coinsPerSecond, 10 + 4);
+    progress().CurrentMob = MobReference("ZombieFirst"); // the Zombie family is reached
 
     const UpgradeSO item = Item(UpgradeType::IncreaseMaxSpawnerCellsIncome, UpgradeRoomType::Main, MobType::Zombie,
                                 {1, 1.5, 2}, {100, 200, 0});
@@ -209,6 +210,7 @@ TEST_F(UpgradeElementTest, ALevelAtTheIntegerLimitReadFromARecordShowsWithoutOve
 
 TEST_F(UpgradeElementTest, PicturesAndTextsFollowTheKind)
 {
+    progress().CurrentMob = MobReference("ZombieFirst");
     UpgradeSO family = Item(UpgradeType::IncreaseMaxSpawnerCellsIncome, UpgradeRoomType::Main, MobType::Zombie);
     family.additionalSprite = "upgrade_income";
     UpgradeElement& familyRow = Row(family);
@@ -273,7 +275,7 @@ TEST_F(UpgradeElementTest, MiningCellUpgradeIsLimitedByTheLevelTablesMiningColum
     progress().MiningCells.emplace_back(0);
     progress().Level.userLevel = 1;
     UpgradeElement& row = Row(item);
-    EXPECT_EQ(Texts(row), (RowTexts{"Your lvl too low", "100", "1 / 4", false}));
+    EXPECT_EQ(Texts(row), (RowTexts{"Needs lvl 2", "100", "1 / 4", false})) << "names the level that allows more";
 
     progress().Level.userLevel = 2;
     row.ReInit();
@@ -283,5 +285,42 @@ TEST_F(UpgradeElementTest, MiningCellUpgradeIsLimitedByTheLevelTablesMiningColum
     row.CheckIfCanUpgrade(canUpgrade, cellType);
     EXPECT_TRUE(canUpgrade);
     EXPECT_EQ(cellType, UpgradeType::IncreaseMaxMiningCellsCount);
+
+    // Two cells at the table's last row: no level allows a third, so the row is done, not waiting.
+    progress().MiningCells.emplace_back(1);
+    row.ReInit();
+    EXPECT_EQ(Texts(row), (RowTexts{"Lvl. MAX", "max.", "1 / 4", false}));
+    // A level further up that allows more is the one named, skipping rows that do not.
+    table->progressByLevels.push_back({0, 1, 1, 1, 2});
+    table->progressByLevels.push_back({0, 1, 1, 1, 3});
+    row.ReInit();
+    EXPECT_EQ(Texts(row), (RowTexts{"Needs lvl 4", "100", "1 / 4", false}));
     UserProgressDatabase::SetInstance(nullptr);
+}
+
+// A family after the spawn kind's keeps its row's name and price to itself and sells nothing; reaching it
+// opens the row where it stands.
+TEST_F(UpgradeElementTest, AFamilyNotReachedYetIsLockedUntilItIs)
+{
+    progress().CurrentMob = MobReference("SlimeSecond");
+    const UpgradeSO item = Item(UpgradeType::IncreaseMaxSpawnerCellsIncome, UpgradeRoomType::Main, MobType::Zombie);
+    UpgradeElement& row = Row(item);
+    EXPECT_TRUE(row.FamilyNotReached());
+    EXPECT_EQ(row._titleName->text, UpgradeElement::kLockedTitle);
+    EXPECT_EQ(row._description->text, UpgradeElement::kLockedDescription);
+    EXPECT_EQ(Texts(row), (RowTexts{"Locked", "?", "", false}));
+    EXPECT_EQ(row._mobTitleImage->color, UpgradeElement::kSilhouette);
+    const double coins = user().currency.Coins.Value();
+    EXPECT_FALSE(Press(row));
+    EXPECT_EQ(user().currency.Coins.Value(), coins);
+
+    const UpgradeSO slime = Item(UpgradeType::IncreaseMaxSpawnerCellsIncome, UpgradeRoomType::Main, MobType::Slime);
+    EXPECT_FALSE(Row(slime).FamilyNotReached()) << "the spawn kind's own family";
+
+    progress().CurrentMob = MobReference("ZombieFirst");
+    g.Step();
+    EXPECT_FALSE(row.FamilyNotReached());
+    EXPECT_EQ(row._titleName->text, "Income: Zombie");
+    EXPECT_EQ(Texts(row), (RowTexts{"Lvl.1", "100", "1 / 4", true}));
+    EXPECT_EQ(row._mobTitleImage->color, Color::White());
 }

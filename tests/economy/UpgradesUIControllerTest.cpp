@@ -109,7 +109,7 @@ TEST_F(UpgradesUIControllerTest, ScriptClickOnARowBuysIt)
     EXPECT_EQ(Entry(UpgradeType::BuyNewMobCell, MobType::None, UpgradeRoomType::Main).level, 1);
     EXPECT_DOUBLE_EQ(Coins(), 10000 - 100);
     EXPECT_TRUE(Saved());
-    EXPECT_EQ(RowNamed("UpgradeElement:BuyNewMobCell:None")._currentLevel->text, "Your lvl too low");
+    EXPECT_EQ(RowNamed("UpgradeElement:BuyNewMobCell:None")._currentLevel->text, "Needs lvl 2");
 }
 
 TEST_F(UpgradesUIControllerTest, LevelChangeReEnablesCellRowsThroughTheRaisedLimits)
@@ -118,7 +118,7 @@ TEST_F(UpgradesUIControllerTest, LevelChangeReEnablesCellRowsThroughTheRaisedLim
     UpgradesUIController& panel = Panel();
     (void)panel;
     UpgradeElement& spawners = RowNamed("UpgradeElement:BuyNewSpawnerCell:None");
-    ASSERT_EQ(Texts(spawners), (RowTexts{"Your lvl too low", "100", "1 / 4", false}));
+    ASSERT_EQ(Texts(spawners), (RowTexts{"Needs lvl 1", "100", "1 / 4", false}));
 
     int levelUps = 0;
     auto heard = GameManager::onLevelUp.Subscribe([&] { ++levelUps; });

@@ -175,3 +175,31 @@ TEST_F(IncomeLoopTest, EndsWithItsOwner)
     StepRealSeconds(2.05);
     EXPECT_TRUE(payments.empty());
 }
+
+// An idle window draws fewer, longer frames: a minute pays the same whatever the frame length, a boost's
+// half-second payments included; several payments that fall due in one long frame are all made.
+TEST_F(IncomeLoopTest, AMinutePaysTheSameAtAnyFrameRate)
+{
+    g.StepSeconds(0); // the loop waits from here on
+    for (double frame : {1.0 / 60, 0.1, 0.25, 0.7, 1.3}) {
+        SCOPED_TRACE(frame);
+        for (bool boosted : {false, true}) {
+            if (boosted)
+                progress().UserBuffs.ActivateEarningSpeedMultiplayerBuff();
+            else
+                progress().UserBuffs.StopEarningSpeedMultiplayerBuff();
+            payments.clear();
+            const double coins = user().currency.Coins.Value();
+            const double from = Time::realtimeSinceStartup();
+            g.backend().frameSeconds = frame;
+            while (Time::realtimeSinceStartup() < from + 60 - 1e-9) g.Step();
+            g.backend().frameSeconds = 1.0 / 60;
+            // Back at a steady rate, a second settles what the last long frame left due.
+            const double settle = Time::realtimeSinceStartup() + 2;
+            while (Time::realtimeSinceStartup() < settle - 1e-9) g.Step();
+            const double paidSeconds = Time::realtimeSinceStartup() - from;
+            const double expected = std::floor(paidSeconds * (boosted ? 2 : 1) + 1e-6) * 10;
+            EXPECT_NEAR(user().currency.Coins.Value() - coins, expected, 10.0 * 2) << (boosted ? "boosted" : "");
+        }
+    }
+}

@@ -13,7 +13,7 @@ protected:
     float Bar(const UserInfoController& info) const { return info.ExperienceSlider->value(); }
 };
 
-TEST_F(UserInfoControllerTest, ShowsGemsLevelTotalExperienceAndProgressWithinTheLevel)
+TEST_F(UserInfoControllerTest, ShowsGemsLevelExperienceTowardTheNextLevelAndProgressWithinIt)
 {
     progress().Level.AddExp(345.5);
     user().currency.Gems._value = 12345;
@@ -22,7 +22,7 @@ TEST_F(UserInfoControllerTest, ShowsGemsLevelTotalExperienceAndProgressWithinThe
     EXPECT_FLOAT_EQ(Bar(info), 45.5f);
     EXPECT_DOUBLE_EQ(info.CalculateUserLevel(), 45.5);
     EXPECT_EQ(info.UserLevelText->text, "3");
-    EXPECT_EQ(info.UserExperienceText->text, "345.5");
+    EXPECT_EQ(info.UserExperienceText->text, "345 / 400");
     EXPECT_EQ(info.UserGemsText->text, "12.3K");
 }
 
@@ -36,7 +36,22 @@ TEST_F(UserInfoControllerTest, FollowsExperienceAcrossALevel)
     progress().Level.AddExp(0.5);
     EXPECT_FLOAT_EQ(Bar(info), 0) << "the bar restarts";
     EXPECT_EQ(info.UserLevelText->text, "1");
-    EXPECT_EQ(info.UserExperienceText->text, "100");
+    EXPECT_EQ(info.UserExperienceText->text, "100 / 200");
+}
+
+// The bar's text counts whole points toward the experience where the next level starts.
+TEST(UserInfoExperienceText, CountsTowardTheNextLevel)
+{
+    struct Case {
+        double experience;
+        const char* text;
+    };
+    for (Case c : {Case{0, "0 / 100"}, Case{7.5, "7 / 100"}, Case{215, "215 / 300"}, Case{299.9, "299 / 300"},
+                   Case{300, "300 / 400"}, Case{123456, "123K / 124K"}}) {
+        UserLevel level;
+        level.AddExp(c.experience);
+        EXPECT_EQ(UserInfoController::ExperienceText(level), c.text) << c.experience;
+    }
 }
 
 TEST_F(UserInfoControllerTest, TakesOverTheWalletListenersAndHearsTheLevelEvents)

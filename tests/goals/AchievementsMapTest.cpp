@@ -1,10 +1,12 @@
 #include "goals/AchivementDescription.h"
+#include "goals/AchivementMapElement.h"
 #include "goals/AchivementMapPlaceholder.h"
 #include "goals/AchivementsController.h"
 #include "goals/AchivementsListener.h"
 #include "goals/GoalsFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rooms/crafting/ReceipeDatabase.h"
 #include "rooms/dungeon/DungeonRoomController.h"
@@ -62,6 +64,36 @@ protected:
     AchivementsController* map = nullptr;
     AchivementDescription* description = nullptr;
 };
+
+// Every node shows its own picture; a locked one greyed, with a small padlock in its corner.
+TEST_F(AchievementsMapTest, LockedNodesShowTheirPictureGreyedUnderASmallPadlock)
+{
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    for (int index : {kStart, 1, kSlimeFirst}) {
+        AchivementMapPlaceholder& node = Node(index);
+        const Image& picture = *node.AchivementMapElement->achivementImage;
+        EXPECT_FALSE(picture.sprite.empty()) << index;
+        EXPECT_EQ(picture.color, Openable(index) ? Color::White() : AchivementMapPlaceholder::kLockedPicture) << index;
+        const Rect lock = node.lockImage->GetComponent<RectTransform>()->ScreenRect();
+        const Rect whole = node.GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_LT(lock.w, whole.w / 2) << "the padlock leaves the picture in sight";
+    }
+}
+
+// A second node pressed while a description is open shows its own text and claims in the same place.
+TEST_F(AchievementsMapTest, ASecondNodeReplacesTheOpenDescription)
+{
+    ASSERT_NO_FATAL_FAILURE(Begin());
+    OpenNode(kStart);
+    ASSERT_TRUE(description->isEnabled);
+    ASSERT_TRUE(RewardShown());
+    const std::string first = description->description->text;
+    description->Open(Node(1).AchivementMapElement->AchivementElement); // as a press on the next node does
+    EXPECT_TRUE(description->isEnabled);
+    EXPECT_NE(description->description->text, first);
+    EXPECT_EQ(description->description->text, Node(1).AchivementMapElement->AchivementElement.ShownDescription());
+    EXPECT_FALSE(RewardShown()) << "a node not held offers nothing";
+}
 
 TEST_F(AchievementsMapTest, ANewRecordHoldsTheStartNodeWithItsRewardWaitingAndTheBadgeShowing)
 {

@@ -77,6 +77,23 @@ TEST_F(DailyTasksScreenTest, RowsShowProgressAndRewardsAndAClaimPaysOnce)
     EXPECT_EQ(user().currency.Coins.Value(), 1000) << "an unfinished task pays nothing";
 }
 
+// The tasks button wears the achievements button's "!" while a finished task's reward waits.
+TEST_F(DailyTasksScreenTest, TheButtonsBadgeShowsWhileARewardWaits)
+{
+    ASSERT_NO_FATAL_FAILURE(Begin({Task(TASK_TYPE::COLLECT__EXP, 300, 120, 250, 0)}));
+    auto badge = [this] { return g().Find("DailyTasksBadge")->activeSelf(); };
+    g().Step();
+    EXPECT_FALSE(badge()) << "not done yet";
+    Daily()[0].SetIsComplete(true);
+    g().Step();
+    EXPECT_TRUE(badge());
+    g().Click(MainRoomBuilder::kDailyTasksButtonName);
+    g().Step(30);
+    g().Click("ClaimRewardButton:0");
+    g().Step();
+    EXPECT_FALSE(badge()) << "claimed";
+}
+
 TEST_F(DailyTasksScreenTest, ARowShowingAClaimedTaskShowsTheNextTaskAfresh)
 {
     ASSERT_NO_FATAL_FAILURE(Begin({Task(TASK_TYPE::COLLECT_GOLD, 10, 10, 0, 1)}));

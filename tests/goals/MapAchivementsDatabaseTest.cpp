@@ -147,7 +147,8 @@ TEST(AchivementElement, TextsDropTheTierWordAndPluraliseTheChapter)
         {AchivementType::MobDefeated, "SlimeFirst", "", true, "achievement_mob_defeated Slime!"},
         {AchivementType::MobDefeated, "ZombieFifth", "", true, "achievement_mob_defeated Zombie!"},
         {AchivementType::MobDefeated, "StrayLast", "", true, "achievement_mob_defeated StrayLast!"},
-        {AchivementType::ChapterUnlocked, "Spider", "", true, "achievement_chapter_unlocked Spiders!"},
+        {AchivementType::ChapterUnlocked, "Spider", "", true,
+         "achievement_chapter_unlocked Spiders!"}, // English rule without a table
         {AchivementType::ResourceUnlocked, "Coal", "achievement_resource_Coal", true, "achievement_resource_Coal"},
         {AchivementType::PotionUnlocked, "EarningDouble", "", false, "fallback"},
     };

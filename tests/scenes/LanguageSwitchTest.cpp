@@ -96,3 +96,19 @@ TEST_F(LanguageSwitchTest, ChoosingRussianChangesEveryShownText)
     }
     EXPECT_GT(labels, 20);
 }
+
+// An import rebuilds the scene; the panel, open again over it, still says what happened.
+TEST_F(LanguageSwitchTest, TheRebuiltSceneStillSaysTheImportWentIn)
+{
+    GameSettings::reopenOnStart = true;
+    GameSettings::noticeOnStart = "settings_import_done";
+    game->engine().scenes().LoadScene(1);
+    g().Step(2); // the old scene goes first
+    Ready();
+    g().StepSeconds(0.5);
+    GameSettings* panel = game->engine().FindObjectOfType<GameSettings>(true);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isEnabled);
+    EXPECT_EQ(panel->transferText->text, *FindIn(english, "settings_import_done"));
+    EXPECT_TRUE(GameSettings::noticeOnStart.empty()) << "said once";
+}

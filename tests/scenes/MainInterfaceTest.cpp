@@ -76,7 +76,7 @@ TEST_F(MainInterfaceTest, LevelChangeReachesTheCellRowsAndTheReadOutBuiltAfterTh
     UpgradeElement& cells = Row("BuyNewMobCell:None");
     EXPECT_EQ(static_cast<int>(progress().MobCells.size()), limit);
     EXPECT_FALSE(cells._button->IsInteractable());
-    EXPECT_EQ(cells._currentLevel->text, "Your lvl too low");
+    EXPECT_EQ(cells._currentLevel->text, "Needs lvl 3"); // the shipped table's first row with more board cells
 
     // Three levels up: the game manager raises the limits first, then the row and the read-out follow.
     const int before = progress().Level.userLevel;
@@ -196,8 +196,8 @@ TEST_P(InterfaceTextsTest, LabelsAreTranslatedAndFitTheirBoxes)
     NoCurrencyController::Instance->NoCoinsPopup(huge);
     h.Step(20);
     // The rows' fixed words come from the table too.
-    EXPECT_EQ(Row("BuyNewMobCell:None")._currentLevel->text,
-              LocalizationService::GetTranslate("upgrade_level_too_low"));
+    EXPECT_EQ(Row("BuyNewMobCell:None")._currentLevel->text, // past the level table's last row: done
+              LocalizationService::GetTranslate("upgrade_level_max"));
     EXPECT_EQ(spawners._currentLevel->text, LocalizationService::GetTranslate("upgrade_level_max"));
     EXPECT_EQ(spawners._upgradePrice->text, LocalizationService::GetTranslate("upgrade_price_max"));
     EXPECT_EQ(Row("IncreaseMaxSpawnerCellsIncome:Slime")._currentLevel->text,

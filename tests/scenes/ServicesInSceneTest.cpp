@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 // The main scene with the services of the loading scene beside it, as after start-up.
 class ServicesInSceneTest : public BoardTest {
@@ -79,6 +81,27 @@ TEST_F(ServicesInSceneTest, TheReviewButtonOfTheSettingsStartsTheFlowThroughTheG
     EXPECT_TRUE(user().Settings.haveReviewedApp);
 }
 
+// The panel says how the rating went; a finished one leaves the button off.
+TEST_F(ServicesInSceneTest, TheSettingsPanelSaysHowTheRatingWent)
+{
+    for (bool fail : {false, true}) {
+        SCOPED_TRACE(fail ? "failed" : "rated");
+        auto sdk = std::make_shared<LocalReviewSdk>(fail);
+        Service<ReviewController>("ReviewController").sdk = sdk;
+        Start(Player(0, 0));
+        g().Click(MainRoomBuilder::kSettingsButtonName);
+        g().Step(20);
+        g().Click("appReviewButton");
+        g().Step(4);
+        EXPECT_EQ(g().Find("transferText")->GetComponent<Text>()->text,
+                  fail ? "settings_review_failed" : "settings_review_done"); // no table in this scene
+        EXPECT_EQ(g().Find("appReviewButton")->GetComponent<Button>()->interactable, fail);
+        game.reset(); // the next case starts afresh
+        ResetStatics();
+        game = std::make_unique<TestGame>();
+    }
+}
+
 TEST_F(ServicesInSceneTest, TheGemOfferPaysItsAmountOnceTheAdvertHasRunToItsEnd)
 {
     AdsController& controller = AdvertService();
@@ -118,7 +141,11 @@ TEST_F(ServicesInSceneTest, ThePrivacyNoticeCoversTheGameUntilAcceptedAndThenNev
         << "nothing under the notice takes a press";
 
     g().Click("learnMoreBtn:PrivacyPolicy");
-    EXPECT_EQ(Application::LastOpenedURL(), PrivacyPolicyController::PP_ANDROID_URL);
+    // The policy page shipped with the game, by its absolute file address.
+    const std::string url = Application::LastOpenedURL();
+    ASSERT_TRUE(url.starts_with("file:///")) << url;
+    EXPECT_TRUE(url.ends_with("/privacy.html")) << url;
+    EXPECT_TRUE(std::filesystem::equivalent(url.substr(7), TestAssets() / "privacy.html")) << url;
     EXPECT_TRUE(NoticeShown()) << "learn more does not dismiss it";
     EXPECT_FALSE(g().prefs().HasKey(PrivacyPolicyController::kPrefsKey));
 

@@ -1,3 +1,6 @@
+#include "core/LargeNumber.h"
+#include "economy/UpgradeSO.h"
+#include "platform/Application.h"
 #include "platform/Json.h"
 #include "platform/ui/Text.h"
 #include "scenes/templates/LocalizationServiceTemplate.h"
@@ -187,5 +190,51 @@ TEST(LocalizationServiceTemplate, AMissingTableStopsStartUpNamingTheFile)
         FAIL() << "built without tables";
     } catch (const JsonError& e) {
         EXPECT_NE(std::string(e.what()).find("en.json"), std::string::npos) << e.what();
+    }
+}
+
+// Russian reads every family, chapter and number word in Russian; English keeps its own wording.
+TEST_F(LocalizationServiceTest, FamiliesAndNumberWordsFollowTheLanguage)
+{
+    struct Case {
+        const char* language;
+        const char* family;
+        const char* requirement;
+        const char* chapter;
+        const char* upgrade;
+        const char* million;
+    };
+    for (Case c : {Case{"Russian", "Паук", "СлизеньLast", "Паук", "Доход: Зомби", "1.23 млн"},
+                   Case{"English", "Spider", "SlimeLast", "Spiders", "Income: Zombie", "1.23 million"}}) {
+        SCOPED_TRACE(c.language);
+        Application::SetSystemLanguage(c.language);
+        LocalizationServiceTemplate::Build(nullptr, kData);
+        EXPECT_EQ(LocalizationService::FamilyName(MobType::Spider), c.family);
+        EXPECT_EQ(LocalizationService::WithFamilyName("SlimeLast"), c.requirement);
+        EXPECT_EQ(LocalizationService::FamiliesName("Spider"), c.chapter);
+        UpgradeSO income;
+        income.UpgradeType = UpgradeType::IncreaseMaxSpawnerCellsIncome;
+        income.MobType = MobType::Zombie;
+        std::string name, description;
+        ASSERT_TRUE(income.GetUpgradeNameAndDescription(name, description));
+        EXPECT_EQ(name, c.upgrade);
+        EXPECT_EQ(LargeNumber::ToString(1234567), c.million);
+    }
+}
+
+// The Russian table keeps one word for gems and addresses the player one way ("ты") throughout.
+TEST(LocalizationTables, RussianUsesOneWordForGemsAndOneFormOfAddress)
+{
+    auto russian = LocalizationTableReader::ReadFile(kData / "localization" / "ru.json");
+    auto english = LocalizationTableReader::ReadFile(kData / "localization" / "en.json");
+    const char* formal[] = {" вы ", " вас ", " вам ", " ваш", " Ваш", "Вы ", "Вас ", "йте ", "йте.", "ите ", "ите."};
+    for (const auto& [key, text] : russian.dictionary) {
+        const std::string padded = " " + text + " ";
+        for (const char* word : formal) EXPECT_EQ(padded.find(word), std::string::npos) << key << ": " << text;
+        EXPECT_EQ(text.find("амоцвет"), std::string::npos) << key << ": " << text;
+        const std::string* englishText = english.Find(key);
+        if (englishText && englishText->find("gem") != std::string::npos) {
+            EXPECT_NE(text.find("ристалл"), std::string::npos) << key << ": " << text;
+        }
     }
 }

@@ -8,7 +8,9 @@
 #include "ui/UiTestFixture.h"
 
 namespace {
-const UiTest::Pairs kEnglish = {{"no_currency_warning", "Not enough"}};
+const UiTest::Pairs kEnglish = {{"no_currency_warning", "Not enough"},
+                                {"no_potion_warning", "No {0} potion left"},
+                                {"potion_DamageSpeed", "Attack Speed"}};
 } // namespace
 
 class NoCurrencyControllerTest : public UiTest {
@@ -67,7 +69,7 @@ TEST_F(NoCurrencyControllerTest, EachEntryShowsItsOwnPictureAndResetsTheLast)
     EXPECT_EQ(popup->WaterImage->color, Color::Rgb(10, 20, 30));
     EXPECT_EQ(popup->BG->color, Color::Rgb(10, 20, 30));
     EXPECT_EQ(popup->BuffImage->sprite, "buff:3");
-    EXPECT_EQ(Description(), "Not enough 3!");
+    EXPECT_EQ(Description(), "No Attack Speed potion left") << "names the potion, not a price";
 
     popup->NoGemsPopup(12345);
     EXPECT_EQ(Parts(), (std::vector<bool>{true, false, false, false, false}));
@@ -77,7 +79,7 @@ TEST_F(NoCurrencyControllerTest, EachEntryShowsItsOwnPictureAndResetsTheLast)
     popup->NoResourcePopup(ResourceType::GoldDust, 2.5);
     EXPECT_EQ(Parts(), (std::vector<bool>{true, false, false, false, false}));
     EXPECT_EQ(popup->currencyImage->sprite, "icon:6");
-    EXPECT_EQ(Description(), "Not enough 3!"); // whole numbers below a thousand
+    EXPECT_EQ(Description(), "Not enough 2.5!"); // two significant figures below ten
 
     // A call while the popup is open closes and reopens it with the new shortfall.
     const std::vector<std::string> clips = PlayedClips();

@@ -23,6 +23,25 @@ namespace {
 // Set when an offscreen backend forced the dummy driver, so that a later window does not inherit it.
 bool g_forcedDummyVideo = false;
 
+// What the player does, or what the window asks to be drawn again for.
+bool IsInput(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_MOUSEMOTION:
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEWHEEL:
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION:
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+    case SDL_TEXTINPUT:
+    case SDL_WINDOWEVENT: return true;
+    default: return false;
+    }
+}
+
 double Milliseconds(uint64_t from, uint64_t to)
 {
     return static_cast<double>(to - from) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
@@ -182,7 +201,24 @@ void SdlBackend::PollEvents(FrameEvents& events)
     }
     events_.SetDrawableSize(width_, height_);
     SDL_Event e;
-    while (SDL_PollEvent(&e)) events_.Translate(e, events);
+    while (SDL_PollEvent(&e)) {
+        if (IsInput(e)) lastInput_ = now;
+        events_.Translate(e, events);
+    }
+    if (!offscreen_) UpdatePace(now);
+}
+
+void SdlBackend::UpdatePace(uint64_t now)
+{
+    // A mob held still under a pressed button is a drag in progress, not a resting window.
+    if (!lastInput_ || SDL_GetMouseState(nullptr, nullptr) != 0) lastInput_ = now;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED))
+        pace_ = Pace::Hidden;
+    else if (options_.idleAfterSeconds > 0 && Milliseconds(lastInput_, now) >= options_.idleAfterSeconds * 1000)
+        pace_ = Pace::Idle;
+    else
+        pace_ = Pace::Active;
 }
 
 double SdlBackend::FixedFrameSeconds() const
@@ -207,6 +243,12 @@ double SdlBackend::FrameSeconds()
 
 void SdlBackend::Present(Engine& engine)
 {
+    if (pace_ == Pace::Hidden) {
+        // Nothing to see: the frame's logic has run, the drawing is skipped.
+        ++skipped_;
+        HoldFrameRate();
+        return;
+    }
     uint64_t start = SDL_GetPerformanceCounter();
     last_.logicMs = frameStart_ ? Milliseconds(frameStart_, start) : 0;
     EnsureTarget();
@@ -238,12 +280,21 @@ void SdlBackend::HoldFrameRate()
     return; // the browser calls each frame when it draws; waiting here would stall the page
 #endif
     // The game asks for its rate through Application::targetFrameRate; until it does, the option holds.
-    const int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : options_.targetFps;
+    int fps = Application::targetFrameRate > 0 ? Application::targetFrameRate : options_.targetFps;
+    const int slower = pace_ == Pace::Hidden ? options_.hiddenFps : pace_ == Pace::Idle ? options_.idleFps : 0;
+    if (slower > 0 && (fps <= 0 || slower < fps)) fps = slower;
     if (fps <= 0) return;
     double budgetMs = 1000.0 / fps;
     double spentMs = Milliseconds(frameStart_, SDL_GetPerformanceCounter());
     // Rounded, not cut: cut milliseconds would add up to several frames too many each second.
-    if (spentMs + 0.5 < budgetMs) SDL_Delay(static_cast<Uint32>(std::lround(budgetMs - spentMs)));
+    if (spentMs + 0.5 >= budgetMs) return;
+    const auto waitMs = static_cast<Uint32>(std::lround(budgetMs - spentMs));
+    // A resting window wakes for the first input instead of finishing its long wait; the event stays
+    // queued for the next frame.
+    if (pace_ == Pace::Active)
+        SDL_Delay(waitMs);
+    else
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(waitMs));
 }
 
 FrameTimings SdlBackend::AverageFrameTimings() const

@@ -59,6 +59,12 @@ public:
     RgbaImage CaptureFrame();
     bool SavePng(const std::string& path);
 
+    // Window only: what the window does now; see SdlBackendOptions.
+    enum class Pace { Active, Idle, Hidden };
+    Pace CurrentPace() const { return pace_; }
+    // Frames left undrawn because the window was hidden.
+    uint64_t SkippedFrames() const { return skipped_; }
+
     FrameTimings LastFrameTimings() const { return last_; }
     // Mean over the last 60 frames.
     FrameTimings AverageFrameTimings() const;
@@ -82,6 +88,7 @@ private:
     static void FitToDisplay(int& width, int& height);
     void EnsureTarget();
     void HoldFrameRate();
+    void UpdatePace(uint64_t now);
     std::vector<uint8_t> ReadPixels();
 
     SdlBackendOptions options_;
@@ -102,6 +109,9 @@ private:
 
     uint64_t frameStart_ = 0;    // counter at the start of this frame (PollEvents)
     uint64_t lastFrameTick_ = 0; // counter at the previous FrameSeconds
+    uint64_t lastInput_ = 0;     // counter at the last input event
+    Pace pace_ = Pace::Active;
+    uint64_t skipped_ = 0;
     FrameTimings last_;
     std::array<FrameTimings, 60> history_{};
     size_t historyCount_ = 0;

@@ -10,6 +10,12 @@ struct SdlBackendOptions {
     bool askFontConfig = true;
     bool vsync = true;  // window only
     int targetFps = 60; // window only: faster frames wait; 0 = no limit
+    // Window only: with no input for idleAfterSeconds the window runs at idleFps, and hidden or
+    // minimised at hiddenFps without drawing; any input wakes it at once. The game's clock runs on
+    // real time either way.
+    double idleAfterSeconds = 3;
+    int idleFps = 10;
+    int hiddenFps = 4;
     // Unset: real time in a window, exactly 1/60 s a frame offscreen (screenshots come out the
     // same on every machine).
     std::optional<double> fixedFrameSeconds;

@@ -63,7 +63,14 @@ void CraftingTableController::Awake()
         if (button)
             subscriptions.push_back(
                 button->OnMultiplayerChange.Subscribe([this](int wanted) { ChangeMultiplayer(wanted); }));
+    ShowChosenMultiplier();
     ShowMultiplier(false);
+}
+
+void CraftingTableController::ShowChosenMultiplier()
+{
+    for (const auto& button : multiplayerButtons)
+        if (button) button->SetChosen(button->multiplierCount == wantedMultiplayer);
 }
 
 void CraftingTableController::Initialize()
@@ -204,6 +211,7 @@ void CraftingTableController::SetMultiplayerCount(const std::vector<ResourceToCr
 void CraftingTableController::ChangeMultiplayer(int wanted)
 {
     wantedMultiplayer = wanted;
+    ShowChosenMultiplier();
     if (!activeResourceToCraft.empty()) SetMultiplayerCount(activeResourceToCraft);
 }
 

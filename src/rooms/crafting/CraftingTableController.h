@@ -83,6 +83,7 @@ protected:
 
 private:
     void ShowMultiplier(bool shown);
+    void ShowChosenMultiplier();
     void UnselectAll();
 
     std::shared_ptr<ReceipeDatabase> receipes; // the table's own copy

@@ -2,10 +2,10 @@
 
 #include "board/MobPicture.h"
 #include "board/MobsDatabase.h"
-#include "core/EnumExtensions.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "ui/AudioController.h"
+#include "ui/LocalizationService.h"
 
 void ChapterPopupDialogController::Start()
 {
@@ -24,5 +24,5 @@ void ChapterPopupDialogController::InitializePopup(const MobSO& mob)
 
 void ChapterPopupDialogController::SetDescription(MobType family)
 {
-    if (description) description->text = defaultText + std::string(EnumExtensions::GetName(family));
+    if (description) description->text = defaultText + LocalizationService::FamilyName(family);
 }

@@ -15,7 +15,7 @@ void DungeonProgressBarController::SetCollection(std::vector<const MobSO*> membe
     UpdateInfo();
     if (!ChapterNameText || activeMobTypeCollection.empty()) return;
     const std::string title = LocalizationService::GetTranslate(ACTIVE_CHAPTER_TITTLE) + ": " +
-                              std::string(EnumExtensions::GetName(activeMobTypeCollection.front()->MobType));
+                              LocalizationService::FamilyName(activeMobTypeCollection.front()->MobType);
     ChapterNameText->text = Utf8::ToUpper(title);
 }
 

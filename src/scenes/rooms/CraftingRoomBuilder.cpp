@@ -153,13 +153,16 @@ void Multipliers(GameObject& controls, CraftingTableController& table)
         const float x = (i - (count - 1) / 2.0f) * (width + gap);
         GameObject& object = UiElements::Box("MultiplayerButton:" + std::to_string(n), controls, {0.5f, 1}, {width, 72},
                                              {x, -IL::kBottomRowLift});
-        UiElements::AddButton(object, SpriteIds::kButton, "", 0);
+        Button& pressable = UiElements::AddButton(object, SpriteIds::kButtonBlue, "", 0);
         Text& label = UiElements::AddLabel(UiElements::Stretch("Label", object), "", 30);
         label.text = "x" + std::to_string(n);
         label.bold = true;
         label.outline = true;
         auto& button = object.AddComponent<MultiplayerButton>();
         button.multiplierCount = n;
+        button.background = pressable.gameObject().GetComponent<Image>();
+        button.chosenSprite = SpriteIds::kButton;
+        button.restingSprite = SpriteIds::kButtonBlue;
         table.multiplayerButtons.emplace_back(&button);
     }
 }

@@ -81,9 +81,16 @@ void DamageButton(DungeonRoomController& room, GameObject& controls)
     label.bold = true;
 }
 
-void DamageReadout(DungeonRoomController& room, GameObject& controls)
+// Just over the boss's health bar, and moving with it: a screen shortened by the advert banner brings
+// the boss up, and a readout at a fixed height ended under the bar.
+void DamageReadout(DungeonRoomController& room, GameObject& controls, float bossScale)
 {
-    GameObject& box = UiElements::Box("DamageReadout", controls, {0.5f, 0}, {300, 36}, {0, 262});
+    constexpr Vec2 kSize{300, 30};
+    GameObject& box = UiElements::Box("DamageReadout", controls, {0, 0}, kSize);
+    auto& anchor = box.AddComponent<WorldAnchor>();
+    anchor.target = room.mobToFightContainer.get();
+    anchor.size = kSize;
+    anchor.offset = {0, -(FightMobTemplate::BarLift(bossScale) + FightMobTemplate::kBarHeight / 2 + kSize.y / 2 + 2)};
     UiElements::Icon("SwordIcon", box, SpriteIds::kSword, {0, 0.5f}, {30, 30}, {18, 0});
     Text& caption =
         UiElements::Label("Caption", box, "dungeon_dps", 20, {0, 0.5f}, {150, 32}, {115, 0}, TextAnchor::MiddleLeft);
@@ -130,7 +137,7 @@ void DungeonRoomBuilder::Build(MainSceneContext& scene)
     };
     room.progressBarController =
         &ChapterStripTemplate::Build(controls, {0.5f, 0}, {0, IL::kBarHeight + 14 + ChapterStripTemplate::kSize.y / 2});
-    DamageReadout(room, controls);
+    DamageReadout(room, controls, tuning.bossScale);
     DamageButton(room, controls);
     PotionPanel(room, controls);
     // The spawn button follows every beaten boss.

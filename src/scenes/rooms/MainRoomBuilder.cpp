@@ -1,10 +1,12 @@
 #include "scenes/rooms/MainRoomBuilder.h"
 
+#include "board/BoardFullNotice.h"
 #include "board/GameManager.h"
 #include "board/MobCellsController.h"
 #include "board/SellCellController.h"
 #include "board/SpawnerCellsController.h"
 #include "goals/AchivementsBadge.h"
+#include "goals/DailyTasksBadge.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -55,17 +57,25 @@ Button& SideButton(GameObject& controls, const char* name, const char* icon, con
     return button;
 }
 
-void GoalButtons(GameObject& controls)
+// A red "!" in the button's top-right corner, hidden until its badge shows it.
+GameObject& Badge(Button& button, const char* name)
 {
-    Button& achievements =
-        SideButton(controls, MainRoomBuilder::kAchievementsButtonName, SpriteIds::kStar, "achievements_button", 200);
-    GameObject& badge = UiElements::Box("AchievementsBadge", achievements.gameObject(), {1, 0}, {24, 24}, {-6, 6});
+    GameObject& badge = UiElements::Box(name, button.gameObject(), {1, 0}, {24, 24}, {-6, 6});
     Image& mark = UiElements::AddImage(badge, SpriteIds::kButtonRed);
     mark.raycastTarget = false;
     UiElements::Label("Label", badge, "", 18, {0.5f, 0.5f}, {24, 24}, {}, TextAnchor::MiddleCenter).text = "!";
     badge.SetActive(false);
-    achievements.gameObject().AddComponent<AchivementsBadge>().badge = &badge;
-    SideButton(controls, MainRoomBuilder::kDailyTasksButtonName, SpriteIds::kClock, "daily_tasks_button", 278);
+    return badge;
+}
+
+void GoalButtons(GameObject& controls)
+{
+    Button& achievements =
+        SideButton(controls, MainRoomBuilder::kAchievementsButtonName, SpriteIds::kStar, "achievements_button", 200);
+    achievements.gameObject().AddComponent<AchivementsBadge>().badge = &Badge(achievements, "AchievementsBadge");
+    Button& tasks =
+        SideButton(controls, MainRoomBuilder::kDailyTasksButtonName, SpriteIds::kClock, "daily_tasks_button", 278);
+    tasks.gameObject().AddComponent<DailyTasksBadge>().badge = &Badge(tasks, "DailyTasksBadge");
 }
 
 void Controls(MainSceneContext& scene)
@@ -78,6 +88,13 @@ void Controls(MainSceneContext& scene)
     ui.SpawnButton = spawn.button;
     ui.MobImage = spawn.mobImage;
     ui.MobPriceText = spawn.priceText;
+    GameObject& notice = UiElements::Box("BoardFullNotice", controls, {0.5f, 1}, {440, 40},
+                                         {0, -IL::kBottomRowLift - IL::kSpawnButtonSize.y / 2 - 30});
+    Text& noticeText = UiElements::AddLabel(notice, "", 24);
+    noticeText.bold = true;
+    noticeText.outline = true;
+    noticeText.raycastTarget = false;
+    controls.AddComponent<BoardFullNotice>().text = &noticeText;
     using End = MenuButtonTemplate::End;
     MenuButtonTemplate::Build(controls, MainRoomBuilder::kUpgradesButtonName, End::Left, MainRoomBuilder::kUpgradeIcon,
                               "upgrades_title");

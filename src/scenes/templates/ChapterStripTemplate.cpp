@@ -24,8 +24,10 @@ DungeonProgressBarController& ChapterStripTemplate::Build(GameObject& controls, 
     back.type = Image::Type::Sliced;
     auto& strip = root.AddComponent<DungeonProgressBarController>();
 
-    Text& title = UiElements::Label("ChapterNameText", root, "", 24, {0.5f, 0}, {kSize.x - 24, 28}, {0, 18},
-                                    TextAnchor::MiddleCenter);
+    // Left of the room menu's button, which stands over the strip's top right corner.
+    constexpr float kTitleWidth = kSize.x - kRoomButtonRoom;
+    Text& title = UiElements::Label("ChapterNameText", root, "", 24, {0, 0}, {kTitleWidth, 28},
+                                    {kTitleWidth / 2 + 10, 18}, TextAnchor::MiddleCenter);
     title.bold = true;
     strip.ChapterNameText = &title;
 

@@ -11,6 +11,7 @@ public:
     static constexpr const char* kName = "ProgressBar";
     static constexpr int kSlots = 6; // a family has at most six tiers
     static constexpr Vec2 kSize{500, 126};
+    static constexpr float kRoomButtonRoom = 175; // the strip's top right, under the room menu's button
 
     static DungeonProgressBarController& Build(GameObject& controls, Vec2 anchor, Vec2 offset);
 };

@@ -19,7 +19,7 @@
 #include <string>
 
 namespace {
-constexpr Vec2 kBarSize{250, 28};
+constexpr Vec2 kBarSize{250, FightMobTemplate::kBarHeight};
 constexpr Vec2 kLabelSize{200, 44};
 constexpr Color kLabelColor = Color::Rgb(255, 96, 80);
 constexpr float kLabelSpread = 34;
@@ -44,12 +44,8 @@ FightMobController& FightMobTemplate::Build(GameObject& container, GameObject& h
     object.transform.localScale = {tuning.bossScale, tuning.bossScale, 1};
     auto& view = object.AddComponent<FightMobController>();
     view.model = &MobModelTemplate::Build(object);
-    // Over the head: the figures fill about three quarters of their picture, which stands a little above
-    // the feet; then scaled.
-    const float headPixels = (MobModelTemplate::kStandLift + 0.78f * MobModelTemplate::kBodySize) * tuning.bossScale *
-                             WorldLayout::kReferencePixelsPerUnit;
-
-    GameObject& bar = OverBoss("FightMobHud", hud, object, kBarSize, headPixels + 6);
+    const float headPixels = BarLift(tuning.bossScale) - 6;
+    GameObject& bar = OverBoss("FightMobHud", hud, object, kBarSize, BarLift(tuning.bossScale));
     view.hud = &bar;
     UiElements::AddImage(bar, SpriteIds::kBarBack).type = Image::Type::Sliced;
     Slider& slider = bar.AddComponent<Slider>();
@@ -84,4 +80,13 @@ FightMobController& FightMobTemplate::Build(GameObject& container, GameObject& h
     for (const auto& label : view.mobTakenDamageController) label->DisableSelf();
     view.model->IdleAnim();
     return view;
+}
+
+float FightMobTemplate::BarLift(float bossScale)
+{
+    // Over the head: the figures fill about three quarters of their picture, which stands a little above
+    // the feet; then scaled.
+    return (MobModelTemplate::kStandLift + 0.78f * MobModelTemplate::kBodySize) * bossScale *
+               WorldLayout::kReferencePixelsPerUnit +
+           6;
 }

@@ -20,5 +20,9 @@ public:
         DungeonClips::Timing label;
     };
 
+    static constexpr float kBarHeight = 28;
+
     static FightMobController& Build(GameObject& container, GameObject& hud, const Tuning& tuning);
+    // Reference pixels from the boss's feet up to the middle of its health bar.
+    static float BarLift(float bossScale);
 };

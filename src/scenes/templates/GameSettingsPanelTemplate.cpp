@@ -92,7 +92,7 @@ GameSettings& GameSettingsPanelTemplate::Build(GameObject* parent, AudioControll
     GameObject& confirm = UiElements::Box("importConfirm", window, {0.5f, 0.85f}, {440, 56});
     settings.importConfirm = &confirm;
     settings.importConfirmButton = &WideButton(confirm, "importConfirmButton", "settings_import_replace", {0.27f, 0.5f},
-                                               200, SpriteIds::kButtonBlue);
+                                               200, SpriteIds::kButtonRed); // it cannot be undone
     settings.importCancelButton =
         &WideButton(confirm, "importCancelButton", "settings_import_cancel", {0.73f, 0.5f}, 200);
 

@@ -1,6 +1,7 @@
 #include "core/LargeNumber.h"
 #include "economy/MultiplayerButton.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "rooms/crafting/CraftingFixture.h"
 #include "rooms/crafting/PotionController.h"
@@ -29,6 +30,29 @@ protected:
     }
     bool PotionShown() const { return table->canCraft && table->activePotion; }
 };
+
+// Exactly one multiplier button looks chosen: x1 at first, then the last one pressed, recipe or not.
+TEST_F(CraftingTableTest, TheChosenMultiplierButtonStandsOut)
+{
+    StartWith(13, 7);
+    auto chosen = [this] {
+        std::vector<int> shown;
+        for (int n : CraftingRoomBuilder::kMultipliers) {
+            auto* button = Object("MultiplayerButton:" + std::to_string(n)).GetComponent<MultiplayerButton>();
+            if (button->IsChosen()) shown.push_back(n);
+            EXPECT_EQ(button->background->sprite, button->IsChosen() ? button->chosenSprite : button->restingSprite);
+        }
+        return shown;
+    };
+    EXPECT_EQ(chosen(), std::vector<int>{1});
+    Choose(10);
+    EXPECT_EQ(chosen(), std::vector<int>{10});
+    Put(R::Bonemeal, 0);
+    Put(R::DrySlime, 1);
+    Choose(5);
+    EXPECT_EQ(chosen(), std::vector<int>{5});
+    EXPECT_EQ(Multiplier(), "x3") << "the wallet still caps what is brewed";
+}
 
 TEST_F(CraftingTableTest, BlocksInTheSlotsShowTheRecipesPotionInEitherOrder)
 {
