@@ -21,6 +21,8 @@ class Text;
 // step panels speak then.
 class LevelUpBanner : public Component {
 public:
+    // Its own canvas is off between moments, and Update is what opens it.
+    LevelUpBanner() { KeepUpdatingInClosedPanels(); }
     static constexpr const char* kTitleKey = "level_up_title";  // "Level {0}!"
     static constexpr const char* kCellsKey = "level_up_cells";  // "New cells to buy:"
     static constexpr const char* kRoomKey = "level_up_room";    // "Room open: {0}"
