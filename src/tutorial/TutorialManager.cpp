@@ -287,6 +287,7 @@ void TutorialManager::AddExp()
     User* user = Record();
     if (!user) return;
     user->userProgress.Level.AddExp(kExperienceGrant);
+    user->userProgress.Tasks.CollectExp(kExperienceGrant, TaskSave::WithNextSave);
     if (GameManager::OnUserLevelChange.HasListeners()) GameManager::OnUserLevelChange.Raise();
     RuntimeDB::SaveUser();
 }

@@ -219,3 +219,19 @@ TEST_P(OneFlagTest, ARecordWithOneFlagSetRunsTheTutorial)
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherFlag, OneFlagTest, ::testing::Bool());
+
+// The experience the tutorial grants is experience gained like any other: it counts toward the daily
+// experience task as fully as the spawns' and merges' own.
+TEST_F(TutorialTest, TheTutorialsExperienceCountsTowardTheExperienceTask)
+{
+    User user;
+    TaskInfo task;
+    task.SetType(TASK_TYPE::COLLECT__EXP);
+    task.SetGoalCount(100000);
+    user.userProgress.Tasks.DailyTasksProgress.Tasks = {task};
+    Start(std::move(user));
+    WalkTo(4);
+    const TaskInfo& counted = progress().Tasks.DailyTasksProgress.Tasks.at(0);
+    EXPECT_DOUBLE_EQ(counted.ProgressCount(), Experience()) << "every gain so far, the two grants of 100 included";
+    EXPECT_GE(Experience(), 2 * TutorialManager::kExperienceGrant);
+}
