@@ -22,6 +22,9 @@ public:
     static constexpr double kExperienceGrant = 100;
     static constexpr int kEndAchivement = AchivementsConsts::TUTORIAL_PASSED;
     static constexpr double kOfflineCoinsCap = 100;
+    // The step that ends with the mob on the strip shows it; the first one in the dungeon hides it again.
+    static constexpr int kStripFirstStep = 5;
+    static constexpr int kFirstDungeonStep = 8;
     static constexpr double kOfflineGemsCap = 0;
 
     static inline Ref<TutorialManager> Instance;
@@ -91,6 +94,7 @@ private:
     bool HandleStep(Event<>& slot);
     TutorialObject* CurrentPanel() const;
     void ShowPanel(int step);
+    void ResumeAt(int step);
     void GrantStepCells() const;
     void ShowEndAchivement() const;
     void Retire();

@@ -64,7 +64,8 @@ TEST(OfflineStartup, OfflineCoinsOnTheFirstStartOfADayCountTowardTodaysGoldTask)
     const double paid = RuntimeDB::localUser->currency.Coins.Value() - 100;
     ASSERT_GT(paid, 0) << "an hour away with a mob on a spawner pays";
     const DailyTasksProgress& today = RuntimeDB::localUser->userProgress.Tasks.DailyTasksProgress;
-    EXPECT_EQ(today.lastTasksUpdate.substr(0, 10), LocalDateTime::Format(LocalDateTime::FromSeconds(now)).substr(0, 10));
+    EXPECT_EQ(today.lastTasksUpdate.substr(0, 10),
+              LocalDateTime::Format(LocalDateTime::FromSeconds(now)).substr(0, 10));
     int goldTasks = 0;
     for (const TaskInfo& task : today.Tasks)
         if (task.Type() == TASK_TYPE::COLLECT_GOLD) {
