@@ -110,7 +110,15 @@ void CellController::CheckInteractions(CellController* target)
         return;
     }
     switch (target->cellType) {
-    case Type::Sell: SellMob(); return;
+    case Type::Sell:
+        // The tutorial's steps need every mob it had the player buy: selling one could leave a step waiting
+        // for ever.
+        if (TutorialManager::Instance) {
+            SnapMobToContainer();
+            return;
+        }
+        SellMob();
+        return;
     case Type::Spawner: TutorialManager::Notify(TutorialManager::OnMobToSpawner); break;
     case Type::Transition: TutorialManager::Notify(TutorialManager::OnMobToTransition); break;
     case Type::Fighting: TutorialManager::Notify(TutorialManager::OnMobToFighting); break;

@@ -235,3 +235,29 @@ TEST_F(TutorialTest, TheTutorialsExperienceCountsTowardTheExperienceTask)
     EXPECT_DOUBLE_EQ(counted.ProgressCount(), Experience()) << "every gain so far, the two grants of 100 included";
     EXPECT_GE(Experience(), 2 * TutorialManager::kExperienceGrant);
 }
+
+// The drag steps need the mobs the tutorial gave: the sell cell takes none of them, and the step can
+// still be played.
+struct SellCase {
+    int step;
+    const char* cell;
+};
+class SellInTutorialTest : public TutorialTest, public ::testing::WithParamInterface<SellCase> {};
+
+TEST_P(SellInTutorialTest, TheSellCellRefusesTheMobsADragStepNeeds)
+{
+    const SellCase c = GetParam();
+    Start(User{});
+    WalkTo(c.step);
+    const std::string kind = Cell(c.cell).RecordMobId();
+    const double coins = user().currency.Coins.Value();
+    ASSERT_FALSE(kind.empty());
+    DragCells(c.cell, "sell");
+    EXPECT_EQ(Cell(c.cell).RecordMobId(), kind);
+    EXPECT_DOUBLE_EQ(user().currency.Coins.Value(), coins);
+    EXPECT_EQ(StepNumber(), c.step);
+    WalkTo(c.step + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(DragSteps, SellInTutorialTest,
+                         ::testing::Values(SellCase{3, "mob:0"}, SellCase{3, "mob:1"}, SellCase{4, "mob:1"}));
