@@ -113,7 +113,7 @@ void CellController::CheckInteractions(CellController* target)
     case Type::Sell:
         // The tutorial's steps need every mob it had the player buy: selling one could leave a step waiting
         // for ever.
-        if (TutorialManager::Instance) {
+        if (TutorialManager::Running()) {
             SnapMobToContainer();
             return;
         }

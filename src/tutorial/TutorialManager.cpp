@@ -50,6 +50,12 @@ void TutorialManager::Notify(Event<>& slot)
     if (Instance && slot.HasListeners()) slot.Raise();
 }
 
+bool TutorialManager::Running()
+{
+    const User* user = Record();
+    return Instance && !Instance->ended_ && user && user->userProgress.TutorialProgress.IsRunning();
+}
+
 void TutorialManager::ClearSlots()
 {
     for (Event<>* slot : {&OnMobMerge, &OnMobToSpawner, &OnMobToTransition, &OnMobToFighting, &OnDamageMob, &OnKillMob,

@@ -50,6 +50,8 @@ public:
     // What every notifier does: fire the slot if a tutorial is live and the slot holds a handler.
     static void Notify(Event<>& slot);
     static void ClearSlots();
+    // A live tutorial over a record that has not finished it.
+    static bool Running();
 
     void Init();
     void StartTutorial();
