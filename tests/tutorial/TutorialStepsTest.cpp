@@ -6,6 +6,7 @@
 #include "tutorial/TutorialFixture.h"
 #include "tutorial/TutorialHelpObject.h"
 #include "ui/MainCameraController.h"
+#include "scenes/rooms/PotionsButtons.h"
 #include "ui/NewCellPopup.h"
 
 #include <gtest/gtest.h>
@@ -261,3 +262,15 @@ TEST_P(SellInTutorialTest, TheSellCellRefusesTheMobsADragStepNeeds)
 
 INSTANTIATE_TEST_SUITE_P(DragSteps, SellInTutorialTest,
                          ::testing::Values(SellCase{3, "mob:0"}, SellCase{3, "mob:1"}, SellCase{4, "mob:1"}));
+
+// The dungeon steps wait for the dungeon's own buttons: its potions menu, which would use the free
+// potion without them, stays shut from the first dungeon step to the last.
+TEST_F(TutorialTest, TheDungeonsPotionsMenuIsOffThroughTheDungeonSteps)
+{
+    Start(User{});
+    for (int step = TutorialManager::kFirstDungeonStep; step <= 12; ++step) {
+        WalkTo(step);
+        const Button* potions = game->Find(PotionsButtons::Name(RoomType::Dungeon))->GetComponent<Button>();
+        EXPECT_FALSE(potions->IsInteractable()) << "step " << step;
+    }
+}
