@@ -40,6 +40,7 @@
 #include "scenes/templates/UpgradesPanelTemplate.h"
 #include "services/AdsController.h"
 #include "services/CurrencyOffersController.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/AudioController.h"
 #include "ui/GameSettings.h"
 #include "ui/MainUIController.h"
@@ -78,6 +79,7 @@ CanvasController* Achievements(MainSceneContext&, InterfaceLayer layer, Button* 
     GameObject::Create(kListenerName).AddComponent<AchivementsListener>();
     AchivementsController& map = AchievementsPanelTemplate::Build(nullptr, opener, layer);
     map._AchivementDescription->showRewardedAd.Set(ShowRewardedAd);
+    map._AchivementDescription->advertsOn = [] { return !TutorialManager::Running(); };
     return &map;
 }
 

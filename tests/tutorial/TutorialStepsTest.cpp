@@ -1,12 +1,15 @@
 #include "board/TransactionsManager.h"
 #include "core/LargeNumber.h"
+#include "goals/AchivementDescription.h"
 #include "goals/MapAchivementsDatabase.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "scenes/rooms/MainRoomBuilder.h"
+#include "scenes/rooms/PotionsButtons.h"
+#include "scenes/templates/AchievementsPanelTemplate.h"
 #include "tutorial/TutorialFixture.h"
 #include "tutorial/TutorialHelpObject.h"
 #include "ui/MainCameraController.h"
-#include "scenes/rooms/PotionsButtons.h"
 #include "ui/NewCellPopup.h"
 
 #include <gtest/gtest.h>
@@ -273,4 +276,25 @@ TEST_F(TutorialTest, TheDungeonsPotionsMenuIsOffThroughTheDungeonSteps)
         const Button* potions = game->Find(PotionsButtons::Name(RoomType::Dungeon))->GetComponent<Button>();
         EXPECT_FALSE(potions->IsInteractable()) << "step " << step;
     }
+}
+
+// Adverts start with the end of the tutorial: until then the achievements map offers only the plain
+// claim, which pays, instead of an advert claim that fails and greys both.
+TEST_F(TutorialTest, TheAchievementsMapOffersNoAdvertClaimDuringTheTutorial)
+{
+    auto map = MapAchivementsDatabase::LoadFromFile((TestAssets() / "map_achivements.json").string())->Copy();
+    map->CacheAchivements();
+    MapAchivementsDatabase::SetInstance(map);
+    Start(User{});
+    WalkTo(2);
+    g().Click(MainRoomBuilder::kAchievementsButtonName);
+    g().Step(30);
+    g().Click(AchievementsPanelTemplate::NodeName(0));
+    auto* description = g().engine().FindObjectOfType<AchivementDescription>(true);
+    ASSERT_NE(description, nullptr);
+    ASSERT_TRUE(description->isEnabled);
+    EXPECT_FALSE(description->_getRewardX3Button->gameObject().activeSelf());
+    const double gems = user().currency.Gems.Value();
+    g().Click("_getRewardButton");
+    EXPECT_DOUBLE_EQ(user().currency.Gems.Value(), gems + AchivementDescription::kRewardGems);
 }
