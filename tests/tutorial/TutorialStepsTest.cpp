@@ -1,5 +1,7 @@
 #include "board/TransactionsManager.h"
 #include "core/LargeNumber.h"
+#include "economy/UpgradeElement.h"
+#include "economy/UpgradesDatabase.h"
 #include "goals/AchivementDescription.h"
 #include "goals/MapAchivementsDatabase.h"
 #include "platform/ui/Text.h"
@@ -7,6 +9,8 @@
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/rooms/PotionsButtons.h"
 #include "scenes/templates/AchievementsPanelTemplate.h"
+#include "scenes/templates/PanelTemplate.h"
+#include "scenes/templates/UpgradesPanelTemplate.h"
 #include "tutorial/TutorialFixture.h"
 #include "tutorial/TutorialHelpObject.h"
 #include "ui/MainCameraController.h"
@@ -297,4 +301,44 @@ TEST_F(TutorialTest, TheAchievementsMapOffersNoAdvertClaimDuringTheTutorial)
     const double gems = user().currency.Gems.Value();
     g().Click("_getRewardButton");
     EXPECT_DOUBLE_EQ(user().currency.Gems.Value(), gems + AchivementDescription::kRewardGems);
+}
+
+// The tutorial's grants change cells and upgrade levels behind the upgrades panel's back: opened after
+// them, every row shows the price its press charges and offers a purchase only when one can be made.
+TEST_F(TutorialTest, TheUpgradesPanelShowsWhatItsPressesDoAfterTheGrants)
+{
+    UpgradesDatabase::SetInstance(UpgradesDatabase::LoadFromFile((TestAssets() / "upgrades.json").string()));
+    Start(User{});
+    WalkTo(1);
+    const auto open = [this] {
+        g().Click(MainRoomBuilder::kUpgradesButtonName);
+        g().StepSeconds(0.5);
+    };
+    open(); // the rows are made before any grant
+    g().Click(PanelTemplate::ControlName("closeButton", UpgradesPanelTemplate::kName));
+    g().StepSeconds(0.5);
+    WalkTo(5);
+    open();
+    user().currency.Coins.SetValue(1e15);
+    const auto rows = g().engine().FindObjectsOfType<UpgradeElement>(true);
+    ASSERT_GT(rows.size(), 5u);
+    int offeredRows = 0;
+    for (UpgradeElement* row : rows) {
+        const Upgrade* entry = row->upgrade().GetUpgradeReference();
+        ASSERT_NE(entry, nullptr);
+        const std::string name = row->gameObject().name;
+        const bool offered = row->_button->interactable; // its own switch: a hidden tab turns off them all
+        const std::string shown = row->_upgradePrice->text;
+        const double coins = user().currency.Coins.Value();
+        const int level = entry->level;
+        row->SetButtonAction();
+        if (!offered) {
+            EXPECT_DOUBLE_EQ(user().currency.Coins.Value(), coins) << name << " is not offered yet sells";
+            continue;
+        }
+        ++offeredRows;
+        EXPECT_EQ(entry->level, level + 1) << name << " is offered but does not sell";
+        EXPECT_EQ(LargeNumber::ToString(coins - user().currency.Coins.Value()), shown) << name;
+    }
+    EXPECT_GT(offeredRows, 0);
 }
