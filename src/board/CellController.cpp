@@ -170,9 +170,10 @@ void CellController::MergeMob(CellController& target)
     InvokeOnMobChange();
     target.InvokeOnMobChange();
     TutorialManager::Notify(TutorialManager::OnMobMerge);
+    // Counted before the new mob's placement saves the record.
+    SaturatingInt::Increment(RuntimeDB::localUser->userProgress.Leaderboard.mergedMobs);
     GameManager::Instance->SpawnMobAtCell(*next, target);
     AudioController::PlayOneShotByTypeUI(SoundType::merge, kMergeVolume);
-    SaturatingInt::Increment(RuntimeDB::localUser->userProgress.Leaderboard.mergedMobs);
     target.InvokeOnMobChange();
     RecalculateIncomeIfSpawner(*this, &target);
 }

@@ -133,3 +133,32 @@ TEST_F(MergeTest, SaleOfAKindCosting1000PaysTheWidenedSingleDivisor)
     EXPECT_EQ(Stored(), stored) << "the sale itself does not save";
 }
 } // namespace
+
+// A drop is one action of the player's: whatever it changed (the merge counter too) is in the store when
+// it ends, so a crash right after loses none of it.
+struct DropSaveCase {
+    const char* name;
+    std::vector<std::string> board;
+    std::vector<std::string> spawners;
+    const char* from;
+    const char* to;
+};
+class DropSaveTest : public BoardTest, public ::testing::WithParamInterface<DropSaveCase> {};
+
+TEST_P(DropSaveTest, TheStoreHoldsTheRecordAsTheDropLeftIt)
+{
+    const DropSaveCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start(BoardPlayer(c.board, c.spawners)));
+    const std::string before = Stored();
+    Drag(c.from, c.to);
+    g().Step();
+    EXPECT_NE(Stored(), before);
+    EXPECT_TRUE(SavedNow(Stored()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, DropSaveTest,
+                         ::testing::Values(DropSaveCase{"Merge", {"SlimeFirst", "SlimeFirst"}, {}, "mob:0", "mob:1"},
+                                           DropSaveCase{"MoveOntoASpawner", {"SlimeFirst"}, {""}, "mob:0", "spawner:0"},
+                                           DropSaveCase{"Move", {"SlimeFirst", ""}, {}, "mob:0", "mob:1"},
+                                           DropSaveCase{"Swap", {"SlimeFirst", "ZombieFirst"}, {}, "mob:0", "mob:1"}),
+                         [](const ::testing::TestParamInfo<DropSaveCase>& info) { return info.param.name; });
