@@ -8,6 +8,7 @@
 #include "scenes/GameSceneSettings.h"
 
 #include <chrono>
+#include <ostream>
 #include <thread>
 
 namespace {
@@ -51,7 +52,7 @@ bool AppSession::RunUntilReady(std::optional<double> limitSeconds)
 {
     const auto began = std::chrono::steady_clock::now();
     while (!MainSceneReady::IsSet()) {
-        if (engine_->QuitRequested()) return false;
+        if (engine_->QuitRequested() || !MainSceneReady::Failure().empty()) return false;
         if (limitSeconds && engine_->time().realtime >= *limitSeconds) {
             const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - began;
             if (waited.count() >= kStartUpWallFloorSeconds) return false;
@@ -59,6 +60,13 @@ bool AppSession::RunUntilReady(std::optional<double> limitSeconds)
         }
         engine_->RunFrame();
     }
+    return true;
+}
+
+bool AppSession::ReportStartUpFailure(std::ostream& err)
+{
+    if (MainSceneReady::Failure().empty()) return false;
+    err << "blockmerge: start-up failed: " << MainSceneReady::Failure() << std::endl;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "board/BoardFixture.h"
 #include "board/MobSO.h"
+#include "board/SpawnerCellsController.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "rooms/dungeon/ChapterPopupDialogController.h"
@@ -162,3 +163,36 @@ INSTANTIATE_TEST_SUITE_P(Drops, DropSaveTest,
                                            DropSaveCase{"Move", {"SlimeFirst", ""}, {}, "mob:0", "mob:1"},
                                            DropSaveCase{"Swap", {"SlimeFirst", "ZombieFirst"}, {}, "mob:0", "mob:1"}),
                          [](const ::testing::TestParamInfo<DropSaveCase>& info) { return info.param.name; });
+
+// Two equal mobs merge whichever of them is dragged onto the other, on any two cells of a full board
+// and its spawners.
+TEST_F(MergeTest, EqualMobsMergeWhicheverIsDragged)
+{
+    constexpr int kBoard = 12, kSpawners = 6; // the level table's largest
+    std::vector<std::string> names;
+    for (int i = 0; i < kBoard; ++i) names.push_back("mob:" + std::to_string(i));
+    for (int i = 0; i < kSpawners; ++i) names.push_back("spawner:" + std::to_string(i));
+    std::vector<std::string> oneWay;
+    for (const std::string& a : names)
+        for (const std::string& b : names) {
+            if (a == b) continue;
+            game.reset();
+            ResetStatics();
+            game = std::make_unique<TestGame>();
+            UserProgressDatabase::SetInstance(
+                UserProgressDatabase::LoadFromFile((TestAssets() / "user_progress.json").string()));
+            std::vector<std::string> board(kBoard, "ZombieFirst"), spawners(kSpawners, "ZombieFirst");
+            for (const std::string& name : {a, b}) {
+                const int index = std::stoi(name.substr(name.find(':') + 1));
+                (name.starts_with("mob") ? board : spawners)[static_cast<size_t>(index)] = "SlimeFirst";
+            }
+            User player = BoardPlayer(board, spawners);
+            player.userProgress.CanUnlockedMobsCells = kBoard;
+            player.userProgress.CanUnlockedSpawnerCells = kSpawners;
+            ASSERT_NO_FATAL_FAILURE(Start(std::move(player)));
+            g().StepSeconds(SpawnerCellsController::kMaxArrivalSeconds + 0.1); // the spawners' mobs walk in
+            Drag(a, b);
+            if (progress().Leaderboard.mergedMobs != 1) oneWay.push_back(a + " -> " + b);
+        }
+    EXPECT_TRUE(oneWay.empty()) << oneWay.size() << " drags ignored, the first " << oneWay.front();
+}
