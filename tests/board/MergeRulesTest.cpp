@@ -172,6 +172,7 @@ TEST_F(MergeTest, EqualMobsMergeWhicheverIsDragged)
     std::vector<std::string> names;
     for (int i = 0; i < kBoard; ++i) names.push_back("mob:" + std::to_string(i));
     for (int i = 0; i < kSpawners; ++i) names.push_back("spawner:" + std::to_string(i));
+    for (int i = 0; i < 4; ++i) names.push_back("transition:" + std::to_string(i));
     std::vector<std::string> oneWay;
     for (const std::string& a : names)
         for (const std::string& b : names) {
@@ -182,15 +183,18 @@ TEST_F(MergeTest, EqualMobsMergeWhicheverIsDragged)
             UserProgressDatabase::SetInstance(
                 UserProgressDatabase::LoadFromFile((TestAssets() / "user_progress.json").string()));
             std::vector<std::string> board(kBoard, "ZombieFirst"), spawners(kSpawners, "ZombieFirst");
+            std::vector<std::string> strip(4, "ZombieFirst");
             for (const std::string& name : {a, b}) {
-                const int index = std::stoi(name.substr(name.find(':') + 1));
-                (name.starts_with("mob") ? board : spawners)[static_cast<size_t>(index)] = "SlimeFirst";
+                const auto index = static_cast<size_t>(std::stoi(name.substr(name.find(':') + 1)));
+                (name.starts_with("mob") ? board : name.starts_with("spawner") ? spawners : strip)[index] = "SlimeFirst";
             }
             User player = BoardPlayer(board, spawners);
+            for (size_t i = 0; i < strip.size(); ++i)
+                player.userProgress.TransitionCells[i].Mob = MobReference(strip[i]);
             player.userProgress.CanUnlockedMobsCells = kBoard;
             player.userProgress.CanUnlockedSpawnerCells = kSpawners;
             ASSERT_NO_FATAL_FAILURE(Start(std::move(player)));
-            g().StepSeconds(SpawnerCellsController::kMaxArrivalSeconds + 0.1); // the spawners' mobs walk in
+            g().StepSeconds(3); // the spawners' mobs walk in, the strip arrives
             Drag(a, b);
             if (progress().Leaderboard.mergedMobs != 1) oneWay.push_back(a + " -> " + b);
         }
