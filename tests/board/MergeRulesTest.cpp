@@ -186,7 +186,9 @@ TEST_F(MergeTest, EqualMobsMergeWhicheverIsDragged)
             std::vector<std::string> strip(4, "ZombieFirst");
             for (const std::string& name : {a, b}) {
                 const auto index = static_cast<size_t>(std::stoi(name.substr(name.find(':') + 1)));
-                (name.starts_with("mob") ? board : name.starts_with("spawner") ? spawners : strip)[index] = "SlimeFirst";
+                (name.starts_with("mob")       ? board
+                 : name.starts_with("spawner") ? spawners
+                                               : strip)[index] = "SlimeFirst";
             }
             User player = BoardPlayer(board, spawners);
             for (size_t i = 0; i < strip.size(); ++i)
