@@ -35,8 +35,9 @@ void NewPopupCanvas::Awake()
                 if (self) self->Close();
             });
         });
+    // The checkpoint's own save follows. A record in the tutorial is not kept across a restart anyway.
     checkpoint_ = RuntimeDB::OnCheckpointSave.Subscribe([self] {
-        if (self) self->PayOkGem(false); // the checkpoint's own save follows
+        if (self && !TutorialManager::Running()) self->PayOkGem(false);
     });
 }
 

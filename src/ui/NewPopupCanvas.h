@@ -12,8 +12,8 @@ class Text;
 
 // The pop-up for a newly unlocked mob kind: its picture and family name, OK for one gem, or three
 // gems for watching a rewarded advert. Closing it any other way (a tap beside the box) pays what OK
-// pays, and a pause, resume or autosave save while it is open carries that gem: the reward it shows is
-// never lost. The advert then brings the total to three.
+// pays, and after the tutorial a pause, resume or autosave save while it is open carries that gem: the
+// reward it shows is never lost. The advert then brings the total to three.
 class NewPopupCanvas : public CanvasController {
 public:
     static constexpr float kRaiseVolume = 0.5f;

@@ -131,7 +131,8 @@ TEST_F(MergeTest, SaleOfAKindCosting1000PaysTheWidenedSingleDivisor)
     EXPECT_NE(user().currency.Coins.Value(), 1000 / 1.85);
     EXPECT_TRUE(Cell("mob:0").IsFree());
     EXPECT_EQ(progress().MobCells[0].Mob._id, "");
-    EXPECT_EQ(Stored(), stored) << "the sale itself does not save";
+    EXPECT_NE(Stored(), stored);
+    EXPECT_TRUE(SavedNow(Stored())) << "the drop's save carries the sale";
 }
 } // namespace
 
