@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/X11WindowWatch.h"
 
 #include "platform/Application.h"
 #include "platform/Camera.h"
@@ -77,6 +78,7 @@ void SdlBackend::Open(const std::string& title, int width, int height)
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) Fail("Cannot open a window");
     if (!offscreen_) SDL_SetWindowMinimumSize(window_, 180, 320);
+    if (!offscreen_) X11WindowWatch::Install();
     OpenRenderer();
 
     dpi_ = options_.dpi;
@@ -183,6 +185,7 @@ void SdlBackend::PollEvents(FrameEvents& events)
     events_.SetDrawableSize(width_, height_);
     SDL_Event e;
     while (SDL_PollEvent(&e)) events_.Translate(e, events);
+    if (X11WindowWatch::WindowGone()) events.quit = true;
 }
 
 double SdlBackend::FrameSeconds()
