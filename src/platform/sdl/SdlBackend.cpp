@@ -78,8 +78,8 @@ void SdlBackend::Open(const std::string& title, int width, int height)
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) Fail("Cannot open a window");
     if (!offscreen_) SDL_SetWindowMinimumSize(window_, 180, 320);
-    if (!offscreen_) X11WindowWatch::Install();
     OpenRenderer();
+    if (!offscreen_) X11WindowWatch::Install(window_); // after the renderer, which may make the window anew
 
     dpi_ = options_.dpi;
     float ddpi = 0;

@@ -3,14 +3,15 @@
 #include "platform/Log.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h> // last: it brings Xlib's macros
 #include <dlfcn.h>
 
 #include <atomic>
 #include <cstring>
 
 namespace {
-// From X11/X.h; Xlib's headers are not included for its macros' sake (None, Bool, Status).
-constexpr int kBadWindow = 3;
+constexpr int kBadWindow = 3;   // X11/X.h
+constexpr int kBadDrawable = 9; // the software renderer's image upload to a window that is gone
 
 // XErrorEvent's leading members, as Xlib lays them out.
 struct XErrorHead {
@@ -24,19 +25,24 @@ using ErrorHandler = int (*)(void* display, XErrorHead* event);
 using SetErrorHandler = ErrorHandler (*)(ErrorHandler handler);
 
 std::atomic<bool> g_gone{false};
+std::atomic<unsigned long> g_window{0};
 ErrorHandler g_previous = nullptr;
 
 int OnError(void* display, XErrorHead* event)
 {
-    if (event && X11WindowWatch::TakeError(event->error_code)) return 0;
+    if (event && X11WindowWatch::TakeError(event->error_code, event->resourceid)) return 0;
     return g_previous ? g_previous(display, event) : 0;
 }
 } // namespace
 
-void X11WindowWatch::Install()
+void X11WindowWatch::Install(SDL_Window* window)
 {
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (!driver || std::strcmp(driver, "x11") != 0) return;
+    if (!window || !driver || std::strcmp(driver, "x11") != 0) return;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Watch(static_cast<unsigned long>(info.info.x11.window));
     // The library SDL has opened, not a second copy: RTLD_NOLOAD finds it or nothing.
     void* xlib = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
     if (!xlib) {
@@ -53,9 +59,15 @@ bool X11WindowWatch::WindowGone()
     return g_gone.load();
 }
 
-bool X11WindowWatch::TakeError(int errorCode)
+void X11WindowWatch::Watch(unsigned long window)
 {
-    if (errorCode != kBadWindow) return false;
+    g_window = window;
+}
+
+bool X11WindowWatch::TakeError(int errorCode, unsigned long resource)
+{
+    if ((errorCode != kBadWindow && errorCode != kBadDrawable) || resource == 0 || resource != g_window.load())
+        return false;
     if (!g_gone.exchange(true)) EngineLog::Warning("The window was destroyed from outside: the game saves and ends");
     return true;
 }
@@ -63,4 +75,5 @@ bool X11WindowWatch::TakeError(int errorCode)
 void X11WindowWatch::Reset()
 {
     g_gone = false;
+    g_window = 0;
 }
