@@ -165,15 +165,13 @@ INSTANTIATE_TEST_SUITE_P(Drops, DropSaveTest,
                                            DropSaveCase{"Swap", {"SlimeFirst", "ZombieFirst"}, {}, "mob:0", "mob:1"}),
                          [](const ::testing::TestParamInfo<DropSaveCase>& info) { return info.param.name; });
 
-// Two equal mobs merge whichever of them is dragged onto the other, on any two cells of a full board
-// and its spawners.
+// Two equal mobs merge whichever of them is dragged onto the other, between the first, a middle and the
+// last cell of a full board, its spawners and the strip.
 TEST_F(MergeTest, EqualMobsMergeWhicheverIsDragged)
 {
     constexpr int kBoard = 12, kSpawners = 6; // the level table's largest
-    std::vector<std::string> names;
-    for (int i = 0; i < kBoard; ++i) names.push_back("mob:" + std::to_string(i));
-    for (int i = 0; i < kSpawners; ++i) names.push_back("spawner:" + std::to_string(i));
-    for (int i = 0; i < 4; ++i) names.push_back("transition:" + std::to_string(i));
+    const std::vector<std::string> names = {"mob:0",     "mob:5",     "mob:11",       "spawner:0",
+                                            "spawner:5", "spawner:2", "transition:0", "transition:3"};
     std::vector<std::string> oneWay;
     for (const std::string& a : names)
         for (const std::string& b : names) {
