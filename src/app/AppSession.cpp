@@ -8,6 +8,8 @@
 #include "scenes/GameSceneSettings.h"
 #include "scenes/GameStatics.h"
 
+#include <ostream>
+
 namespace {
 // A run starts as a fresh process would, also when it is not the first one in the process (tests,
 // tools that play many sessions): catalogues, records, events and the runner's hooks.
@@ -54,10 +56,17 @@ void AppSession::Play(std::vector<ScriptCommand> commands)
 bool AppSession::RunUntilReady(std::optional<double> limitSeconds)
 {
     while (!MainSceneReady::IsSet()) {
-        if (engine_->QuitRequested()) return false;
+        if (engine_->QuitRequested() || !MainSceneReady::Failure().empty()) return false;
         if (limitSeconds && engine_->time().realtime >= *limitSeconds) return false;
         engine_->RunFrame();
     }
+    return true;
+}
+
+bool AppSession::ReportStartUpFailure(std::ostream& err)
+{
+    if (MainSceneReady::Failure().empty()) return false;
+    err << "blockmerge: start-up failed: " << MainSceneReady::Failure() << std::endl;
     return true;
 }
 

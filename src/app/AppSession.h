@@ -52,9 +52,11 @@ public:
 
     Engine& engine() { return *engine_; }
 
-    // Runs frames until the main scene is ready; false when the app quit first or `limitSeconds` of
-    // the engine's real time went by (no limit when unset).
+    // Runs frames until the main scene is ready; false when the app quit first, start-up failed, or
+    // `limitSeconds` of the engine's real time went by (no limit when unset).
     bool RunUntilReady(std::optional<double> limitSeconds);
+    // When start-up has failed, says why on `err` and returns true.
+    static bool ReportStartUpFailure(std::ostream& err);
     // Plays the script commands due before the next frame (none before the main scene is ready);
     // false once the script has failed.
     bool PlayDueCommands();

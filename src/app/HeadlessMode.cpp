@@ -25,6 +25,7 @@ int RunHeadless(const AppContext& context)
     AppSession session(backend, context.SessionServices(nullptr), context.script, context.out);
     Engine& engine = session.engine();
     if (!session.RunUntilReady(AppSession::kStartUpLimitSeconds)) {
+        if (AppSession::ReportStartUpFailure(context.err)) return ExitCode::kFailure;
         if (engine.QuitRequested()) return ExitCode::kOk;
         context.err << "blockmerge: the main scene was not ready after " << AppSession::kStartUpLimitSeconds
                     << " s of start-up" << std::endl;

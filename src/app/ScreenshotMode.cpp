@@ -27,6 +27,7 @@ int RunScreenshot(const AppContext& context)
 
     AppSession session(*backend, context.SessionServices(nullptr), context.script, context.out);
     if (!session.RunUntilReady(AppSession::kStartUpLimitSeconds)) {
+        if (AppSession::ReportStartUpFailure(context.err)) return ExitCode::kFailure;
         context.err << "blockmerge: the main scene was not ready after " << AppSession::kStartUpLimitSeconds
                     << " s of start-up; no screenshot" << std::endl;
         return ExitCode::kFailure;

@@ -44,6 +44,7 @@ int RunWindowed(const AppContext& context)
             return ExitCode::kUsage;
         }
         if (session.Killed()) return ExitCode::kOk; // no pause save, as after a crash
+        if (AppSession::ReportStartUpFailure(context.err)) return ExitCode::kFailure;
     }
     // Closing the window is the desktop's way of leaving the app: save as on a pause.
     engine.SetApplicationPaused(true);

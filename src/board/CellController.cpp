@@ -111,7 +111,15 @@ void CellController::CheckInteractions(CellController* target)
         return;
     }
     switch (target->cellType) {
-    case Type::Sell: SellMob(); return;
+    case Type::Sell:
+        // The tutorial's steps need every mob it had the player buy: selling one could leave a step waiting
+        // for ever.
+        if (TutorialManager::Running()) {
+            SnapMobToContainer();
+            return;
+        }
+        SellMob();
+        return;
     case Type::Spawner: TutorialManager::Notify(TutorialManager::OnMobToSpawner); break;
     case Type::Transition: TutorialManager::Notify(TutorialManager::OnMobToTransition); break;
     case Type::Fighting: TutorialManager::Notify(TutorialManager::OnMobToFighting); break;
@@ -163,9 +171,10 @@ void CellController::MergeMob(CellController& target)
     InvokeOnMobChange();
     target.InvokeOnMobChange();
     TutorialManager::Notify(TutorialManager::OnMobMerge);
+    // Counted before the new mob's placement saves the record.
+    SaturatingInt::Increment(RuntimeDB::localUser->userProgress.Leaderboard.mergedMobs);
     GameManager::Instance->SpawnMobAtCell(*next, target);
     AudioController::PlayOneShotByTypeUI(SoundType::merge, kMergeVolume);
-    SaturatingInt::Increment(RuntimeDB::localUser->userProgress.Leaderboard.mergedMobs);
     target.InvokeOnMobChange();
     RecalculateIncomeIfSpawner(*this, &target);
 }

@@ -67,7 +67,7 @@ void GameManager::Start()
 
 void GameManager::Init()
 {
-    if (OfflineRewardController) OfflineRewardController->Init();
+    if (OfflineRewardController) OfflineRewardController->StartOfScene();
     if (TransactionsManager) {
         TransactionsManager->Show();
         TransactionsManager->isInitialize = true;

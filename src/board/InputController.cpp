@@ -6,6 +6,7 @@
 #include "board/MobMovementController.h"
 #include "board/RaycastController.h"
 #include "core/GameLogger.h"
+#include "core/RuntimeDB.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -67,9 +68,12 @@ void InputController::Release()
     }
     CellController* target = nullptr;
     if (dragInfo.nowDragging && RaycastCell(target)) {
-        if (target)
+        if (target) {
             dragInfo.cell->CheckInteractions(target);
-        else
+            // One drop, one action: whatever it changed reaches the store together (a merge's counter
+            // and a move's cells included).
+            RuntimeDB::SaveUser();
+        } else
             GameLogger::LogWarning(kNoCellWarning);
     }
     dragInfo.Reset();

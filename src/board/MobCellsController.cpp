@@ -12,6 +12,8 @@
 #include "platform/Random.h"
 #include "ui/AudioController.h"
 
+#include <algorithm>
+
 namespace {
 // Adds half the kind's experience; a changed level is announced.
 void GrantExperience(const MobSO& mob)
@@ -24,6 +26,16 @@ void GrantExperience(const MobSO& mob)
     if (level.userLevel != before) GameManager::OnUserLevelChange.Raise();
 }
 
+bool AnyMob(const auto& cells)
+{
+    return std::any_of(cells.begin(), cells.end(), [](const auto& cell) { return !cell.Mob.IsEmpty(); });
+}
+
+bool OwnsAnyMob(const UserProgress& progress)
+{
+    return AnyMob(progress.MobCells) || AnyMob(progress.SpawnerCells) || AnyMob(progress.FightCells) ||
+           AnyMob(progress.MiningCells) || AnyMob(progress.TransitionCells);
+}
 } // namespace
 
 void MobCellsController::InitializeCells()
@@ -67,7 +79,13 @@ void MobCellsController::SpawnMobRandom(const MobSO* mob)
         return;
     }
     User& user = *RuntimeDB::localUser;
-    if (!user.currency.WithdrawCoins(GameManager::GetMobPrice())) return;
+    const double price = GameManager::GetMobPrice();
+    if (!user.currency.CanBuyCoins(price) && !OwnsAnyMob(user.userProgress)) {
+        // Without a mob nothing earns coins again: this one is free, so the game can go on.
+        GameLogger::LogWarning("No mob anywhere and too few coins for one: this spawn is free");
+    } else if (!user.currency.WithdrawCoins(price)) {
+        return;
+    }
 
     AudioController::PlayOneShotByTypeUI(SoundType::spawn, GameManager::kSpawnVolume);
     SaturatingInt::Increment(user.userProgress.Leaderboard.spawnedMobs);

@@ -1,4 +1,5 @@
 #include "core/Loader.h"
+#include "core/RunCarryOver.h"
 
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
@@ -22,6 +23,7 @@
 
 void Loader::Awake()
 {
+    RunCarryOver::Reset(); // a run starts here: its main scene has not started yet
     StartTask(InitializeGameParameters());
     GameObject::DontDestroyOnLoad(gameObject());
     GameLogger::enableLogging = isLoggingEnabled;

@@ -89,7 +89,7 @@ void RuntimeDB::LoadLocalUser()
         return;
     }
     if (!PassesTutorialTest(user, report)) {
-        KeepText(kSetAsideKey, stored);
+        KeepText(kSetAsideKey, stored, kSetAsideCopies);
         EngineLog::Warning(std::string("The saved player record has not finished the tutorial; the whole record "
                                        "is set aside under \"") +
                            kSetAsideKey + "\" and a fresh record is used");
@@ -114,19 +114,19 @@ void RuntimeDB::LoadLocalUser()
     SaveUser();
 }
 
-bool RuntimeDB::KeepText(const std::string& key, const std::string& text)
+bool RuntimeDB::KeepText(const std::string& key, const std::string& text, int maxCopies)
 {
-    return KeepTextIn(Engine::Current().prefs(), key, text);
+    return KeepTextIn(Engine::Current().prefs(), key, text, maxCopies);
 }
 
-bool RuntimeDB::KeepTextIn(IPreferenceStore& store, const std::string& key, const std::string& text)
+bool RuntimeDB::KeepTextIn(IPreferenceStore& store, const std::string& key, const std::string& text, int maxCopies)
 {
     try {
         PreferenceBatch together(store);
         if (std::optional<std::string> previous = store.GetString(key)) {
             if (*previous == text) return true;
             int number = 1;
-            while (store.HasKey(key + "." + std::to_string(number))) ++number;
+            while (store.HasKey(key + "." + std::to_string(number)) && (maxCopies <= 0 || number < maxCopies)) ++number;
             store.SetString(key + "." + std::to_string(number), *previous);
         }
         store.SetString(key, text);

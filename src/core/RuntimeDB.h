@@ -23,6 +23,9 @@ public:
     // A readable record the repair changed (a member of the wrong type, a number the game cannot use, a
     // list over its limit): the text as read is kept here first, the same way.
     static constexpr const char* kRepairedKey = "USER.repaired";
+    // At most this many numbered copies under kSetAsideKey: a tutorial interrupted at every start would
+    // otherwise add one each time.
+    static constexpr int kSetAsideCopies = 3;
     // The local date and time of the last save of the record, beside it.
     static constexpr const char* kSavedAtKey = "USER.savedAt";
 
@@ -85,9 +88,11 @@ public:
     // Keeps `text` under `key` before it is replaced; an older different copy moves to the first free
     // numbered key ("<key>.1", ...). A copy already there is not stored twice. Never throws: false when the
     // store refused (logged).
-    static bool KeepText(const std::string& key, const std::string& text);
+    // With `maxCopies` above 0 there are at most that many numbered keys: once they are all taken, the
+    // last one is overwritten, so the first copies and the newest two stay.
+    static bool KeepText(const std::string& key, const std::string& text, int maxCopies = 0);
     // The same in a given store (the runner's, without a running game).
-    static bool KeepTextIn(IPreferenceStore& store, const std::string& key, const std::string& text);
+    static bool KeepTextIn(IPreferenceStore& store, const std::string& key, const std::string& text, int maxCopies = 0);
     // The local date and time of the last save, when known.
     static std::string LocalSaveTime();
 

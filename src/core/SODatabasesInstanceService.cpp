@@ -7,6 +7,7 @@
 #include "economy/UserProgressDatabase.h"
 #include "goals/MapAchivementsDatabase.h"
 #include "platform/Log.h"
+#include "platform/MainSceneReady.h"
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeDatabase.h"
 #include "rooms/mining/ResourcesDB.h"
@@ -22,6 +23,7 @@ Task SODatabasesInstanceService::Init()
         // The game cannot run without its design data: start-up stops here and says why.
         failure = error.what();
         EngineLog::Error("Cannot publish the catalogues: " + failure);
+        MainSceneReady::Fail("cannot publish the catalogues: " + failure);
         co_return;
     }
     databasesInitialized = true;

@@ -1,6 +1,7 @@
 #include "economy/MultiplayerControllerPanel.h"
 
 #include "core/GameLogger.h"
+#include "core/RunCarryOver.h"
 #include "core/RuntimeDB.h"
 #include "economy/InstantPotionEffects.h"
 #include "platform/GameObject.h"
@@ -57,9 +58,27 @@ std::string WithValue(const char* format, double value)
 void MultiplayerControllerPanel::Start()
 {
     ChooseActions();
-    ShowRemaining();
     if (runningView) runningView->SetActive(false);
+    ResumeCarriedBoost();
+    ShowRemaining();
     RuntimeDB::SaveUser();
+}
+
+void MultiplayerControllerPanel::ResumeCarriedBoost()
+{
+    if (!Timed(boostType) || !actionStop) return;
+    const auto carried = RunCarryOver::boostEnds.find(boostType);
+    if (carried == RunCarryOver::boostEnds.end() || carried->second <= Time::time()) {
+        // A factor with no timer of this run behind it would never end.
+        RunCarryOver::boostEnds.erase(boostType);
+        actionStop();
+        return;
+    }
+    // The scene was built again while the boost ran: it goes on to the same end.
+    endTime = carried->second;
+    if (!actionStart()) return;
+    if (runningView) runningView->SetActive(true);
+    stopBoostAction = StartTask(Countdown());
 }
 
 void MultiplayerControllerPanel::ChooseActions()
@@ -104,6 +123,7 @@ bool MultiplayerControllerPanel::AcivateBoost(PotionType)
     // The duration is read now, at each use.
     const double duration = buffs->*kind->duration;
     endTime = (running ? endTime : Time::time()) + duration;
+    RunCarryOver::boostEnds[boostType] = endTime;
     GameLogger::Log(WithValue(kStartingBoost, endTime - Time::time()));
     actionStart();
     if (!running) {
@@ -125,6 +145,7 @@ Task MultiplayerControllerPanel::Countdown()
         co_await WaitSeconds(left - (shown - 1));
     }
     if (actionStop) actionStop();
+    RunCarryOver::boostEnds.erase(boostType);
     stopBoostAction = {};
     ShowRemaining();
     if (runningView) runningView->SetActive(false);

@@ -11,6 +11,7 @@ class Text;
 // The timer of one potion kind. For the six doubling kinds a use switches the factor in the player's
 // buffs to 2 until the boost's end time, and a use while it runs pushes that end time one full duration
 // further; the read-out shows the whole seconds left, derived from the end time, so the two never drift.
+// The end time outlives the scene (RunCarryOver), so a rebuilt scene's panel runs the boost on to it.
 // For the two instant kinds a use runs the effect at once.
 class MultiplayerControllerPanel : public Component {
 public:
@@ -39,6 +40,9 @@ protected:
 
 private:
     Task Countdown();
+    // Picks up a boost of this kind that was running when the scene was built again; a factor left at 2
+    // without one goes back to 1.
+    void ResumeCarriedBoost();
     void ShowRemaining();
     void ChooseActions();
 

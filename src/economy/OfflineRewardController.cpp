@@ -2,6 +2,7 @@
 
 #include "core/GameLogger.h"
 #include "core/LargeNumber.h"
+#include "core/RunCarryOver.h"
 #include "core/RuntimeDB.h"
 #include "economy/NetworkTimeManager.h"
 #include "economy/OfflineClock.h"
@@ -42,6 +43,18 @@ void SetText(const Ref<Text>& text, double amount)
     if (text) text->text = LargeNumber::ToString(amount);
 }
 } // namespace
+
+void OfflineRewardController::StartOfScene()
+{
+    if (!RunCarryOver::timeAwayPaid) {
+        Init();
+        return;
+    }
+    // The scene was built again: the player never left, so the time since the last credit is not away.
+    StartRecordingExitTime();
+    RecordExitTime();
+    RuntimeDB::SaveUser();
+}
 
 void OfflineRewardController::Init()
 {
@@ -99,6 +112,7 @@ bool OfflineRewardController::CanGenerateReward(double& seconds) const
 
 void OfflineRewardController::GenerateOfflineRewards()
 {
+    RunCarryOver::timeAwayPaid = true;
     StartRecordingExitTime();
     if (!RuntimeDB::localUser) return;
     UserProgress& progress = RuntimeDB::localUser->userProgress;

@@ -40,6 +40,9 @@ public:
     // no adverts, and then the advert button pays nothing more.
     HandlerSlot<std::function<void()>> showRewardedAd;
 
+    // The main scene's start: Init() the first time in a run; a scene built again pays nothing and only
+    // writes the exit time from then on.
+    void StartOfScene();
     // Generates the reward now, or, while the time host is still answering, as soon as it has.
     void Init();
     // The fast-forward potion: Init() as if the game had been left `seconds` ago. The stored exit time

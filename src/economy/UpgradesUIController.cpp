@@ -105,6 +105,13 @@ void UpgradesUIController::SwitchPanel(UpgradePanelType type)
     }
 }
 
+void UpgradesUIController::Open()
+{
+    for (const auto& row : rows_)
+        if (row) row->ReInit();
+    CanvasController::Open();
+}
+
 void UpgradesUIController::Close()
 {
     CanvasController::Close();

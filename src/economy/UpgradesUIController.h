@@ -35,6 +35,9 @@ public:
 
     void Init();
     void SwitchPanel(UpgradePanelType type);
+    // Every row shows the record as it is now: levels and cells also change behind the panel's back (the
+    // tutorial's grants, a level gained while it was shut), and a price shown is the price charged.
+    void Open() override;
     void Close() override;
 
     UpgradePanel& Panel(UpgradePanelType type);

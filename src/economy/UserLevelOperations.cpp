@@ -13,6 +13,10 @@ void UserLevel::AddExp(double exp)
         GameLogger::LogWarning("Experience not added: " + std::to_string(exp));
         return;
     }
+    // A stored level the experience does not reach (an older version's record) is kept: the gain
+    // starts from that level's floor instead of taking the level back.
+    const double floor = static_cast<double>(userLevel) * kExperiencePerLevel;
+    if (userExperience < floor) userExperience = floor;
     userExperience += exp;
     UpdateLevel();
     onExpAdded.Raise();

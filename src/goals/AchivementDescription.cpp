@@ -56,7 +56,7 @@ void AchivementDescription::Open(const AchivementElement& element)
             if (self) self->GetReward(index);
         });
     if (_getRewardX3Button) {
-        _getRewardX3Button->gameObject().SetActive(showRewardedAd.IsSet());
+        _getRewardX3Button->gameObject().SetActive(showRewardedAd.IsSet() && (!advertsOn || advertsOn()));
         _getRewardX3Button->SetOnlyListener([self, index] {
             if (self) self->GetRewardX3(index);
         });
@@ -75,7 +75,7 @@ void AchivementDescription::GetReward(int achivementIndex)
 
 void AchivementDescription::GetRewardX3(int achivementIndex)
 {
-    if (advertPending_ || !Claimable(achivementIndex) || !showRewardedAd.IsSet()) return;
+    if (advertPending_ || !Claimable(achivementIndex) || !showRewardedAd.IsSet() || (advertsOn && !advertsOn())) return;
     advertPending_ = true;
     SetClaimsInteractable(false);
     Ref<AchivementDescription> self(this);

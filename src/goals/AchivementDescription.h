@@ -27,6 +27,9 @@ public:
     bool isEnabled = false;
     // Shows a rewarded advert and runs the reward once it is earned; unset, the advert claim is hidden.
     HandlerSlot<std::function<void()>> showRewardedAd;
+    // Whether adverts can be shown now (they start with the end of the tutorial); unset, they can. While
+    // they cannot, the advert claim is hidden.
+    std::function<bool()> advertsOn;
 
     void Open(const AchivementElement& element);
     void GetReward(int achivementIndex);

@@ -19,9 +19,16 @@ std::vector<TaskInfo>* DailyList()
 }
 } // namespace
 
+void DailyTasksUIController::Awake()
+{
+    CanvasController::Awake();
+    // Before anything starts: the main scene's start pays the time away into the list, which must be
+    // today's already.
+    RenewIfDue();
+}
+
 void DailyTasksUIController::Start()
 {
-    RenewIfDue();
     Init();
     StartTask(CheckRenewal());
 }

@@ -40,6 +40,7 @@ public:
     void Open() override;
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:

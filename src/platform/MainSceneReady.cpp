@@ -4,7 +4,8 @@
 
 namespace {
 bool g_ready = false;
-}
+std::string g_failure;
+} // namespace
 
 void MainSceneReady::Signal()
 {
@@ -18,7 +19,18 @@ bool MainSceneReady::IsSet()
     return g_ready;
 }
 
+void MainSceneReady::Fail(const std::string& reason)
+{
+    if (g_failure.empty()) g_failure = reason.empty() ? "start-up failed" : reason;
+}
+
+const std::string& MainSceneReady::Failure()
+{
+    return g_failure;
+}
+
 void MainSceneReady::Reset()
 {
     g_ready = false;
+    g_failure.clear();
 }

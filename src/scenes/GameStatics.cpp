@@ -4,6 +4,7 @@
 #include "board/MobsDatabase.h"
 #include "board/RaycastController.h"
 #include "core/GameLogger.h"
+#include "core/RunCarryOver.h"
 #include "core/RuntimeDB.h"
 #include "core/SaveTransfer.h"
 #include "core/records/Achivements.h"
@@ -42,6 +43,7 @@ void GameStatics::Reset()
     RuntimeDB::OnCheckpointSave.Clear();
     RuntimeDB::loadedSaveTime.clear();
     RuntimeDB::lastSaveError.clear();
+    RunCarryOver::Reset();
     CloudCopyChoice::Reset();
     SaveTransfer::exportFolder.clear();
     GameSettings::reopenOnStart = false;

@@ -45,6 +45,7 @@
 #include "services/CurrencyOffersController.h"
 #include "services/PrivacyPolicyController.h"
 #include "services/ReviewController.h"
+#include "tutorial/TutorialManager.h"
 #include "ui/AudioController.h"
 #include "ui/GameSettings.h"
 #include "ui/MainUIController.h"
@@ -108,6 +109,7 @@ CanvasController* Achievements(MainSceneContext&, InterfaceLayer layer, Button* 
     GameObject::Create(kListenerName).AddComponent<AchivementsListener>();
     AchivementsController& map = AchievementsPanelTemplate::Build(nullptr, opener, layer);
     map._AchivementDescription->showRewardedAd.Set(ShowRewardedAd);
+    map._AchivementDescription->advertsOn = [] { return !TutorialManager::Running(); };
     return &map;
 }
 

@@ -75,7 +75,8 @@ std::vector<Step> Steps()
     const std::string damage = DungeonRoomBuilder::kDamageButtonName;
     const std::vector<std::string> board = With(kMenus, kSpawn);
     // The potions menu would use the halving potion without the dungeon's own button, which the step waits for.
-    const std::vector<std::string> room = {RoomNavigationBuilder::kMenuButtonName, PotionsButtons::kName};
+    const std::vector<std::string> room = {RoomNavigationBuilder::kMenuButtonName, PotionsButtons::kName,
+                                           PotionsButtons::Name(RoomType::Dungeon)};
     return {
         {true, {kBackdrop}, {}, kOk, {}, false, Copy::NewMobName},       // 0 the first kind
         {true, {}, {}, kSpawn, {}, false, Copy::SpawnPrice},             // 1 buy

@@ -4,6 +4,7 @@
 #include "board/RaycastController.h"
 #include "board/TransactionsManager.h"
 #include "core/GameLogger.h"
+#include "core/RunCarryOver.h"
 #include "core/RuntimeDB.h"
 #include "goals/AchivementsListener.h"
 #include "platform/GameObject.h"
@@ -47,6 +48,12 @@ void RaiseUpgradeLevel(UserUpgrades& upgrades, UpgradeType type)
 void TutorialManager::Notify(Event<>& slot)
 {
     if (Instance && slot.HasListeners()) slot.Raise();
+}
+
+bool TutorialManager::Running()
+{
+    const User* user = Record();
+    return Instance && !Instance->ended_ && user && user->userProgress.TutorialProgress.IsRunning();
 }
 
 void TutorialManager::ClearSlots()
@@ -109,14 +116,20 @@ void TutorialManager::Init()
         return;
     }
     const User* user = Record();
-    if (!user || user->userProgress.TutorialProgress.IsRunning())
+    if (!user || user->userProgress.TutorialProgress.IsRunning()) {
         StartTutorial();
-    else
+    } else {
+        RunCarryOver::tutorialStep = -1;
         DestroySelf();
+    }
 }
 
 void TutorialManager::StartTutorial()
 {
+    if (RunCarryOver::tutorialStep > 0) {
+        ResumeAt(RunCarryOver::tutorialStep);
+        return;
+    }
     if (User* user = Record()) {
         DungeonProgress& dungeon = user->userProgress.DungeonProgress;
         if (dungeon.Mob._id == kFirstBossId && DungeonRoomController::Instance) {
@@ -130,6 +143,36 @@ void TutorialManager::StartTutorial()
         if (panel) panel->gameObject().SetActive(false);
     ShowPanel(stepNumber);
     if (TransactionsManager* strip = Strip()) strip->ForceHide();
+}
+
+void TutorialManager::ResumeAt(int step)
+{
+    // The scene was built again in the middle of the tutorial: the steps behind have granted what they
+    // give, so it goes on from the step it was on, with the slots and the strip as that step left them.
+    stepNumber = std::min(step, static_cast<int>(tutorialObjects.size()) - 1);
+    const auto between = [this](int first, int last) { return stepNumber >= first && stepNumber <= last; };
+    if (between(kFirstDungeonStep, kFirstDungeonStep + 1)) Arm(OnDamageMob, &TutorialManager::DamageMob, true);
+    if (between(kFirstDungeonStep, kFirstDungeonStep + 4)) Arm(OnKillMob, &TutorialManager::KillMob, true);
+    if (between(kFirstDungeonStep, kFirstDungeonStep + 2))
+        Arm(OnGiveFreePotion, &TutorialManager::GiveFreePotion, true);
+    if (between(kFirstDungeonStep + 3, kFirstDungeonStep + 3)) Arm(OnPotionUsed, &TutorialManager::PotionUsed, true);
+    if (between(kFirstDungeonStep + 5, kFirstDungeonStep + 5))
+        Arm(OnSkipLastStep, &TutorialManager::SkipLastStep, false);
+    for (const auto& panel : tutorialObjects)
+        if (panel) panel->gameObject().SetActive(false);
+    // The room the steps behind moved to.
+    for (int behind = stepNumber - 1; behind >= 0; --behind) {
+        TutorialObject* panel = tutorialObjects[static_cast<size_t>(behind)].get();
+        if (panel && panel->targetButton) {
+            panel->targetButton->Click();
+            break;
+        }
+    }
+    ShowPanel(stepNumber);
+    if (between(kStripFirstStep, kFirstDungeonStep))
+        ShowTransition();
+    else
+        HideTransition();
 }
 
 TutorialObject* TutorialManager::CurrentPanel() const
@@ -163,6 +206,7 @@ void TutorialManager::NextStepTutorial()
         return;
     }
     ++stepNumber;
+    RunCarryOver::tutorialStep = stepNumber;
     ShowPanel(stepNumber);
     RuntimeDB::SaveUser();
 }
@@ -187,6 +231,7 @@ void TutorialManager::EndTutorial()
 {
     if (ended_) return;
     ended_ = true;
+    RunCarryOver::tutorialStep = -1;
     logEvent.Invoke(kCompleteEvent);
     if (User* user = Record()) {
         UserProgress& progress = user->userProgress;
@@ -287,6 +332,7 @@ void TutorialManager::AddExp()
     User* user = Record();
     if (!user) return;
     user->userProgress.Level.AddExp(kExperienceGrant);
+    user->userProgress.Tasks.CollectExp(kExperienceGrant, TaskSave::WithNextSave);
     if (GameManager::OnUserLevelChange.HasListeners()) GameManager::OnUserLevelChange.Raise();
     RuntimeDB::SaveUser();
 }

@@ -22,6 +22,9 @@ public:
     static constexpr double kExperienceGrant = 100;
     static constexpr int kEndAchivement = AchivementsConsts::TUTORIAL_PASSED;
     static constexpr double kOfflineCoinsCap = 100;
+    // The step that ends with the mob on the strip shows it; the first one in the dungeon hides it again.
+    static constexpr int kStripFirstStep = 5;
+    static constexpr int kFirstDungeonStep = 8;
     static constexpr double kOfflineGemsCap = 0;
 
     static inline Ref<TutorialManager> Instance;
@@ -47,6 +50,8 @@ public:
     // What every notifier does: fire the slot if a tutorial is live and the slot holds a handler.
     static void Notify(Event<>& slot);
     static void ClearSlots();
+    // A live tutorial over a record that has not finished it.
+    static bool Running();
 
     void Init();
     void StartTutorial();
@@ -91,6 +96,7 @@ private:
     bool HandleStep(Event<>& slot);
     TutorialObject* CurrentPanel() const;
     void ShowPanel(int step);
+    void ResumeAt(int step);
     void GrantStepCells() const;
     void ShowEndAchivement() const;
     void Retire();

@@ -20,25 +20,47 @@ void NewPopupCanvas::Awake()
 {
     CanvasController::Awake();
     if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Component)) return;
-    // A press during the fade-out is refused by the panel, so OK pays once per pop-up.
-    if (okButton) okButton->onClick.AddListener([] { AddGems(kOkGems); });
     Ref<NewPopupCanvas> self(this);
+    if (okButton)
+        okButton->onClick.AddListener([self] {
+            if (self) self->PayOkGem();
+        });
     if (getx3Button)
         getx3Button->onClick.AddListener([self] {
             if (!self) return;
             self->showRewardedAd.Invoke([self] {
-                AddGems(kAdvertGems);
+                // Three in all, whether or not the OK gem was paid meanwhile.
+                const bool owed = self && self->okGemOwed_;
+                if (self) self->okGemOwed_ = false;
+                AddGems(owed ? kAdvertGems : kAdvertGems - kOkGems);
                 if (self) self->Close();
             });
         });
+    // The checkpoint's own save follows. A record in the tutorial is not kept across a restart anyway.
+    checkpoint_ = RuntimeDB::OnCheckpointSave.Subscribe([self] {
+        if (self && !TutorialManager::Running()) self->PayOkGem(false);
+    });
 }
 
-void NewPopupCanvas::AddGems(double gems)
+void NewPopupCanvas::AddGems(double gems, bool save)
 {
     if (!RuntimeDB::localUser) return;
     auto& wallet = RuntimeDB::localUser->currency;
     wallet.Gems.SetValue(wallet.Gems.Value() + gems);
-    RuntimeDB::SaveUser();
+    if (save) RuntimeDB::SaveUser();
+}
+
+void NewPopupCanvas::PayOkGem(bool save)
+{
+    if (!okGemOwed_) return;
+    okGemOwed_ = false;
+    AddGems(kOkGems, save);
+}
+
+void NewPopupCanvas::Close()
+{
+    PayOkGem();
+    CanvasController::Close();
 }
 
 void NewPopupCanvas::InitializeNewPopup(const MobSO& mob)
@@ -57,5 +79,6 @@ void NewPopupCanvas::InitializeNewPopup(const MobSO& mob)
     const bool tutorialRunning =
         RuntimeDB::localUser && RuntimeDB::localUser->userProgress.TutorialProgress.IsRunning();
     if (getx3Button) getx3Button->gameObject().SetActive(showRewardedAd.IsSet() && !tutorialRunning);
+    okGemOwed_ = true;
     Open();
 }

@@ -11,7 +11,9 @@ class MobSO;
 class Text;
 
 // The pop-up for a newly unlocked mob kind: its picture and family name, OK for one gem, or three
-// gems for watching a rewarded advert.
+// gems for watching a rewarded advert. Closing it any other way (a tap beside the box) pays what OK
+// pays, and after the tutorial a pause, resume or autosave save while it is open carries that gem: the
+// reward it shows is never lost. The advert then brings the total to three.
 class NewPopupCanvas : public CanvasController {
 public:
     static constexpr float kRaiseVolume = 0.5f;
@@ -28,10 +30,16 @@ public:
     HandlerSlot<std::function<void()>> showRewardedAd;
 
     void InitializeNewPopup(const MobSO& mob);
+    void Close() override;
 
 protected:
     void Awake() override;
 
 private:
-    static void AddGems(double gems);
+    static void AddGems(double gems, bool save = true);
+    // Pays the OK gem when it is still owed.
+    void PayOkGem(bool save = true);
+
+    bool okGemOwed_ = false;
+    Subscription checkpoint_;
 };

@@ -9,6 +9,7 @@
 #include "core/UserJson.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/ui/Button.h"
+#include "scenes/GameStatics.h"
 #include "scenes/MainSceneSettings.h"
 #include "services/CloudSaveDescription.h"
 #include "support/TempFolder.h"
@@ -275,3 +276,39 @@ TEST_F(GameRunTest, ANightAwayIsPaidOnceAcrossACrashAndARestart)
     EXPECT_NEAR(Coins(OutLines()[0]) - Coins(first), rate * away, rate * 1.5) << away << " s";
     EXPECT_LT(Coins(OutLines()[0]) - Coins(first), rate * 3600) << "not the night again";
 }
+
+namespace {
+struct BrokenCatalogueCase {
+    const char* name;
+    const char* file;
+    const char* text;
+    std::vector<std::string> mode;
+};
+class BrokenCatalogueTest : public GameRunTest, public ::testing::WithParamInterface<BrokenCatalogueCase> {};
+
+// A catalogue the game cannot read ends the start-up at once, in every mode: status 1 and a message that
+// names the file and what is wrong with it, instead of a wait for a main scene that never comes.
+TEST_P(BrokenCatalogueTest, EndsTheStartUpWithTheFileAndTheFault)
+{
+    const BrokenCatalogueCase& c = GetParam();
+    GameStatics::Reset(); // an earlier run in this process left its catalogues published
+    const std::filesystem::path assets = dir / "assets";
+    std::filesystem::copy(TestAssets(), assets, std::filesystem::copy_options::recursive);
+    std::ofstream(assets / c.file, std::ios::trunc) << c.text;
+    std::vector<std::string> args{"--data-dir", data, "--seed", "7", "--lang", "en", "--assets", assets.string()};
+    for (std::string& word : std::vector<std::string>(c.mode))
+        args.push_back(word == "SHOT" ? (dir / "shot.png").string() : word);
+    EXPECT_EQ(RunApp(args, out, err), ExitCode::kFailure);
+    EXPECT_NE(err.str().find(c.file), std::string::npos) << err.str();
+    EXPECT_NE(err.str().find("start-up failed"), std::string::npos) << err.str();
+    EXPECT_EQ(err.str().find("not ready"), std::string::npos) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, BrokenCatalogueTest,
+    ::testing::Values(
+        BrokenCatalogueCase{"CutShortHeadless", "mobs.json", "{\"mobs\": [", {"--headless", "--seconds", "1"}},
+        BrokenCatalogueCase{"WrongShapeHeadless", "upgrades.json", "[1, 2]", {"--headless", "--seconds", "1"}},
+        BrokenCatalogueCase{"CutShortScreenshot", "recipes.json", "{", {"--screenshot", "SHOT"}}),
+    [](const ::testing::TestParamInfo<BrokenCatalogueCase>& info) { return info.param.name; });
+} // namespace

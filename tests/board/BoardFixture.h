@@ -79,6 +79,7 @@ protected:
         RuntimeDB::canDebug = true;
         MobsDatabase::SetInstance(catalogue);
         g().LoadScene(1, [this] {
+            parts = MainSceneContext{}; // a scene built again starts from nothing
             auto& camera = GameObject::Create("Main Camera");
             camera.transform.localPosition = {0, 0, -10};
             camera.AddComponent<Camera>();

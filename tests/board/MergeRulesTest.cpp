@@ -1,5 +1,6 @@
 #include "board/BoardFixture.h"
 #include "board/MobSO.h"
+#include "board/SpawnerCellsController.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "rooms/dungeon/ChapterPopupDialogController.h"
@@ -130,6 +131,73 @@ TEST_F(MergeTest, SaleOfAKindCosting1000PaysTheWidenedSingleDivisor)
     EXPECT_NE(user().currency.Coins.Value(), 1000 / 1.85);
     EXPECT_TRUE(Cell("mob:0").IsFree());
     EXPECT_EQ(progress().MobCells[0].Mob._id, "");
-    EXPECT_EQ(Stored(), stored) << "the sale itself does not save";
+    EXPECT_NE(Stored(), stored);
+    EXPECT_TRUE(SavedNow(Stored())) << "the drop's save carries the sale";
 }
 } // namespace
+
+// A drop is one action of the player's: whatever it changed (the merge counter too) is in the store when
+// it ends, so a crash right after loses none of it.
+struct DropSaveCase {
+    const char* name;
+    std::vector<std::string> board;
+    std::vector<std::string> spawners;
+    const char* from;
+    const char* to;
+};
+class DropSaveTest : public BoardTest, public ::testing::WithParamInterface<DropSaveCase> {};
+
+TEST_P(DropSaveTest, TheStoreHoldsTheRecordAsTheDropLeftIt)
+{
+    const DropSaveCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Start(BoardPlayer(c.board, c.spawners)));
+    const std::string before = Stored();
+    Drag(c.from, c.to);
+    g().Step();
+    EXPECT_NE(Stored(), before);
+    EXPECT_TRUE(SavedNow(Stored()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Drops, DropSaveTest,
+                         ::testing::Values(DropSaveCase{"Merge", {"SlimeFirst", "SlimeFirst"}, {}, "mob:0", "mob:1"},
+                                           DropSaveCase{"MoveOntoASpawner", {"SlimeFirst"}, {""}, "mob:0", "spawner:0"},
+                                           DropSaveCase{"Move", {"SlimeFirst", ""}, {}, "mob:0", "mob:1"},
+                                           DropSaveCase{"Swap", {"SlimeFirst", "ZombieFirst"}, {}, "mob:0", "mob:1"}),
+                         [](const ::testing::TestParamInfo<DropSaveCase>& info) { return info.param.name; });
+
+// Two equal mobs merge whichever of them is dragged onto the other, between the first, a middle and the
+// last cell of a full board, its spawners and the strip.
+TEST_F(MergeTest, EqualMobsMergeWhicheverIsDragged)
+{
+    constexpr int kBoard = 12, kSpawners = 6; // the level table's largest
+    const std::vector<std::string> names = {"mob:0",     "mob:5",     "mob:11",       "spawner:0",
+                                            "spawner:5", "spawner:2", "transition:0", "transition:3"};
+    std::vector<std::string> oneWay;
+    for (const std::string& a : names)
+        for (const std::string& b : names) {
+            if (a == b) continue;
+            game.reset();
+            ResetStatics();
+            game = std::make_unique<TestGame>();
+            UserProgressDatabase::SetInstance(
+                UserProgressDatabase::LoadFromFile((TestAssets() / "user_progress.json").string()));
+            std::vector<std::string> board(kBoard, "ZombieFirst"), spawners(kSpawners, "ZombieFirst");
+            std::vector<std::string> strip(4, "ZombieFirst");
+            for (const std::string& name : {a, b}) {
+                const auto index = static_cast<size_t>(std::stoi(name.substr(name.find(':') + 1)));
+                (name.starts_with("mob")       ? board
+                 : name.starts_with("spawner") ? spawners
+                                               : strip)[index] = "SlimeFirst";
+            }
+            User player = BoardPlayer(board, spawners);
+            for (size_t i = 0; i < strip.size(); ++i)
+                player.userProgress.TransitionCells[i].Mob = MobReference(strip[i]);
+            player.userProgress.CanUnlockedMobsCells = kBoard;
+            player.userProgress.CanUnlockedSpawnerCells = kSpawners;
+            ASSERT_NO_FATAL_FAILURE(Start(std::move(player)));
+            g().StepSeconds(3); // the spawners' mobs walk in, the strip arrives
+            Drag(a, b);
+            if (progress().Leaderboard.mergedMobs != 1) oneWay.push_back(a + " -> " + b);
+        }
+    EXPECT_TRUE(oneWay.empty()) << oneWay.size() << " drags ignored, the first " << oneWay.front();
+}

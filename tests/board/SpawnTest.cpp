@@ -44,7 +44,9 @@ TEST_F(SpawnTest, ABoardWithoutAFreeCellBuysNothingAndSaysWhy)
 
 TEST_F(SpawnTest, TooFewCoinsOnlyOpensThePopupWithTheShortfall)
 {
-    ASSERT_NO_FATAL_FAILURE(Start(BoardPlayer({"", ""}, {}, 10)));
+    User player = BoardPlayer({"", ""}, {}, 10);
+    player.userProgress.TransitionCells[0].Mob = MobReference("SlimeFirst"); // not stuck: one mob to play
+    ASSERT_NO_FATAL_FAILURE(Start(std::move(player)));
     const std::string before = UserJson::Write(user());
     g().prefs().DeleteKey(RuntimeDB::kUserKey);
     game->audio().played.clear();
@@ -169,4 +171,41 @@ TEST_F(SpawnTest, ABoughtBoardCellIsBuiltAtOnceAndOtherUpgradesBuyNothing)
     EXPECT_EQ(progress().FightCells.size(), 1u);
     EXPECT_FALSE(g().prefs().HasKey(RuntimeDB::kUserKey)) << "the buyer saves, not the purchase";
 }
+
+// A player with no mob anywhere and fewer coins than a spawn costs could never earn again: that spawn
+// is free. A mob in any cell, or the coins for one, leaves the price as it is.
+struct StuckCase {
+    const char* name;
+    double coins;
+    const char* cellList; // where one mob stands; "" for nowhere
+    bool free;
+};
+class StuckPlayerTest : public BoardTest, public ::testing::WithParamInterface<StuckCase> {};
+
+TEST_P(StuckPlayerTest, ASpawnIsFreeOnlyWhenNothingElseCanHappen)
+{
+    const StuckCase& c = GetParam();
+    User player = BoardPlayer({"", ""}, {""}, c.coins);
+    const std::string where = c.cellList;
+    if (where == "spawner") player.userProgress.SpawnerCells[0].Mob = MobReference("SlimeFirst");
+    if (where == "transition") player.userProgress.TransitionCells[1].Mob = MobReference("SlimeFirst");
+    if (where == "fighting") {
+        player.userProgress.FightCells.emplace_back(0);
+        player.userProgress.FightCells[0].Mob = MobReference("SlimeFirst");
+    }
+    ASSERT_NO_FATAL_FAILURE(Start(std::move(player)));
+    const double coins = user().currency.Coins.Value();
+    g().Click("SpawnButton");
+    const bool spawned = !Cell("mob:0").RecordMobId().empty() || !Cell("mob:1").RecordMobId().empty();
+    EXPECT_EQ(spawned, c.free || c.coins >= kPrice);
+    EXPECT_EQ(NoCurrencyController::Instance->isEnabled, !spawned);
+    EXPECT_DOUBLE_EQ(user().currency.Coins.Value(), c.free ? coins : spawned ? coins - kPrice : coins);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spawns, StuckPlayerTest,
+    ::testing::Values(StuckCase{"NoMobsTooFewCoins", 10, "", true}, StuckCase{"NoMobsNoCoins", 0, "", true},
+                      StuckCase{"NoMobsEnoughCoins", kPrice, "", false}, StuckCase{"ASpawnerMob", 10, "spawner", false},
+                      StuckCase{"AStripMob", 10, "transition", false}, StuckCase{"AFighter", 10, "fighting", false}),
+    [](const ::testing::TestParamInfo<StuckCase>& info) { return info.param.name; });
 } // namespace

@@ -244,6 +244,29 @@ TEST_F(RuntimeDBLoad, ARecordDroppedByTheTutorialRuleIsKeptUnderItsOwnKeyWithAWa
     }
 }
 
+// A tutorial interrupted at every start sets a record aside every time: the copies are bounded. The
+// first ones set aside stay (a damaged late-game record is the one that matters), the newest two are the
+// key itself and its last numbered copy.
+TEST_F(RuntimeDBLoad, RecordsSetAsideAreKeptToABoundedNumberOfCopies)
+{
+    CreateHolder();
+    std::vector<std::string> texts;
+    for (int start = 0; start < 10; ++start) {
+        User interrupted;
+        interrupted.userName = "start " + std::to_string(start);
+        texts.push_back(UserJson::Write(interrupted));
+        game.prefs().SetString(RuntimeDB::kUserKey, texts.back());
+        RuntimeDB::LoadLocalUser();
+    }
+    const std::string key = RuntimeDB::kSetAsideKey;
+    const int bound = RuntimeDB::kSetAsideCopies;
+    EXPECT_FALSE(game.prefs().HasKey(key + "." + std::to_string(bound + 1)));
+    EXPECT_EQ(Stored(key), texts[9]);
+    EXPECT_EQ(Stored(key + "." + std::to_string(bound)), texts[8]);
+    for (int older = 1; older < bound; ++older)
+        EXPECT_EQ(Stored(key + "." + std::to_string(older)), texts[static_cast<size_t>(older - 1)]) << older;
+}
+
 TEST_F(RuntimeDBLoad, AnUpgradeEntryTheRecordLostComesBackFresh)
 {
     CreateHolder();

@@ -68,3 +68,25 @@ TEST_F(UserLevelSaveTest, AddingDoesNotSave)
     progress().Level.AddExp(500);
     EXPECT_FALSE(Saved());
 }
+
+// A record may carry a level its experience does not reach (an older version, a repaired record): a
+// gain never takes the level back, and the experience starts from that level's floor.
+TEST(UserLevel, AGainNeverLowersTheStoredLevel)
+{
+    struct Case {
+        int storedLevel;
+        double storedExperience;
+        double gain;
+        int level;
+        double experience;
+    };
+    for (Case c : {Case{4, 0, 5, 4, 405}, Case{4, 0, 100, 5, 500}, Case{2, 250, 60, 3, 310}, Case{0, 0, 100, 1, 100},
+                   Case{3, 399, 0, 3, 399}}) {
+        UserLevel level;
+        level.userLevel = c.storedLevel;
+        level.userExperience = c.storedExperience;
+        level.AddExp(c.gain);
+        EXPECT_EQ(level.userLevel, c.level) << c.storedLevel << " + " << c.gain;
+        EXPECT_DOUBLE_EQ(level.userExperience, c.experience) << c.storedLevel << " + " << c.gain;
+    }
+}

@@ -1,8 +1,16 @@
 #include "board/TransactionsManager.h"
 #include "core/LargeNumber.h"
+#include "economy/UpgradeElement.h"
+#include "economy/UpgradesDatabase.h"
+#include "goals/AchivementDescription.h"
 #include "goals/MapAchivementsDatabase.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "scenes/rooms/MainRoomBuilder.h"
+#include "scenes/rooms/PotionsButtons.h"
+#include "scenes/templates/AchievementsPanelTemplate.h"
+#include "scenes/templates/PanelTemplate.h"
+#include "scenes/templates/UpgradesPanelTemplate.h"
 #include "tutorial/TutorialFixture.h"
 #include "tutorial/TutorialHelpObject.h"
 #include "ui/MainCameraController.h"
@@ -219,3 +227,118 @@ TEST_P(OneFlagTest, ARecordWithOneFlagSetRunsTheTutorial)
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherFlag, OneFlagTest, ::testing::Bool());
+
+// The experience the tutorial grants is experience gained like any other: it counts toward the daily
+// experience task as fully as the spawns' and merges' own.
+TEST_F(TutorialTest, TheTutorialsExperienceCountsTowardTheExperienceTask)
+{
+    User user;
+    TaskInfo task;
+    task.SetType(TASK_TYPE::COLLECT__EXP);
+    task.SetGoalCount(100000);
+    user.userProgress.Tasks.DailyTasksProgress.Tasks = {task};
+    Start(std::move(user));
+    WalkTo(4);
+    const TaskInfo& counted = progress().Tasks.DailyTasksProgress.Tasks.at(0);
+    EXPECT_DOUBLE_EQ(counted.ProgressCount(), Experience()) << "every gain so far, the two grants of 100 included";
+    EXPECT_GE(Experience(), 2 * TutorialManager::kExperienceGrant);
+}
+
+// The drag steps need the mobs the tutorial gave: the sell cell takes none of them, and the step can
+// still be played.
+struct SellCase {
+    int step;
+    const char* cell;
+};
+class SellInTutorialTest : public TutorialTest, public ::testing::WithParamInterface<SellCase> {};
+
+TEST_P(SellInTutorialTest, TheSellCellRefusesTheMobsADragStepNeeds)
+{
+    const SellCase c = GetParam();
+    Start(User{});
+    WalkTo(c.step);
+    const std::string kind = Cell(c.cell).RecordMobId();
+    const double coins = user().currency.Coins.Value();
+    ASSERT_FALSE(kind.empty());
+    DragCells(c.cell, "sell");
+    EXPECT_EQ(Cell(c.cell).RecordMobId(), kind);
+    EXPECT_DOUBLE_EQ(user().currency.Coins.Value(), coins);
+    EXPECT_EQ(StepNumber(), c.step);
+    WalkTo(c.step + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(DragSteps, SellInTutorialTest,
+                         ::testing::Values(SellCase{3, "mob:0"}, SellCase{3, "mob:1"}, SellCase{4, "mob:1"}));
+
+// The dungeon steps wait for the dungeon's own buttons: its potions menu, which would use the free
+// potion without them, stays shut from the first dungeon step to the last.
+TEST_F(TutorialTest, TheDungeonsPotionsMenuIsOffThroughTheDungeonSteps)
+{
+    Start(User{});
+    for (int step = TutorialManager::kFirstDungeonStep; step <= 12; ++step) {
+        WalkTo(step);
+        const Button* potions = game->Find(PotionsButtons::Name(RoomType::Dungeon))->GetComponent<Button>();
+        EXPECT_FALSE(potions->IsInteractable()) << "step " << step;
+    }
+}
+
+// Adverts start with the end of the tutorial: until then the achievements map offers only the plain
+// claim, which pays, instead of an advert claim that fails and greys both.
+TEST_F(TutorialTest, TheAchievementsMapOffersNoAdvertClaimDuringTheTutorial)
+{
+    auto map = MapAchivementsDatabase::LoadFromFile((TestAssets() / "map_achivements.json").string())->Copy();
+    map->CacheAchivements();
+    MapAchivementsDatabase::SetInstance(map);
+    Start(User{});
+    WalkTo(2);
+    g().Click(MainRoomBuilder::kAchievementsButtonName);
+    g().Step(30);
+    g().Click(AchievementsPanelTemplate::NodeName(0));
+    auto* description = g().engine().FindObjectOfType<AchivementDescription>(true);
+    ASSERT_NE(description, nullptr);
+    ASSERT_TRUE(description->isEnabled);
+    EXPECT_FALSE(description->_getRewardX3Button->gameObject().activeSelf());
+    const double gems = user().currency.Gems.Value();
+    g().Click("_getRewardButton");
+    EXPECT_DOUBLE_EQ(user().currency.Gems.Value(), gems + AchivementDescription::kRewardGems);
+}
+
+// The tutorial's grants change cells and upgrade levels behind the upgrades panel's back: opened after
+// them, every row shows the price its press charges and offers a purchase only when one can be made.
+TEST_F(TutorialTest, TheUpgradesPanelShowsWhatItsPressesDoAfterTheGrants)
+{
+    UpgradesDatabase::SetInstance(UpgradesDatabase::LoadFromFile((TestAssets() / "upgrades.json").string()));
+    Start(User{});
+    WalkTo(1);
+    const auto open = [this] {
+        g().Click(MainRoomBuilder::kUpgradesButtonName);
+        g().StepSeconds(0.5);
+    };
+    open(); // the rows are made before any grant
+    g().Click(PanelTemplate::ControlName("closeButton", UpgradesPanelTemplate::kName));
+    g().StepSeconds(0.5);
+    WalkTo(5);
+    open();
+    user().currency.Coins.SetValue(1e15);
+    const auto rows = g().engine().FindObjectsOfType<UpgradeElement>(true);
+    ASSERT_GT(rows.size(), 5u);
+    int offeredRows = 0;
+    for (UpgradeElement* row : rows) {
+        const Upgrade* entry = row->upgrade().GetUpgradeReference();
+        ASSERT_NE(entry, nullptr);
+        const std::string name = row->gameObject().name;
+        const bool offered = row->_button->interactable; // its own switch: a hidden tab turns off them all
+        const std::string shown = row->_upgradePrice->text;
+        const double coins = user().currency.Coins.Value();
+        const int level = entry->level;
+        row->SetButtonAction();
+        if (!offered) {
+            EXPECT_DOUBLE_EQ(user().currency.Coins.Value(), coins) << name << " is not offered yet sells";
+            continue;
+        }
+        ++offeredRows;
+        EXPECT_EQ(entry->level, level + 1) << name << " is offered but does not sell";
+        EXPECT_EQ(LargeNumber::ToString(coins - user().currency.Coins.Value()), shown) << name;
+    }
+    EXPECT_GT(offeredRows, 0);
+}

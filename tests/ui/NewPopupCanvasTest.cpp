@@ -1,6 +1,7 @@
 #include "ui/NewPopupCanvas.h"
 #include "board/MobSO.h"
 #include "core/RuntimeDB.h"
+#include "core/UserJson.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -105,4 +106,42 @@ TEST_F(NewPopupCanvasTest, TheAdvertOfferStaysHiddenWhileTheTutorialRuns)
         popup->Close();
         g.StepSeconds(0.5);
     }
+}
+
+// Players are usually tapping Attack or Spawn when a boss falls: a tap beside the box closes the pop-up
+// and pays what OK pays, once.
+TEST_F(NewPopupCanvasTest, ATapOutsideTheBoxPaysWhatOkPays)
+{
+    const double before = Gems();
+    popup->InitializeNewPopup(mob);
+    g.StepSeconds(0.5);
+    const Vec2 beside{10, 10}; // the backdrop, far from the box in the middle
+    g.backend().Press(beside);
+    g.backend().Release(beside);
+    g.StepSeconds(0.5);
+    EXPECT_FALSE(popup->isEnabled);
+    EXPECT_EQ(Gems(), before + NewPopupCanvas::kOkGems);
+    g.Click("okButton:NewPopupCanvas");
+    EXPECT_EQ(Gems(), before + NewPopupCanvas::kOkGems) << "paid once";
+}
+
+// A pop-up still open when the game saves for a pause or an exit has its gem in that save, so a restart
+// cannot lose it; its buttons then pay only what is still owed.
+TEST_F(NewPopupCanvasTest, AnUnansweredPopUpsGemReachesThePauseSave)
+{
+    std::function<void()> reward;
+    popup->showRewardedAd.Set([&](std::function<void()> earned) { reward = std::move(earned); });
+    const double before = Gems();
+    popup->InitializeNewPopup(mob);
+    g.StepSeconds(0.5);
+    // What the record holder does on a pause, a resume or an autosave.
+    RuntimeDB::OnCheckpointSave.Raise();
+    RuntimeDB::SaveUser();
+    const User stored = UserJson::Read(g.prefs().GetString(RuntimeDB::kUserKey).value_or(""));
+    EXPECT_EQ(stored.currency.Gems.Value(), before + NewPopupCanvas::kOkGems);
+    EXPECT_TRUE(popup->isEnabled);
+    g.Click("getx3Button:NewPopupCanvas");
+    ASSERT_TRUE(reward);
+    reward();
+    EXPECT_EQ(Gems(), before + NewPopupCanvas::kAdvertGems) << "the advert brings it to three, not four";
 }

@@ -10,7 +10,8 @@ struct UserLevel {
 
     // Operations live in economy/UserLevelOperations.cpp. 100 experience make a level.
     static constexpr int kExperiencePerLevel = 100;
-    // Adds, recomputes the level and raises onExpAdded; does not save.
+    // Adds, recomputes the level and raises onExpAdded; does not save. A stored level above what the
+    // experience makes is never lowered: the experience is first raised to that level's floor.
     void AddExp(double exp);
     // The level from the experience, without adding or raising anything.
     void UpdateLevel();

@@ -1,4 +1,5 @@
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/X11WindowWatch.h"
 
 #include "platform/Application.h"
 #include "platform/Camera.h"
@@ -97,6 +98,7 @@ void SdlBackend::Open(const std::string& title, int width, int height)
     if (!window_) Fail("Cannot open a window");
     if (!offscreen_) SDL_SetWindowMinimumSize(window_, 180, 320);
     OpenRenderer();
+    if (!offscreen_) X11WindowWatch::Install(window_); // after the renderer, which may make the window anew
 
     dpi_ = options_.dpi;
     float ddpi = 0;
@@ -205,6 +207,7 @@ void SdlBackend::PollEvents(FrameEvents& events)
         if (IsInput(e)) lastInput_ = now;
         events_.Translate(e, events);
     }
+    if (X11WindowWatch::WindowGone()) events.quit = true;
     if (!offscreen_) UpdatePace(now);
 }
 

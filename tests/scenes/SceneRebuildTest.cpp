@@ -1,0 +1,146 @@
+#include "board/TransactionsManager.h"
+#include "economy/MultiplayerControllerPanel.h"
+#include "economy/OfflineClock.h"
+#include "economy/OfflineRewardController.h"
+#include "economy/OfflineTime.h"
+#include "platform/Application.h"
+#include "scenes/rooms/MainRoomBuilder.h"
+#include "tutorial/TutorialFixture.h"
+#include "ui/GameSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// The switches of the settings panel that build the main scene again.
+const char* const kRebuildingSwitches[] = {"languageButton:Toggle", "tierMarksButton:Toggle"};
+
+// The whole main scene, built again by a switch of the settings panel while the run goes on.
+class SceneRebuildTest : public TutorialTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    SceneRebuildTest() { Application::SetSystemLanguage("English"); }
+    ~SceneRebuildTest() override { Application::SetSystemLanguage("English"); }
+
+    // Presses the switch, waits for the new scene's start and closes the panel it opens again.
+    void Rebuild()
+    {
+        g().Click(MainRoomBuilder::kSettingsButtonName);
+        g().StepSeconds(0.5);
+        Rebuilt([this] { g().Click(GetParam()); });
+        g().Click("closeButton:GameSettings");
+        g().StepSeconds(0.5);
+    }
+    // The same switch from a room without the settings button (as a cloud-copy choice may come).
+    void RebuildFromAnyRoom()
+    {
+        GameSettings* settings = Engine::Current().FindObjectOfType<GameSettings>(true);
+        ASSERT_NE(settings, nullptr);
+        Rebuilt([settings, this] {
+            if (std::string(GetParam()).starts_with("language"))
+                settings->NextLanguage();
+            else
+                settings->ChangeTierMarksValue(!user().Settings.tierMarks);
+        });
+        g().Click("closeButton:GameSettings");
+        g().StepSeconds(0.5);
+    }
+    template <class F> void Rebuilt(F press)
+    {
+        const GameManager* before = GameManager::Instance.get();
+        press();
+        ASSERT_TRUE(g().StepUntil(
+            [before] {
+                return GameManager::Instance && GameManager::Instance.get() != before &&
+                       GameManager::Instance->isInitialize;
+            },
+            20));
+        g().StepSeconds(0.5);
+    }
+    static MultiplayerControllerPanel* Boost(PotionType type)
+    {
+        for (auto* panel : Engine::Current().FindObjectsOfType<MultiplayerControllerPanel>(true))
+            if (panel->boostType == type) return panel;
+        return nullptr;
+    }
+};
+
+// A boost running when the scene is built again runs on to its end, with its read-out, and then ends.
+TEST_P(SceneRebuildTest, ARunningBoostRunsOnToItsEndAndThenEnds)
+{
+    Start(BoardPlayer({"SlimeFirst"}));
+    ASSERT_TRUE(Boost(PotionType::EarningDouble)->AcivateBoost(PotionType::EarningDouble));
+    const double end = g().engine().time().time + progress().UserBuffs.earningMultiplayerDuration;
+    g().StepSeconds(10);
+    Rebuild();
+    const double left = end - g().engine().time().time;
+
+    MultiplayerControllerPanel* panel = Boost(PotionType::EarningDouble);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->IsRunning());
+    EXPECT_NEAR(panel->savedTurboBoost(), left, 1e-3);
+    EXPECT_TRUE(panel->gameObject().activeInHierarchy()) << "the read-out shows";
+    EXPECT_DOUBLE_EQ(progress().UserBuffs.earningMultiplayer, 2);
+
+    g().StepSeconds(left + 0.1);
+    EXPECT_FALSE(panel->IsRunning());
+    EXPECT_DOUBLE_EQ(progress().UserBuffs.earningMultiplayer, 1) << "the boost ended";
+}
+
+// The time away is paid once a run: a switch after the device clock moved on pays nothing, and the
+// exit time is written anew.
+TEST_P(SceneRebuildTest, TheTimeAwayIsNotPaidAgain)
+{
+    SettableLocalTime device;
+    User player = BoardPlayer({}, {"SlimeThird"});
+    player.userProgress.OfflineEarning.lastGameExit = OfflineClock::Text(device.seconds);
+    player.userProgress.OfflineEarning.maxCoinsAmount = 1e12;
+    Start(std::move(player));
+    device.seconds += 5400;
+    const double coins = user().currency.Coins.Value();
+    Rebuild();
+    const double rate = progress().Income.coinsPerSecond;
+    ASSERT_GT(rate, 0);
+    EXPECT_LT(user().currency.Coins.Value() - coins, rate * 60) << "only the payouts of the seconds played";
+    EXPECT_FALSE(Engine::Current().FindObjectOfType<OfflineRewardController>()->isEnabled);
+    EXPECT_EQ(progress().OfflineEarning.lastGameExit, OfflineClock::Text(device.seconds));
+}
+
+// A switch in the middle of the tutorial leaves it on its step: nothing it granted is granted again, and
+// it goes on to its end from there.
+TEST_P(SceneRebuildTest, TheTutorialGoesOnFromItsStepWithoutGrantingAgain)
+{
+    Start(User{});
+    WalkTo(5);
+    const size_t boardCells = progress().MobCells.size(), spawnerCells = progress().SpawnerCells.size(),
+                 fightCells = progress().FightCells.size();
+    const int level = progress().Level.userLevel;
+    Rebuild();
+    EXPECT_EQ(StepNumber(), 5);
+    EXPECT_TRUE(PanelShown(5));
+    EXPECT_FALSE(PanelShown(0));
+    EXPECT_FALSE(GameManager::Instance->TransactionsManager->forceHide) << "step 5 shows the strip";
+
+    WalkTo(9);
+    EXPECT_EQ(progress().MobCells.size(), boardCells);
+    EXPECT_EQ(progress().SpawnerCells.size(), spawnerCells);
+    EXPECT_EQ(progress().FightCells.size(), fightCells);
+    EXPECT_EQ(progress().Level.userLevel, level);
+    EXPECT_EQ(boardCells, 2u);
+    EXPECT_EQ(level, 2);
+}
+
+// In the dungeon steps the slots armed so far come back: a switch at the free potion's step still lets
+// the potion, the boss and the last pop-up end the tutorial.
+TEST_P(SceneRebuildTest, ASwitchInTheDungeonStepsStillLetsTheTutorialEnd)
+{
+    Start(User{});
+    WalkTo(10);
+    RebuildFromAnyRoom();
+    EXPECT_EQ(StepNumber(), 10);
+    EXPECT_EQ(MainCameraController::ActiveRoom, RoomType::Dungeon) << "back in the room the steps left it in";
+    WalkTo(13);
+    Press("okButton:NewPopupCanvas");
+    EXPECT_TRUE(progress().TutorialProgress.IsComplete());
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherSwitch, SceneRebuildTest, ::testing::ValuesIn(kRebuildingSwitches));
+} // namespace
