@@ -319,7 +319,8 @@ TEST_F(TutorialTest, TheUpgradesPanelShowsWhatItsPressesDoAfterTheGrants)
     g().StepSeconds(0.5);
     WalkTo(5);
     open();
-    user().currency.Coins.SetValue(1e15);
+    // Enough for any row, and small enough that a price of 1.7 is still 1.7 once taken from it.
+    user().currency.Coins.SetValue(1e9);
     const auto rows = g().engine().FindObjectsOfType<UpgradeElement>(true);
     ASSERT_GT(rows.size(), 5u);
     int offeredRows = 0;
