@@ -163,7 +163,7 @@ void CellController::MergeMob(CellController& target)
     target.InvokeOnMobChange();
     TutorialManager::Notify(TutorialManager::OnMobMerge);
     GameManager::Instance->SpawnMobAtCell(*next, target);
-    AudioController::PlayOneShotByTypeUI(SoundType::merge, kMergeVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::merge, kMergeVolume, HapticType::Selection);
     SaturatingInt::Increment(RuntimeDB::localUser->userProgress.Leaderboard.mergedMobs);
     target.InvokeOnMobChange();
     RecalculateIncomeIfSpawner(*this, &target);
@@ -185,7 +185,7 @@ void CellController::SwapMob(CellController& target, const MobReference& mobRefe
     SnapMobToContainer();
     InvokeOnMobChange();
     target.TakeSwappedMob(rememberedId, rememberedView);
-    AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume, HapticType::LightImpact);
     RecalculateIncomeIfSpawner(*this, &target);
 }
 
@@ -203,7 +203,7 @@ void CellController::SetMob(CellController& source)
     const Cell* sourceRecord = source.GetRealCell();
     SetRecordMob(sourceRecord ? sourceRecord->Mob : MobReference());
     SnapMobToContainer();
-    AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume, HapticType::LightImpact);
     InvokeOnMobChange();
 }
 
@@ -235,7 +235,7 @@ void CellController::SellMob()
     }
     ClearMob();
     InvokeOnMobChange();
-    AudioController::PlayOneShotByTypeUI(SoundType::sell, kSellVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::sell, kSellVolume, HapticType::Selection);
     RecalculateIncomeIfSpawner(*this);
 }
 

@@ -16,6 +16,6 @@ void MultiplayerButton::Awake()
 
 void MultiplayerButton::Multiplayer()
 {
-    AudioController::PlayOneShotByTypeUI(SoundType::none, kSoundVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::none, kSoundVolume, HapticType::Selection);
     if (OnMultiplayerChange.HasListeners()) OnMultiplayerChange.Raise(multiplierCount);
 }

@@ -46,7 +46,7 @@ void GameStatics::Reset()
     GameSettings::reopenOnStart = false;
     CloudSaveManager::pendingCommits = 0;
     GameLogger::enableLogging = false;
-    RaycastController::RaycastEnabled = true;
+    RaycastController::Reset();
 
     GameManager::OnUserLevelChange.Clear();
     GameManager::onLevelUp.Clear();

@@ -1,7 +1,6 @@
 #include "tutorial/TutorialManager.h"
 
 #include "board/GameManager.h"
-#include "board/RaycastController.h"
 #include "board/TransactionsManager.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
@@ -91,6 +90,12 @@ void TutorialManager::Retire()
     if (Instance.get() != this) return;
     ClearSlots();
     Instance.reset();
+    boardCover_.Set(false);
+}
+
+void TutorialManager::CoverBoard(bool covering)
+{
+    boardCover_.Set(covering && Instance.get() == this && !ended_);
 }
 
 void TutorialManager::Arm(Event<>& slot, void (TutorialManager::*handler)(), bool replace)
@@ -197,7 +202,6 @@ void TutorialManager::EndTutorial()
     RuntimeDB::SaveUser();
     if (AdsController::Instance) AdsController::Instance->Initialize();
     if (TransactionsManager* strip = Strip()) strip->ForceShow();
-    RaycastController::EnableRaycast();
     ShowEndAchivement();
     // Silent from now on, also for the rest of this frame: the object itself goes at its end.
     Retire();
@@ -220,8 +224,9 @@ bool TutorialManager::HandleStep(Event<>& slot)
         NextStepTutorial();
     if (!self) return false;
     const bool running = !ended_;
-    // Input stays off until the next panel starts with its own setting; an ended tutorial leaves it on.
-    if (running) RaycastController::DisableRaycast();
+    // The board stays covered until the next panel starts with its own setting; an ended tutorial
+    // covers nothing.
+    CoverBoard(running);
     RuntimeDB::SaveUser();
     return running;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "board/BoardCover.h"
 #include "goals/AchivementElement.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -74,6 +75,10 @@ public:
     void DestroySelf();
 
     bool HasEnded() const { return ended_; }
+    // Whether the current step holds the board still (the step panels set it; a handled notification
+    // holds it until the next panel starts). Lifted for good when the tutorial retires.
+    void CoverBoard(bool covering);
+    bool CoversBoard() const { return boardCover_.IsSet(); }
 
 protected:
     void Awake() override;
@@ -96,4 +101,5 @@ private:
     void Retire();
 
     bool ended_ = false;
+    BoardCover boardCover_;
 };
