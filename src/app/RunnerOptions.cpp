@@ -78,6 +78,8 @@ private:
             options_.help = true;
         } else if (flag == "--demo") {
             options_.demo = true;
+        } else if (flag == "--log-debug") {
+            options_.logDebug = true;
         } else if (flag == "--headless") {
             Once(headless_, flag);
         } else if (flag == "--data-dir") {
@@ -288,6 +290,8 @@ std::string RunnerUsage()
          "  --clock TIME         the device's local time at start, \"YYYY-MM-DD HH:MM:SS\"; it runs on with\n"
          "                       the game's unscaled time (default: the computer's local time)\n"
          "  --demo               the engine demo scene (a click counter) instead of the game\n"
+         "  --log-debug          writes debug lines to the log too, among them the player record every\n"
+         "                       5 seconds (off by default: they would crowd the log out)\n"
          "  --lang ru|en         the device language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
          "  --safe-area L,T,R,B  pixels of the screen edges to keep clear, as on a notched phone\n"
          "  --export NAME        writes the saved game's text to DIR/exports/NAME, prints the path, exits\n"
