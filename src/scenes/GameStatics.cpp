@@ -36,7 +36,6 @@ void GameStatics::Reset()
 {
     RuntimeDB::localUser.reset();
     RuntimeDB::canDebug = false;
-    RuntimeDB::isSignedIn = false;
     RuntimeDB::saveToCloud.Clear();
     RuntimeDB::OnCheckpointSave.Clear();
     RuntimeDB::loadedSaveTime.clear();

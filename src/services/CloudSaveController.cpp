@@ -31,7 +31,6 @@ void CloudSaveController::Login()
 void CloudSaveController::OnLoginSuccess()
 {
     EngineLog::Info("Successful login! Attempting to load save file");
-    RuntimeDB::isSignedIn = true;
     if (RuntimeDB::Instance && !RuntimeDB::Instance->isSaveLoaded) {
         Load();
         return;

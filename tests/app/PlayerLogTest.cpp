@@ -14,9 +14,9 @@ class PlayerLogTest : public ::testing::Test {
 protected:
     int Run(const std::string& seconds, std::vector<std::string> extra = {})
     {
-        std::vector<std::string> args{"--headless", "--data-dir", data,    "--seconds", seconds,
-                                      "--seed",     "7",          "--lang", "en",        "--clock",
-                                      "2026-12-25 10:00:00"};
+        std::vector<std::string> args{
+            "--headless", "--data-dir", data,      "--seconds",          seconds, "--seed", "7",
+            "--lang",     "en",         "--clock", "2026-12-25 10:00:00"};
         args.insert(args.end(), extra.begin(), extra.end());
         return RunApp(args, out, err);
     }

@@ -25,7 +25,7 @@ TEST_F(CloudSaveFixture, SignInOnANewDeviceInstallsTheCloudRecordAsRead)
 
     ASSERT_TRUE(RuntimeDB::localUser);
     EXPECT_EQ(*RuntimeDB::localUser, cloud);
-    EXPECT_TRUE(RuntimeDB::isSignedIn);
+    EXPECT_EQ(games->signInState(), GamesService::SignInState::Succeeded);
     EXPECT_EQ(sdk->calls,
               (std::vector<std::string>{"initialize", "activate", "authenticate", "open:TestSave", "read:TestSave"}));
     // Steps that went well are information: a player's log keeps errors for what failed.
@@ -85,7 +85,7 @@ TEST_F(CloudSaveFixture, ADeviceWithALocalRecordReadsTheCloudOnlyToCompare)
     controller->Login();
     game.Step(10);
 
-    EXPECT_TRUE(RuntimeDB::isSignedIn);
+    EXPECT_EQ(games->signInState(), GamesService::SignInState::Succeeded);
     EXPECT_EQ(sdk->Count("read"), 1);
     EXPECT_EQ(RuntimeDB::localUser->currency.Coins._value, 5);
     EXPECT_FALSE(CloudCopyChoice::Pending()) << "the same copy: nothing to choose";
@@ -155,7 +155,7 @@ TEST_F(CloudSaveFixture, ARefusedSignInCallsNothingAndAFailedRequestLogsIt)
     EXPECT_EQ(games->signInState(), GamesService::SignInState::Failed);
     EXPECT_FALSE(game.log().Contains("Failed to log in"));
     EXPECT_FALSE(game.log().Contains("Successful login!"));
-    EXPECT_FALSE(RuntimeDB::isSignedIn);
+    EXPECT_FALSE(games->IsAuthenticated());
     EXPECT_EQ(sdk->Count("open"), 0);
 
     sdk->signIn = FakeGamesServicesSdk::SignIn::Throw;
