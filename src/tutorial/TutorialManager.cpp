@@ -202,13 +202,13 @@ void TutorialManager::EndTutorial()
     RuntimeDB::SaveUser();
     if (AdsController::Instance) AdsController::Instance->Initialize();
     if (TransactionsManager* strip = Strip()) strip->ForceShow();
-    ShowEndAchivement();
+    ShowEndAchievement();
     // Silent from now on, also for the rest of this frame: the object itself goes at its end.
     Retire();
     DestroySelf();
 }
 
-void TutorialManager::ShowEndAchivement() const
+void TutorialManager::ShowEndAchievement() const
 {
     // Saved at once: the tutorial never runs again to unlock it a second time.
     if (Record()) AchivementsListener::UnlockTutorialPassed();

@@ -21,7 +21,7 @@ public:
     static constexpr const char* kFirstBossId = "SlimeFirst";
     static constexpr double kFirstBossHealth = 100;
     static constexpr double kExperienceGrant = 100;
-    static constexpr int kEndAchivement = AchivementsConsts::TUTORIAL_PASSED;
+    static constexpr int kEndAchievement = AchivementsConsts::TUTORIAL_PASSED;
     static constexpr double kOfflineCoinsCap = 100;
     static constexpr double kOfflineGemsCap = 0;
 
@@ -97,7 +97,7 @@ private:
     TutorialObject* CurrentPanel() const;
     void ShowPanel(int step);
     void GrantStepCells() const;
-    void ShowEndAchivement() const;
+    void ShowEndAchievement() const;
     void Retire();
 
     bool ended_ = false;
