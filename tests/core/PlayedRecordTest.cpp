@@ -11,8 +11,7 @@ namespace {
 // minute of income), exported with `--export`. Saved games from before a change must load unchanged.
 std::string PlayedRecordText()
 {
-    std::ifstream in(std::string(BLOCKMERGE_SOURCE_DIR) + "/tests/core/golden/played_record.json",
-                     std::ios::binary);
+    std::ifstream in(std::string(BLOCKMERGE_SOURCE_DIR) + "/tests/core/golden/played_record.json", std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
