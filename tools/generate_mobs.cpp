@@ -12,7 +12,6 @@ int main(int argc, char** argv)
     std::string path = argc > 1 ? argv[1] : std::string(BLOCKMERGE_SOURCE_DIR) + "/data/mobs.json";
     MobsDatabase database;
     database.MobSO = MobCatalogueAuthoring::Generate(MobCatalogueAuthoring::FirstKind());
-    database.haveIterated = true; // derived once; never derive again
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << database.ToJsonText();
     if (!out.flush()) {

@@ -77,6 +77,10 @@ int RunApp(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
 
     ChooseLanguage(options);
+    struct DebugLogScope {
+        bool previous;
+        ~DebugLogScope() { EngineLog::SetDebugEnabled(previous); }
+    } debugLogScope{EngineLog::SetDebugEnabled(options.logDebug)};
     const bool transfer = options.mode == RunnerOptions::Mode::Export || options.mode == RunnerOptions::Mode::Import;
     if (!transfer) SeedRandomNumbers(options);
 

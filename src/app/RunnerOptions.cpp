@@ -78,6 +78,8 @@ private:
             options_.help = true;
         } else if (flag == "--demo") {
             options_.demo = true;
+        } else if (flag == "--log-debug") {
+            options_.logDebug = true;
         } else if (flag == "--headless") {
             Once(headless_, flag);
         } else if (flag == "--data-dir") {
@@ -289,6 +291,8 @@ std::string RunnerUsage()
          "                       9999; it runs on with the game's unscaled time, and stops at the end of\n"
          "                       9999 (default: the computer's local time)\n"
          "  --demo               the engine demo scene (a click counter) instead of the game\n"
+         "  --log-debug          writes debug lines to the log too, among them the player record every\n"
+         "                       5 seconds (off by default: they would crowd the log out)\n"
          "  --lang ru|en         the device language (default: from LC_ALL, LC_MESSAGES or LANG)\n"
          "  --safe-area L,T,R,B  pixels of the screen edges to keep clear, as on a notched phone\n"
          "  --export NAME        writes the saved game's text to DIR/exports/NAME, prints the path, exits\n"

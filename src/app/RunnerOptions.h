@@ -28,6 +28,7 @@ struct RunnerOptions {
     std::optional<std::tm> clock; // the device's local time at start; unset: the computer's
     std::string timeHost;         // where the network time is asked; empty: nowhere
     bool demo = false;            // the engine demo scene instead of the game
+    bool logDebug = false;        // debug lines (the record every 5 s) reach the log
     std::string exportName;       // --export: a plain file name in the data folder's export folder
     std::string importPath;       // --import: the file to read
     LocalAdsBehaviour ads = LocalAdsBehaviour::Fill;

@@ -174,7 +174,7 @@ void CellController::MergeMob(CellController& target)
     // Counted before the new mob's placement saves the record.
     SaturatingInt::Increment(RuntimeDB::localUser->userProgress.Leaderboard.mergedMobs);
     GameManager::Instance->SpawnMobAtCell(*next, target);
-    AudioController::PlayOneShotByTypeUI(SoundType::merge, kMergeVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::merge, kMergeVolume, HapticType::Selection);
     target.InvokeOnMobChange();
     RecalculateIncomeIfSpawner(*this, &target);
 }
@@ -195,7 +195,7 @@ void CellController::SwapMob(CellController& target, const MobReference& mobRefe
     SnapMobToContainer();
     InvokeOnMobChange();
     target.TakeSwappedMob(rememberedId, rememberedView);
-    AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume, HapticType::LightImpact);
     RecalculateIncomeIfSpawner(*this, &target);
 }
 
@@ -213,7 +213,7 @@ void CellController::SetMob(CellController& source)
     const Cell* sourceRecord = source.GetRealCell();
     SetRecordMob(sourceRecord ? sourceRecord->Mob : MobReference());
     SnapMobToContainer();
-    AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume, HapticType::LightImpact);
     InvokeOnMobChange();
 }
 
@@ -251,7 +251,7 @@ void CellController::SellMob()
     }
     ClearMob();
     InvokeOnMobChange();
-    AudioController::PlayOneShotByTypeUI(SoundType::sell, kSellVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::sell, kSellVolume, HapticType::Selection);
     RecalculateIncomeIfSpawner(*this);
 }
 

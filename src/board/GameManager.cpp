@@ -101,7 +101,7 @@ void GameManager::UpdateMobPrice()
 
 void GameManager::SpawnMobAtCell(const MobSO& mob, CellController& cell)
 {
-    AudioController::PlayOneShotByTypeUI(SoundType::spawn, kSpawnVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::spawn, kSpawnVolume, HapticType::RigidImpact);
     if (MobCellsController) MobCellsController->SpawnMobInCell(mob, cell);
 }
 

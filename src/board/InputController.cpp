@@ -39,7 +39,7 @@ bool InputController::RaycastCell(CellController*& cell) const
 
 void InputController::Update()
 {
-    if (!RaycastController::RaycastEnabled) return;
+    if (!RaycastController::IsRaycastEnabled()) return;
     if (Input::GetMouseButtonDown(0)) Press();
     if (Input::GetMouseButtonUp(0)) Release();
 }

@@ -87,7 +87,7 @@ void MobCellsController::SpawnMobRandom(const MobSO* mob)
         return;
     }
 
-    AudioController::PlayOneShotByTypeUI(SoundType::spawn, GameManager::kSpawnVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::spawn, GameManager::kSpawnVolume, HapticType::RigidImpact);
     SaturatingInt::Increment(user.userProgress.Leaderboard.spawnedMobs);
     CellController& cell = *free[Random::Range(0, static_cast<int>(free.size()))];
     if (Cell* record = cell.GetRealCell()) record->Mob = MobReference(mob->id());

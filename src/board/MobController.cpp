@@ -96,7 +96,7 @@ void MobController::Trigger(const char* name)
 
 void MobController::PlayAttackSound()
 {
-    AudioController::PlayOneShotByTypeUI(SoundType::attack, kAttackVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::attack, kAttackVolume, HapticType::LightImpact);
 }
 
 void MobController::SendToPool()

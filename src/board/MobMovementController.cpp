@@ -33,7 +33,7 @@ void MobMovementController::EnableDragging(bool enable)
 
 void MobMovementController::Update()
 {
-    if (!RaycastController::RaycastEnabled || !enableDragging_) return;
+    if (!RaycastController::IsRaycastEnabled() || !enableDragging_) return;
     Camera* camera = Camera::main();
     if (!camera) return;
     const Vec3 pointer = Input::mousePosition();

@@ -102,7 +102,7 @@ std::shared_ptr<MobsDatabase> MobsDatabase::FromJsonText(const std::string& text
     CatalogueReader reader(source);
     Json root = reader.Parse(text);
     auto database = std::make_shared<MobsDatabase>();
-    database->haveIterated = reader.Bool(root, "haveIterated", "top level");
+    reader.Bool(root, "haveIterated", "top level"); // the authoring mark: checked, never used
     const Json& items = reader.Array(root, "MobSO", "top level");
     if (items.empty()) reader.Fail("MobSO", "the catalogue holds no mob kind");
     for (size_t i = 0; i < items.size(); ++i) {
@@ -122,7 +122,7 @@ std::shared_ptr<MobsDatabase> MobsDatabase::FromJsonText(const std::string& text
 std::string MobsDatabase::ToJsonText() const
 {
     Json root;
-    root["haveIterated"] = haveIterated;
+    root["haveIterated"] = true; // derived once by tools/generate_mobs; never derive again
     Json items = Json::array();
     for (const auto& kind : MobSO) items.push_back(WriteKind(kind));
     root["MobSO"] = std::move(items);

@@ -15,7 +15,6 @@ struct User;
 class MobsDatabase : public Catalogue<MobsDatabase> {
 public:
     std::vector<::MobSO> MobSO;
-    bool haveIterated = false; // authoring flag; not used at run time
 
     // Throws CatalogueError naming the file and the entry when the data is unusable.
     static std::shared_ptr<MobsDatabase> FromJsonText(const std::string& text, const std::string& source);

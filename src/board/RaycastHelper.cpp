@@ -1,13 +1,11 @@
 #include "board/RaycastHelper.h"
 
-#include "board/RaycastController.h"
-
 void RaycastHelper::EnableRaycast()
 {
-    RaycastController::EnableRaycast();
+    cover_.Set(false);
 }
 
 void RaycastHelper::DisableRaycast()
 {
-    RaycastController::DisableRaycast();
+    cover_.Set(true);
 }

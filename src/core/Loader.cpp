@@ -150,7 +150,8 @@ Task Loader::CheckForUser()
 {
     for (;;) {
         co_await WaitSeconds(kRecordDumpSeconds);
-        // Straight to the engine log: this dump ignores the logging switch.
-        if (RuntimeDB::localUser) EngineLog::Warning(UserJson::Write(*RuntimeDB::localUser));
+        // Straight to the engine log whatever the logging switch says, but at the debug level: twelve
+        // kilobytes every five seconds would rotate a player's log away within half an hour.
+        if (RuntimeDB::localUser && EngineLog::DebugEnabled()) EngineLog::Debug(UserJson::Write(*RuntimeDB::localUser));
     }
 }

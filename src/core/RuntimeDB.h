@@ -35,8 +35,6 @@ public:
     static inline RuntimeDB* Instance = nullptr;
     // Saving allowed; set once, at the end of start-up.
     static inline bool canDebug = false;
-    // Set by a successful games-services sign-in; nothing reads it.
-    static inline bool isSignedIn = false;
     // The cloud save that follows the local one when the app is paused or resumed; set by the
     // cloud-save manager. Exceptions it throws are logged.
     static inline HandlerSlot<> saveToCloud;

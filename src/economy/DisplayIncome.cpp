@@ -23,7 +23,8 @@ void DisplayIncome::Init(const std::string& sprite)
 
 void DisplayIncome::Enable(double count, bool playSound)
 {
-    if (playSound) AudioController::PlayOneShotByTypeUI(SoundType::collectResource, kSoundVolume);
+    if (playSound)
+        AudioController::PlayOneShotByTypeUI(SoundType::collectResource, kSoundVolume, HapticType::Selection);
     isFree = false;
     if (animator_) animator_->SetTrigger(kEnableTrigger);
     if (incomeText) incomeText->text = "+" + LargeNumber::ToString(count);

@@ -17,7 +17,7 @@ void MultiplayerButton::Awake()
 
 void MultiplayerButton::Multiplayer()
 {
-    AudioController::PlayOneShotByTypeUI(SoundType::none, kSoundVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::none, kSoundVolume, HapticType::Selection);
     if (OnMultiplayerChange.HasListeners()) OnMultiplayerChange.Raise(multiplierCount);
 }
 

@@ -202,7 +202,7 @@ void OfflineRewardController::GenerateRewardsPanel(double coins, double gems)
 
 void OfflineRewardController::Collect(double coins, double gems)
 {
-    AudioController::PlayOneShotByTypeUI(SoundType::collect, kCollectVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::collect, kCollectVolume, HapticType::Success);
     if (RuntimeDB::localUser) {
         Currency& wallet = RuntimeDB::localUser->currency;
         wallet.Coins.SetValue(wallet.Coins.Value() + coins);

@@ -19,7 +19,6 @@ public:
     std::string additionalSprite; // empty when the item has none
     std::string upgradeName;
     std::string upgradeDescription;
-    bool needToValidate = false; // authoring flag; no effect at run time
     std::vector<Upgrade> Levels;
 
     // Same four keys as the player's entry.

@@ -48,7 +48,7 @@ UpgradeSO ReadItem(const CatalogueReader& reader, const Json& json, const std::s
     item.additionalSprite = reader.Text(json, "additionalSprite", entry);
     item.upgradeName = reader.Text(json, "upgradeName", entry);
     item.upgradeDescription = reader.Text(json, "upgradeDescription", entry);
-    item.needToValidate = reader.Bool(json, "needToValidate", entry);
+    reader.Bool(json, "needToValidate", entry); // an authoring mark: checked, never used
     const Json& rows = reader.Array(json, "Levels", entry);
     if (rows.empty()) reader.Fail(entry, "\"Levels\" needs at least one row");
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -73,7 +73,7 @@ Json WriteItem(const UpgradeSO& item)
     json["additionalSprite"] = item.additionalSprite;
     json["upgradeName"] = item.upgradeName;
     json["upgradeDescription"] = item.upgradeDescription;
-    json["needToValidate"] = item.needToValidate;
+    json["needToValidate"] = false;
     Json rows = Json::array();
     for (const auto& row : item.Levels) rows.push_back(Json{{"value", row.value}, {"upgradePrice", row.upgradePrice}});
     json["Levels"] = std::move(rows);
@@ -86,7 +86,7 @@ std::shared_ptr<UpgradesDatabase> UpgradesDatabase::FromJsonText(const std::stri
     CatalogueReader reader(source);
     Json root = reader.Parse(text);
     auto database = std::make_shared<UpgradesDatabase>();
-    database->needToValidate = reader.Bool(root, "needToValidate", "top level");
+    reader.Bool(root, "needToValidate", "top level");
     const Json& items = reader.Array(root, "UpgradesSO", "top level");
     for (size_t i = 0; i < items.size(); ++i) {
         std::string place = "UpgradesSO[" + std::to_string(i) + "]";
@@ -102,7 +102,7 @@ std::shared_ptr<UpgradesDatabase> UpgradesDatabase::FromJsonText(const std::stri
 std::string UpgradesDatabase::ToJsonText() const
 {
     Json root;
-    root["needToValidate"] = needToValidate;
+    root["needToValidate"] = false;
     Json items = Json::array();
     for (const auto& item : UpgradesSO) items.push_back(WriteItem(item));
     root["UpgradesSO"] = std::move(items);

@@ -10,7 +10,6 @@
 class UpgradesDatabase : public Catalogue<UpgradesDatabase> {
 public:
     std::vector<UpgradeSO> UpgradesSO;
-    bool needToValidate = false; // authoring flag
 
     // Throws CatalogueError naming the file and the item: unknown names, an empty level table, keys that no
     // player entry has, or two items with the same keys.

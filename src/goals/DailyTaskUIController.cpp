@@ -83,7 +83,7 @@ void DailyTaskUIController::Init(const TaskInfo& task, DailyTasksUIController& o
 void DailyTaskUIController::ClaimReward(TaskInfo& task)
 {
     if (!task.IsComplete() || task.Reward().IsClaimed()) return;
-    AudioController::PlayOneShotByTypeUI(SoundType::collect, kCollectVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::collect, kCollectVolume, HapticType::Success);
     task.Reward().GetReward();
     task.Reward().SetIsClaimed(true);
     ShowClaimed(true);

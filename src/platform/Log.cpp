@@ -3,6 +3,7 @@
 #include "platform/RotatingLogFile.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace {
 EngineLog::Sink& CurrentSink()
@@ -20,9 +21,15 @@ bool& Echo()
     static bool echo = true;
     return echo;
 }
+bool& DebugOn()
+{
+    static bool on = false;
+    return on;
+}
 const char* LevelName(LogLevel level)
 {
     switch (level) {
+    case LogLevel::Debug: return "debug";
     case LogLevel::Info: return "info";
     case LogLevel::Warning: return "warning";
     case LogLevel::Error: return "error";
@@ -33,6 +40,7 @@ const char* LevelName(LogLevel level)
 
 void EngineLog::Write(LogLevel level, std::string_view text)
 {
+    if (level == LogLevel::Debug && !DebugOn()) return;
     std::string line(text);
     if (File()) File()->Write(std::string("[") + LevelName(level) + "] " + line);
     if (CurrentSink()) {
@@ -59,6 +67,16 @@ RotatingLogFile* EngineLog::SetFile(RotatingLogFile* file)
 void EngineLog::SetEchoToStderr(bool echo)
 {
     Echo() = echo;
+}
+
+bool EngineLog::SetDebugEnabled(bool enabled)
+{
+    return std::exchange(DebugOn(), enabled);
+}
+
+bool EngineLog::DebugEnabled()
+{
+    return DebugOn();
 }
 
 LogCapture::LogCapture()

@@ -4,13 +4,16 @@
 #include <string_view>
 #include <vector>
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
-// The engine's own log. Tests install a sink to capture lines; by default lines go to stderr.
+// The engine's own log. Tests install a sink to capture lines; by default lines go to stderr. Debug lines
+// are dropped everywhere unless switched on (`--log-debug`): they are for developers, not for a log a
+// player attaches to a report.
 class EngineLog {
 public:
     using Sink = std::function<void(LogLevel, const std::string&)>;
 
+    static void Debug(std::string_view text) { Write(LogLevel::Debug, text); }
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -19,6 +22,9 @@ public:
     // Returns the previous sink so a scope can restore it.
     static Sink SetSink(Sink sink);
     static void SetEchoToStderr(bool echo);
+    // Returns the previous setting so a scope can restore it.
+    static bool SetDebugEnabled(bool enabled);
+    static bool DebugEnabled();
     // Every line also goes to this file (null: none), whatever the sink. Returns the previous one.
     static class RotatingLogFile* SetFile(class RotatingLogFile* file);
 };

@@ -38,7 +38,6 @@ void GameStatics::Reset()
 {
     RuntimeDB::localUser.reset();
     RuntimeDB::canDebug = false;
-    RuntimeDB::isSignedIn = false;
     RuntimeDB::saveToCloud.Clear();
     RuntimeDB::OnCheckpointSave.Clear();
     RuntimeDB::loadedSaveTime.clear();
@@ -49,7 +48,7 @@ void GameStatics::Reset()
     GameSettings::reopenOnStart = false;
     CloudSaveManager::pendingCommits = 0;
     GameLogger::enableLogging = false;
-    RaycastController::RaycastEnabled = true;
+    RaycastController::Reset();
 
     GameManager::OnUserLevelChange.Clear();
     GameManager::onLevelUp.Clear();

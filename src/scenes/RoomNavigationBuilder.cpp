@@ -152,7 +152,7 @@ GameObject& Opener(MainSceneContext& scene)
     GameObject& object = UiElements::Box(RoomNavigationBuilder::kMenuButtonName, *scene.hud, {1, 0}, kButtonSize,
                                          {-kMenuRight - kButtonSize.x / 2, kMenuTop + kButtonSize.y / 2});
     UiElements::AddButton(object, SpriteIds::kButton, "room_menu", 22);
-    object.AddComponent<AudioHelper>(SoundType::tick, SwitchRoomButton::kMoveVolume);
+    object.AddComponent<AudioHelper>(SoundType::tick, SwitchRoomButton::kMoveVolume, HapticType::LightImpact);
     scene.ui->OpenMenuButton = &object;
     return object;
 }

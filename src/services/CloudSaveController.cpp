@@ -17,7 +17,7 @@ void CloudSaveController::Start()
 
 void CloudSaveController::Login()
 {
-    EngineLog::Error("Login..");
+    EngineLog::Info("Login..");
     Ref<CloudSaveController> self(this);
     GamesService::Instance().SignIn(
         [self] {
@@ -30,8 +30,7 @@ void CloudSaveController::Login()
 
 void CloudSaveController::OnLoginSuccess()
 {
-    EngineLog::Error("Successful login! Attempting to load save file");
-    RuntimeDB::isSignedIn = true;
+    EngineLog::Info("Successful login! Attempting to load save file");
     if (RuntimeDB::Instance && !RuntimeDB::Instance->isSaveLoaded) {
         Load();
         return;
@@ -50,13 +49,13 @@ void CloudSaveController::OnLoginFail()
 
 void CloudSaveController::Logout()
 {
-    EngineLog::Error("Logged out!");
+    EngineLog::Info("Logged out!");
     GamesService::Instance().SignOut();
 }
 
 void CloudSaveController::Save()
 {
-    EngineLog::Error("Saving to cloud...");
+    EngineLog::Info("Saving to cloud...");
     Ref<CloudSaveController> self(this);
     CloudSaveManager::Instance().SaveToCloud([self](GamesServiceError error) {
         if (self) self->OnPlayError(error);
@@ -65,7 +64,7 @@ void CloudSaveController::Save()
 
 void CloudSaveController::Load()
 {
-    EngineLog::Error("Loading from cloud...");
+    EngineLog::Info("Loading from cloud...");
     Ref<CloudSaveController> self(this);
     CloudSaveManager::Instance().LoadFromCloud([self](GamesServiceError error) {
         if (self) self->OnPlayError(error);
@@ -75,7 +74,7 @@ void CloudSaveController::Load()
 void CloudSaveController::AfterSave(SavedGameRequestStatus status)
 {
     if (status == SavedGameRequestStatus::Success)
-        EngineLog::Error("Saving.. : ");
+        EngineLog::Info("Saving.. : ");
     else
         EngineLog::Error(ToString(status));
 }
@@ -83,8 +82,8 @@ void CloudSaveController::AfterSave(SavedGameRequestStatus status)
 void CloudSaveController::AfterLoad(SavedGameRequestStatus status)
 {
     if (status == SavedGameRequestStatus::Success) {
-        EngineLog::Error("Loaded save! : ");
-        GameLogger::LogError("SAVE LOADED!");
+        EngineLog::Info("Loaded save! : ");
+        GameLogger::Log("SAVE LOADED!");
     } else {
         EngineLog::Error(ToString(status));
         GameLogger::LogError("UNKNOWN LOAD SAVE ERROR");

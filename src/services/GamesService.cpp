@@ -100,7 +100,7 @@ void GamesService::OpenCloudSave(IGamesServicesSdk::OpenCallback callback,
 {
     const GamesServiceError problems = CloudSaveProblems();
     if (errorCallback && problems != GamesServiceError::None) errorCallback(problems);
-    GameLogger::LogError("OPENING CLOUD SAVE...");
+    GameLogger::Log("OPENING CLOUD SAVE...");
     if (!sdk) {
         if (callback) callback(SavedGameRequestStatus::InternalError, SavedGameMetadata{});
         return;

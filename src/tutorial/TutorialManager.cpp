@@ -1,7 +1,6 @@
 #include "tutorial/TutorialManager.h"
 
 #include "board/GameManager.h"
-#include "board/RaycastController.h"
 #include "board/TransactionsManager.h"
 #include "core/GameLogger.h"
 #include "core/RunCarryOver.h"
@@ -98,6 +97,12 @@ void TutorialManager::Retire()
     if (Instance.get() != this) return;
     ClearSlots();
     Instance.reset();
+    boardCover_.Set(false);
+}
+
+void TutorialManager::CoverBoard(bool covering)
+{
+    boardCover_.Set(covering && Instance.get() == this && !ended_);
 }
 
 void TutorialManager::Arm(Event<>& slot, void (TutorialManager::*handler)(), bool replace)
@@ -242,14 +247,13 @@ void TutorialManager::EndTutorial()
     RuntimeDB::SaveUser();
     if (AdsController::Instance) AdsController::Instance->Initialize();
     if (TransactionsManager* strip = Strip()) strip->ForceShow();
-    RaycastController::EnableRaycast();
-    ShowEndAchivement();
+    ShowEndAchievement();
     // Silent from now on, also for the rest of this frame: the object itself goes at its end.
     Retire();
     DestroySelf();
 }
 
-void TutorialManager::ShowEndAchivement() const
+void TutorialManager::ShowEndAchievement() const
 {
     // Saved at once: the tutorial never runs again to unlock it a second time.
     if (Record()) AchivementsListener::UnlockTutorialPassed();
@@ -265,8 +269,9 @@ bool TutorialManager::HandleStep(Event<>& slot)
         NextStepTutorial();
     if (!self) return false;
     const bool running = !ended_;
-    // Input stays off until the next panel starts with its own setting; an ended tutorial leaves it on.
-    if (running) RaycastController::DisableRaycast();
+    // The board stays covered until the next panel starts with its own setting; an ended tutorial
+    // covers nothing.
+    CoverBoard(running);
     RuntimeDB::SaveUser();
     return running;
 }

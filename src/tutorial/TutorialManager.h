@@ -1,4 +1,5 @@
 #pragma once
+#include "board/BoardCover.h"
 #include "goals/AchivementElement.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
@@ -20,7 +21,7 @@ public:
     static constexpr const char* kFirstBossId = "SlimeFirst";
     static constexpr double kFirstBossHealth = 100;
     static constexpr double kExperienceGrant = 100;
-    static constexpr int kEndAchivement = AchivementsConsts::TUTORIAL_PASSED;
+    static constexpr int kEndAchievement = AchivementsConsts::TUTORIAL_PASSED;
     static constexpr double kOfflineCoinsCap = 100;
     // The step that ends with the mob on the strip shows it; the first one in the dungeon hides it again.
     static constexpr int kStripFirstStep = 5;
@@ -79,6 +80,10 @@ public:
     void DestroySelf();
 
     bool HasEnded() const { return ended_; }
+    // Whether the current step holds the board still (the step panels set it; a handled notification
+    // holds it until the next panel starts). Lifted for good when the tutorial retires.
+    void CoverBoard(bool covering);
+    bool CoversBoard() const { return boardCover_.IsSet(); }
 
 protected:
     void Awake() override;
@@ -98,8 +103,9 @@ private:
     void ShowPanel(int step);
     void ResumeAt(int step);
     void GrantStepCells() const;
-    void ShowEndAchivement() const;
+    void ShowEndAchievement() const;
     void Retire();
 
     bool ended_ = false;
+    BoardCover boardCover_;
 };

@@ -1,6 +1,5 @@
 #include "tutorial/TutorialObject.h"
 
-#include "board/RaycastController.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -27,10 +26,7 @@ void TutorialObject::SetActiveObjects(bool state)
         if (object) object->SetActive(state);
     for (const auto& button : disableButtons)
         if (button) button->interactable = state;
-    if (disableRaycast)
-        RaycastController::DisableRaycast();
-    else
-        RaycastController::EnableRaycast();
+    if (TutorialManager::Instance) TutorialManager::Instance->CoverBoard(disableRaycast);
 }
 
 void TutorialObject::EarlyCall()

@@ -9,12 +9,13 @@ class Button;
 class GameObject;
 
 // One step panel. While it shows it hides some of the game's objects, makes some buttons
-// non-interactable and sets board input; its end (GoNextStep) gives them back and may press a button.
+// non-interactable and sets whether the tutorial covers the board; its end (GoNextStep) gives them back
+// and may press a button.
 class TutorialObject : public Component {
 public:
     // Press targetButton when the panel starts instead of when it ends.
     bool isEarlyCall = false;
-    // Board drag input off (true) or on (false) while this panel shows and when it ends.
+    // The tutorial covers the board (true) or not (false) while this panel shows and when it ends.
     bool disableRaycast = false;
     std::vector<Ref<GameObject>> activeObjects;
     std::vector<Ref<Button>> disableButtons;

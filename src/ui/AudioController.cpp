@@ -1,6 +1,5 @@
 #include "ui/AudioController.h"
 
-#include "board/RaycastController.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/SceneSingleton.h"
@@ -16,24 +15,9 @@ void AudioController::Awake()
     audio.SetChannelVolume(AudioChannel::Sounds, soundsMetaVolume);
 }
 
-std::optional<HapticType> AudioController::HapticForVolume(float volume)
+void AudioController::PlayOneShotByTypeUI(SoundType type, float volume, std::optional<HapticType> pulse)
 {
-    // Exact single-precision values: each call site picks its pulse by the volume it passes.
-    if (volume == 0.1f || volume == 0.2f) return HapticType::SoftImpact;
-    if (volume == 0.3f) return HapticType::LightImpact;
-    if (volume == 0.4f) return HapticType::RigidImpact;
-    if (volume == 0.5f || volume == 0.6f) return HapticType::Selection;
-    if (volume == 0.55f) return HapticType::Failure;
-    if (volume == 0.7f) return HapticType::MediumImpact;
-    if (volume == 0.8f || volume == 0.9f || volume == 1.0f) return HapticType::Success;
-    return std::nullopt;
-}
-
-void AudioController::PlayOneShotByTypeUI(SoundType type, float volume)
-{
-    if (auto pulse = HapticForVolume(volume)) Engine::Current().haptics().Pulse(*pulse);
-    if (type == SoundType::close) RaycastController::EnableRaycast();
-    if (type == SoundType::open) RaycastController::DisableRaycast();
+    if (pulse) Engine::Current().haptics().Pulse(*pulse);
     if (Instance) Instance->PlayClip(type, volume);
 }
 

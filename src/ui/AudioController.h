@@ -9,8 +9,8 @@
 #include <string>
 
 // Every sound of the game. Two channels of the audio device, music (one looping track) and sounds
-// (one-shots), whose volumes glide towards their targets. A one-shot also picks a haptic pulse from its
-// volume, and the open and close sounds switch board input off and on.
+// (one-shots), whose volumes glide towards their targets. A one-shot comes with the haptic pulse its
+// caller names; a sound is only a sound (board input follows what covers the board, not what played).
 class AudioController : public Component {
 public:
     static inline Ref<AudioController> Instance;
@@ -28,11 +28,9 @@ public:
     float musicMetaVolume = 0;
     float soundsMetaVolume = 1.0f;
 
-    // The one entry point for sounds. The pulse and the input switch happen even when no controller
+    // The one entry point for sounds. The pulse (none for std::nullopt) plays even when no controller
     // exists or the type has no clip; the clip plays only through the controller's catalogue.
-    static void PlayOneShotByTypeUI(SoundType type, float volume);
-    // The pulse that goes with a one-shot of this exact volume, if any.
-    static std::optional<HapticType> HapticForVolume(float volume);
+    static void PlayOneShotByTypeUI(SoundType type, float volume, std::optional<HapticType> pulse);
 
     void StartBackgroundMusic();
     void StopBackgroundMusic();

@@ -14,6 +14,6 @@ void AudioHelper::Awake()
     }
     Ref<AudioHelper> self(this);
     button->onClick.AddListener([self] {
-        if (self) AudioController::PlayOneShotByTypeUI(self->SoundType, self->SoundVolume);
+        if (self) AudioController::PlayOneShotByTypeUI(self->SoundType, self->SoundVolume, self->SoundHaptic);
     });
 }

@@ -1,6 +1,5 @@
 #include "ui/CanvasController.h"
 
-#include "board/RaycastController.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -33,17 +32,19 @@ void CanvasController::Open()
 {
     if (isEnabled) Close();
     isEnabled = true;
+    openCover_.Set(true);
     if (inputGate) inputGate->interactable = true;
     Animate(kShowTrigger, true);
-    AudioController::PlayOneShotByTypeUI(SoundType::open, kSoundVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::open, kSoundVolume, HapticType::Selection);
 }
 
 void CanvasController::Close()
 {
     isEnabled = false;
+    openCover_.Set(false);
     if (inputGate) inputGate->interactable = false;
     Animate(kHideTrigger, false);
-    AudioController::PlayOneShotByTypeUI(SoundType::close, kSoundVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::close, kSoundVolume, HapticType::Selection);
 }
 
 void CanvasController::Animate(const char* trigger, bool canvasOn)
@@ -54,10 +55,10 @@ void CanvasController::Animate(const char* trigger, bool canvasOn)
 
 void CanvasController::EnableRaycasts()
 {
-    RaycastController::EnableRaycast();
+    eventCover_.Set(false);
 }
 
 void CanvasController::DisableRaycasts()
 {
-    RaycastController::DisableRaycast();
+    eventCover_.Set(true);
 }

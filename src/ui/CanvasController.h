@@ -1,4 +1,5 @@
 #pragma once
+#include "board/BoardCover.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -8,7 +9,8 @@ class Canvas;
 class CanvasGroup;
 
 // Base of every panel and pop-up. Open and close fire the "Show" and "Hide" animations, which switch
-// the panel's canvas on and off, and play the open and close sounds, which switch board input off and on.
+// the panel's canvas on and off, and play the open and close sounds. An open panel covers the board:
+// it takes no drags until every panel over it has closed.
 // Set the fields before the panel's object becomes active: creation wires the buttons.
 class CanvasController : public Component {
 public:
@@ -29,7 +31,7 @@ public:
     virtual void Open();
     virtual void Close();
 
-    // For animation events.
+    // For animation events: a hold of the board of its own, apart from the panel's being open.
     void EnableRaycasts();
     void DisableRaycasts();
 
@@ -37,4 +39,8 @@ protected:
     void Awake() override;
     // Fires the trigger; a panel without that clip switches its canvas directly, so it still shows.
     void Animate(const char* trigger, bool canvasOn);
+
+private:
+    BoardCover openCover_;
+    BoardCover eventCover_;
 };

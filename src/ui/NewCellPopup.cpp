@@ -35,7 +35,7 @@ void NewCellPopup::OnDestroy()
 void NewCellPopup::InitializeNewPopup(const AchivementElement& achievement)
 {
     if (TutorialRunning()) return;
-    AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kAnnounceVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kAnnounceVolume, HapticType::Selection);
     const bool isMob = achievement.AchivementType == AchivementType::MobDefeated ||
                        achievement.AchivementType == AchivementType::ChapterUnlocked;
     SetCellSprite(pictureOf ? pictureOf(achievement) : std::string(), isMob);
@@ -58,14 +58,14 @@ void NewCellPopup::Open()
 {
     isEnabled = true;
     Animate(kShowTrigger, true);
-    AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kShowHideVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kShowHideVolume, HapticType::Selection);
 }
 
 void NewCellPopup::Close()
 {
     isEnabled = false;
     Animate(kHideTrigger, false);
-    AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kShowHideVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kShowHideVolume, HapticType::Selection);
 }
 
 void NewCellPopup::Animate(const char* trigger, bool canvasOn)

@@ -70,7 +70,7 @@ void NewPopupCanvas::InitializeNewPopup(const MobSO& mob)
             TutorialManager::Notify(TutorialManager::OnSkipFirstStep);
             TutorialManager::Notify(TutorialManager::OnSkipLastStep);
         });
-    AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kRaiseVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kRaiseVolume, HapticType::Selection);
     const auto& catalogue = MobsDatabase::Instance();
     if (const MobSO* current = catalogue ? catalogue->GetActiveMob() : nullptr; current && image)
         image->sprite = MobPicture::SpriteId(*current);

@@ -80,7 +80,7 @@ void NoCurrencyController::ShowCurrency(const std::string& sprite)
 
 void NoCurrencyController::Finish(double price)
 {
-    AudioController::PlayOneShotByTypeUI(SoundType::failure, kFailureVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::failure, kFailureVolume, HapticType::Selection);
     SetDescription(price);
     Open();
 }

@@ -1,6 +1,5 @@
 #include "ui/SwitchRoomButton.h"
 
-#include "board/RaycastController.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -61,6 +60,5 @@ void SwitchRoomButton::EnableOtherButtons()
                 if (other->button) other->button->interactable = false;
                 break;
             }
-    AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume);
-    RaycastController::EnableRaycast();
+    AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume, HapticType::LightImpact);
 }

@@ -72,13 +72,14 @@ TEST(RunnerOptions, ReadsEveryFlag)
     RunnerOptions w = Parsed({});
     EXPECT_EQ(w.mode, Mode::Windowed);
     EXPECT_FALSE(w.dataDir || w.cloudDir || w.assetsDir || w.seconds || w.scriptPath || w.seed || w.frames ||
-                 w.language || w.safeArea || w.clock || w.reviewFails);
+                 w.language || w.safeArea || w.clock || w.reviewFails || w.logDebug);
     EXPECT_EQ(w.timeHost, "") << "no network time unless asked";
     EXPECT_EQ(w.ads, LocalAdsBehaviour::Fill);
 
     EXPECT_EQ(Parsed({"--headless", "--script", "s.txt"}).seconds, std::nullopt); // runs until the script ends
     EXPECT_EQ(Parsed({"--headless", "--seconds", "0"}).seconds, 0.0);
     EXPECT_TRUE(Parsed({"--help"}).help);
+    EXPECT_TRUE(Parsed({"--headless", "--seconds", "1", "--log-debug"}).logDebug);
     EXPECT_FALSE(ParseRunnerOptions({"--help", "--bogus"}).ok()); // a bad flag is never hidden by --help
 }
 

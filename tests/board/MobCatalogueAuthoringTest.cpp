@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace {
 const std::string kMobsFile = (TestAssets() / "mobs.json").string();
 } // namespace
@@ -17,7 +20,12 @@ TEST(MobCatalogueAuthoring, CommittedCatalogueIsExactlyWhatTheRuleGives)
     std::vector<MobSO> generated = MobCatalogueAuthoring::Generate(MobCatalogueAuthoring::FirstKind());
     ASSERT_EQ(committed->MobSO.size(), generated.size());
     for (size_t i = 0; i < generated.size(); ++i) EXPECT_EQ(committed->MobSO[i], generated[i]) << "kind " << i;
-    EXPECT_TRUE(committed->haveIterated);
+    // The file is the tool's output byte for byte, its authoring mark ("haveIterated": true) included.
+    MobsDatabase written;
+    written.MobSO = generated;
+    std::ifstream file(kMobsFile, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, written.ToJsonText());
 }
 
 TEST(MobCatalogueAuthoring, NineFamiliesOfSixTiersInProgressionOrder)

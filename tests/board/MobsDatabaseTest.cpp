@@ -161,7 +161,7 @@ TEST_F(MobsDatabaseTest, WrittenTextReadsBackToTheSameCatalogue)
 {
     auto again = MobsDatabase::FromJsonText(db_->ToJsonText(), "copy");
     EXPECT_EQ(again->MobSO, db_->MobSO);
-    EXPECT_EQ(again->haveIterated, db_->haveIterated);
+    EXPECT_EQ(again->ToJsonText(), db_->ToJsonText()) << "the catalogue keeps its shape, authoring mark included";
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "board/RaycastController.h"
+#include "board/BoardCover.h"
 #include "board/RaycastHelper.h"
 #include "core/GameLogger.h"
 #include "platform/GameObject.h"
@@ -6,28 +7,41 @@
 
 #include <gtest/gtest.h>
 
-TEST(RaycastController, SwitchesBoardInputAndLogsEachChange)
+#include <memory>
+
+TEST(RaycastController, TheBoardTakesInputOnlyWhileNothingCoversItAndEachChangeIsLogged)
 {
     TestGame g;
     GameLogger::enableLogging = true;
     auto& helper = GameObject::Create("RaycastHelper").AddComponent<RaycastHelper>();
+    auto panel = std::make_unique<BoardCover>();
     EXPECT_TRUE(RaycastController::IsRaycastEnabled());
 
     helper.DisableRaycast();
     EXPECT_FALSE(RaycastController::IsRaycastEnabled());
     EXPECT_EQ(g.log().Count("RAYCAST DISABLED"), 1);
 
-    helper.DisableRaycast(); // switching off twice still leaves it off
-    EXPECT_FALSE(RaycastController::RaycastEnabled);
+    helper.DisableRaycast(); // holding twice is one cover
+    panel->Set(true);
+    EXPECT_EQ(RaycastController::CoverCount(), 2);
+    EXPECT_EQ(g.log().Count("RAYCAST DISABLED"), 1) << "only a change of the board's state is logged";
 
     helper.EnableRaycast();
+    EXPECT_FALSE(RaycastController::IsRaycastEnabled()) << "the other cover still lies over the board";
+    panel.reset(); // a cover's owner goes: its cover goes with it
     EXPECT_TRUE(RaycastController::IsRaycastEnabled());
     EXPECT_EQ(g.log().Count("RAYCAST ENABLED"), 1);
 
-    // The lines go through the switchable game log.
+    // The process-wide hold counts as one more cover; the lines go through the switchable game log.
     GameLogger::enableLogging = false;
     RaycastController::DisableRaycast();
-    EXPECT_FALSE(RaycastController::RaycastEnabled);
-    EXPECT_EQ(g.log().Count("RAYCAST DISABLED"), 2);
+    EXPECT_FALSE(RaycastController::IsRaycastEnabled());
+    EXPECT_EQ(g.log().Count("RAYCAST DISABLED"), 1);
     RaycastController::EnableRaycast();
+    EXPECT_TRUE(RaycastController::IsRaycastEnabled());
+
+    helper.DisableRaycast();
+    GameObject::Destroy(&helper.gameObject());
+    g.Step();
+    EXPECT_TRUE(RaycastController::IsRaycastEnabled()) << "a helper that goes lifts its hold";
 }

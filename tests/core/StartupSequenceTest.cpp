@@ -1,6 +1,7 @@
 #include "core/StartupHarness.h"
 
 #include "core/SODatabasesInstanceService.h"
+#include "services/GamesService.h"
 #include "support/TempFolder.h"
 #include "support/TestAssets.h"
 
@@ -50,7 +51,7 @@ TEST(StartupSequence, ALocalRecordIsLoadedBeforeSignInAndTheCloudIsReadOnlyToCom
     ASSERT_TRUE(RuntimeDB::localUser);
     EXPECT_EQ(RuntimeDB::localUser->currency.Coins._value, 777);
     EXPECT_EQ(RuntimeDB::localUser->userProgress.UserBuffs.earningMultiplayer, 1);
-    EXPECT_TRUE(RuntimeDB::isSignedIn);
+    EXPECT_EQ(GamesService::Instance().signInState(), GamesService::SignInState::Succeeded);
     // The mob catalogue was published after the record existed, so the owned-mob list is filled.
     ASSERT_TRUE(MobsDatabase::Instance());
     EXPECT_EQ(RuntimeDB::localUser->userProgress.OwnedMobsInfo.ownedMobs.size(),

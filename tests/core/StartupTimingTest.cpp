@@ -86,26 +86,34 @@ TEST(StartupTiming, AFailedAutosaveSaysSoInTheLogAndTheLoopGoesOn)
     EXPECT_EQ(h.games->Count("commit"), 1);
 }
 
-TEST(StartupTiming, TheRecordIsDumpedEveryFiveSecondsWhateverTheLogSwitchSays)
+// The dump is for developers: at the debug level, which is off unless asked for (`--log-debug`), and then
+// every five seconds whatever the logging switch says.
+TEST(StartupTiming, TheRecordIsDumpedEveryFiveSecondsAtTheDebugLevelOnlyWhenDebugLinesAreOn)
 {
-    StartupHarness h;
-    h.settings.isLoggingEnabled = false;
-    h.Start();
-    h.Step(); // the loading scene is built at the end of this frame
-    const double created = h.Now();
-    const auto dumps = [&] {
-        return RuntimeDB::localUser ? h.log->Count(LogLevel::Warning, UserJson::Write(*RuntimeDB::localUser)) : 0;
-    };
+    for (bool debug : {true, false}) {
+        SCOPED_TRACE(debug);
+        const bool previous = EngineLog::SetDebugEnabled(debug);
+        StartupHarness h;
+        h.settings.isLoggingEnabled = false;
+        h.Start();
+        h.Step(); // the loading scene is built at the end of this frame
+        const double created = h.Now();
+        const auto dumps = [&] {
+            return RuntimeDB::localUser ? h.log->Count(UserJson::Write(*RuntimeDB::localUser)) : 0;
+        };
 
-    h.StepTo(created + 5 - 0.05);
-    ASSERT_TRUE(RuntimeDB::localUser);
-    EXPECT_EQ(dumps(), 0);
-    h.StepTo(created + 5 + 0.05);
-    EXPECT_EQ(dumps(), 1);
-    h.StepTo(created + 10 + 0.05);
-    EXPECT_EQ(dumps(), 2);
-    EXPECT_FALSE(h.log->Contains("Databases Initialized Successfully")); // the switch is off
-    EXPECT_FALSE(GameLogger::enableLogging);
+        h.StepTo(created + 5 - 0.05);
+        ASSERT_TRUE(RuntimeDB::localUser);
+        EXPECT_EQ(dumps(), 0);
+        h.StepTo(created + 5 + 0.05);
+        EXPECT_EQ(dumps(), debug ? 1 : 0);
+        h.StepTo(created + 10 + 0.05);
+        EXPECT_EQ(dumps(), debug ? 2 : 0);
+        EXPECT_EQ(h.log->Count(LogLevel::Debug, UserJson::Write(*RuntimeDB::localUser)), debug ? 2 : 0);
+        EXPECT_FALSE(h.log->Contains("Databases Initialized Successfully")); // the switch is off
+        EXPECT_FALSE(GameLogger::enableLogging);
+        EngineLog::SetDebugEnabled(previous);
+    }
 }
 
 TEST(StartupTiming, PauseAndResumeEachSaveOnlyOnceStartUpHasEnded)

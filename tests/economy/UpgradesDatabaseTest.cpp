@@ -4,10 +4,12 @@
 #include "core/RuntimeDB.h"
 #include "core/records/UserUpgrades.h"
 #include "platform/Log.h"
+#include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -165,4 +167,8 @@ TEST(UpgradesDatabase, WrittenTextReadsBackToTheSameCatalogue)
     auto db = UpgradesDatabase::FromJsonText(kMixed, "upgrades");
     auto again = UpgradesDatabase::FromJsonText(db->ToJsonText(), "again");
     EXPECT_EQ(again->UpgradesSO, db->UpgradesSO);
+    // The shipped catalogue keeps its shape, authoring marks ("needToValidate") included.
+    const auto shipped = UpgradesDatabase::LoadFromFile((TestAssets() / "upgrades.json").string());
+    std::ifstream file(TestAssets() / "upgrades.json");
+    EXPECT_EQ(nlohmann::json::parse(shipped->ToJsonText()), nlohmann::json::parse(file));
 }

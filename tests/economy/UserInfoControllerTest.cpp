@@ -76,11 +76,27 @@ TEST_F(UserInfoControllerTest, TakesOverTheWalletListenersAndHearsTheLevelEvents
 
 TEST_F(UserInfoControllerTest, GoneReadOutIgnoresTheWalletListenerItLeftBehind)
 {
+    const size_t levelUps = GameManager::onLevelUp.ListenerCount();
+    const size_t levelChanges = GameManager::OnUserLevelChange.ListenerCount();
+    const size_t additions = progress().Level.onExpAdded.ListenerCount();
     UserInfoController& info = ReadOut();
+    EXPECT_EQ(GameManager::onLevelUp.ListenerCount(), levelUps + 1);
     GameObject::Destroy(&info.gameObject());
     g.Step();
+    // Its subscriptions ended with it; the wallet's one listener slot still holds its (now idle) action.
+    EXPECT_EQ(GameManager::onLevelUp.ListenerCount(), levelUps);
+    EXPECT_EQ(GameManager::OnUserLevelChange.ListenerCount(), levelChanges);
+    EXPECT_EQ(progress().Level.onExpAdded.ListenerCount(), additions);
+    EXPECT_TRUE(user().currency.Gems.HasListener());
+
     user().currency.Gems.SetValue(3); // the listener stays with the value; it must not reach the dead object
-    progress().Level.AddExp(5);
+    progress().Level.AddExp(105);
     GameManager::onLevelUp.Raise();
-    SUCCEED();
+    EXPECT_EQ(user().currency.Gems.Value(), 3);
+
+    UserInfoController& next = ReadOut(); // a new read-out takes over and shows what happened meanwhile
+    EXPECT_EQ(next.UserGemsText->text, "3");
+    EXPECT_EQ(next.UserLevelText->text, "1");
+    user().currency.Gems.SetValue(4);
+    EXPECT_EQ(next.UserGemsText->text, "4");
 }

@@ -37,7 +37,7 @@ TEST(LoadingSounds, EverySoundIsMadeDuringLoadingAndTheMainSceneStartsTheMusic)
     EXPECT_EQ(audio.music, AudioController::kMusicClip);
     EXPECT_GT(audio.musicVolume, 0) << "fading in";
     const size_t before = audio.played.size();
-    AudioController::PlayOneShotByTypeUI(SoundType::merge, 0.5f);
+    AudioController::PlayOneShotByTypeUI(SoundType::merge, 0.5f, HapticType::Selection);
     ASSERT_EQ(audio.played.size(), before + 1);
     EXPECT_EQ(audio.played.back().id, SoundsDatabase::ClipId(SoundType::merge));
 }
@@ -50,7 +50,7 @@ TEST(LoadingSounds, SoundsThatCannotBeMadeLeaveTheGameSilentButRunning)
     ASSERT_NO_THROW(audio = &LoadingSounds::Build(GameObject::Create("Loader"), empty.Path()));
     EXPECT_TRUE(audio->soundsDatabase.Clips.empty());
     EXPECT_TRUE(g.log().Contains("Sounds: the game plays without sound"));
-    AudioController::PlayOneShotByTypeUI(SoundType::spawn, 0.4f);
+    AudioController::PlayOneShotByTypeUI(SoundType::spawn, 0.4f, HapticType::RigidImpact);
     EXPECT_TRUE(g.audio().played.empty());
     GameObject::Destroy(&audio->gameObject());
     g.Step();

@@ -109,12 +109,12 @@ TEST_P(PanelTableTest, OpensByItsButtonAndClosesByItsCloseButton)
     g().Click(entry.openerButton);
     g().Step(20);
     EXPECT_TRUE(panel->isEnabled);
-    EXPECT_FALSE(RaycastController::RaycastEnabled) << "the board waits while a panel is open";
+    EXPECT_FALSE(RaycastController::IsRaycastEnabled()) << "the board waits while a panel is open";
 
     g().Click(PanelTemplate::ControlName("closeButton", entry.name));
     g().Step(20);
     EXPECT_FALSE(panel->isEnabled);
-    EXPECT_TRUE(RaycastController::RaycastEnabled);
+    EXPECT_TRUE(RaycastController::IsRaycastEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(MainScene, PanelTableTest, ::testing::ValuesIn(OpenedByAButton()),

@@ -25,12 +25,16 @@ TEST_F(CloudSaveFixture, SignInOnANewDeviceInstallsTheCloudRecordAsRead)
 
     ASSERT_TRUE(RuntimeDB::localUser);
     EXPECT_EQ(*RuntimeDB::localUser, cloud);
-    EXPECT_TRUE(RuntimeDB::isSignedIn);
+    EXPECT_EQ(games->signInState(), GamesService::SignInState::Succeeded);
     EXPECT_EQ(sdk->calls,
               (std::vector<std::string>{"initialize", "activate", "authenticate", "open:TestSave", "read:TestSave"}));
+    // Steps that went well are information: a player's log keeps errors for what failed.
     for (const char* line : {"Login..", "Successful login! Attempting to load save file", "Loading from cloud...",
-                             "OPENING CLOUD SAVE...", "Loaded save! : ", "SAVE LOADED!"})
-        EXPECT_EQ(game.log().Count(LogLevel::Error, line), 1) << line;
+                             "OPENING CLOUD SAVE...", "Loaded save! : ", "SAVE LOADED!"}) {
+        EXPECT_EQ(game.log().Count(LogLevel::Info, line), 1) << line;
+        EXPECT_EQ(game.log().Count(LogLevel::Error, line), 0) << line;
+    }
+    EXPECT_EQ(game.log().Count(LogLevel::Error, ""), 0) << "nothing failed";
 }
 
 TEST_F(CloudSaveFixture, ACloudRecordIsRepairedAndItsBoostsEndAsAfterALocalLoad)
@@ -81,7 +85,7 @@ TEST_F(CloudSaveFixture, ADeviceWithALocalRecordReadsTheCloudOnlyToCompare)
     controller->Login();
     game.Step(10);
 
-    EXPECT_TRUE(RuntimeDB::isSignedIn);
+    EXPECT_EQ(games->signInState(), GamesService::SignInState::Succeeded);
     EXPECT_EQ(sdk->Count("read"), 1);
     EXPECT_EQ(RuntimeDB::localUser->currency.Coins._value, 5);
     EXPECT_FALSE(CloudCopyChoice::Pending()) << "the same copy: nothing to choose";
@@ -93,8 +97,9 @@ struct FailedLoadCase {
     std::optional<SavedGameRequestStatus> open;
     std::optional<SavedGameRequestStatus> read;
     std::vector<uint8_t> cloudBytes;
-    const char* statusLine; // written to the error log
+    const char* statusLine; // written to the engine log
     const char* gameLine;   // through GameLogger
+    LogLevel level;         // of both: information when the read went well, an error when it failed
 };
 
 void PrintTo(const FailedLoadCase& c, std::ostream* out)
@@ -117,28 +122,28 @@ TEST_P(CloudLoadWithoutRecord, EndsWithAFreshRecordMarkedLoaded)
 
     ASSERT_TRUE(RuntimeDB::localUser);
     EXPECT_EQ(*RuntimeDB::localUser, User{});
-    EXPECT_EQ(game.log().Count(LogLevel::Error, c.statusLine), 1);
-    EXPECT_EQ(game.log().Count(LogLevel::Error, c.gameLine), 1);
+    EXPECT_EQ(game.log().Count(c.level, c.statusLine), 1);
+    EXPECT_EQ(game.log().Count(c.level, c.gameLine), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, CloudLoadWithoutRecord,
-    ::testing::Values(FailedLoadCase{"EmptySavedGame",
-                                     SavedGameRequestStatus::Success,
-                                     SavedGameRequestStatus::Success,
-                                     {},
-                                     "Loaded save! : ",
-                                     "SAVE LOADED!"},
-                      FailedLoadCase{"OpenRefused", SavedGameRequestStatus::AuthenticationError,
-                                     SavedGameRequestStatus::Success,
-                                     FakeGamesServicesSdk::Bytes(UserJson::Write(RecordWithCoins(7))),
-                                     "AuthenticationError", "UNKNOWN LOAD SAVE ERROR"},
-                      FailedLoadCase{"ReadFailed", SavedGameRequestStatus::Success,
-                                     SavedGameRequestStatus::InternalError,
-                                     FakeGamesServicesSdk::Bytes(UserJson::Write(RecordWithCoins(7))), "InternalError",
-                                     "UNKNOWN LOAD SAVE ERROR"},
-                      FailedLoadCase{"UnreadableText", SavedGameRequestStatus::Success, SavedGameRequestStatus::Success,
-                                     FakeGamesServicesSdk::Bytes("not a record"), "Loaded save! : ", "SAVE LOADED!"}),
+    ::testing::Values(
+        FailedLoadCase{"EmptySavedGame",
+                       SavedGameRequestStatus::Success,
+                       SavedGameRequestStatus::Success,
+                       {},
+                       "Loaded save! : ",
+                       "SAVE LOADED!",
+                       LogLevel::Info},
+        FailedLoadCase{"OpenRefused", SavedGameRequestStatus::AuthenticationError, SavedGameRequestStatus::Success,
+                       FakeGamesServicesSdk::Bytes(UserJson::Write(RecordWithCoins(7))), "AuthenticationError",
+                       "UNKNOWN LOAD SAVE ERROR", LogLevel::Error},
+        FailedLoadCase{"ReadFailed", SavedGameRequestStatus::Success, SavedGameRequestStatus::InternalError,
+                       FakeGamesServicesSdk::Bytes(UserJson::Write(RecordWithCoins(7))), "InternalError",
+                       "UNKNOWN LOAD SAVE ERROR", LogLevel::Error},
+        FailedLoadCase{"UnreadableText", SavedGameRequestStatus::Success, SavedGameRequestStatus::Success,
+                       FakeGamesServicesSdk::Bytes("not a record"), "Loaded save! : ", "SAVE LOADED!", LogLevel::Info}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CloudSaveFixture, ARefusedSignInCallsNothingAndAFailedRequestLogsIt)
@@ -150,7 +155,7 @@ TEST_F(CloudSaveFixture, ARefusedSignInCallsNothingAndAFailedRequestLogsIt)
     EXPECT_EQ(games->signInState(), GamesService::SignInState::Failed);
     EXPECT_FALSE(game.log().Contains("Failed to log in"));
     EXPECT_FALSE(game.log().Contains("Successful login!"));
-    EXPECT_FALSE(RuntimeDB::isSignedIn);
+    EXPECT_FALSE(games->IsAuthenticated());
     EXPECT_EQ(sdk->Count("open"), 0);
 
     sdk->signIn = FakeGamesServicesSdk::SignIn::Throw;
@@ -175,8 +180,9 @@ TEST_F(CloudSaveFixture, SaveCommitsTheStoredTextWithTheTimeOfSaving)
     EXPECT_EQ(sdk->CommittedText(), stored);
     ASSERT_TRUE(sdk->committedUpdate.description);
     EXPECT_EQ(*sdk->committedUpdate.description, std::string("Last save : ") + FixedLocalTime::kText);
-    EXPECT_EQ(game.log().Count(LogLevel::Error, "Saving to cloud..."), 1);
-    EXPECT_EQ(game.log().Count(LogLevel::Error, "Saving.. : "), 1);
+    EXPECT_EQ(game.log().Count(LogLevel::Info, "Saving to cloud..."), 1);
+    EXPECT_EQ(game.log().Count(LogLevel::Info, "Saving.. : "), 1);
+    EXPECT_EQ(game.log().Count(LogLevel::Error, ""), 0);
 }
 
 TEST_F(CloudSaveFixture, SaveWithoutAStoredTextSendsAFreshRecord)
@@ -258,7 +264,7 @@ TEST_F(CloudSaveFixture, LogoutSignsOutOnlyASignedInPlayer)
     sdk->authenticated = true;
     controller->Logout();
     EXPECT_EQ(sdk->Count("signOut"), 1);
-    EXPECT_EQ(game.log().Count(LogLevel::Error, "Logged out!"), 2);
+    EXPECT_EQ(game.log().Count(LogLevel::Info, "Logged out!"), 2);
 }
 
 TEST(GamesServiceErrorNames, ListEverySetFlag)

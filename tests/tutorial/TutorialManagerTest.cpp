@@ -1,4 +1,5 @@
 #include "tutorial/TutorialManager.h"
+#include "board/RaycastController.h"
 #include "core/RuntimeDB.h"
 #include "platform/GameObject.h"
 #include "scenes/GameStatics.h"
@@ -88,4 +89,44 @@ TEST(TutorialManager, NoStepsOrAFinishedRecordRemoveTheTutorialAtItsStart)
         EXPECT_FALSE(TutorialManager::OnMobMerge.HasListeners());
         EXPECT_FALSE(TutorialManager::OnSkipFirstStep.HasListeners()) << "nothing started";
     }
+}
+
+// The tutorial covers the board as its current step says, holds it from a handled notification until
+// the next panel starts, and lifts its cover the moment it ends: not when its object goes at the end of
+// the frame, nor through some panel's closing.
+TEST(TutorialManager, CoversTheBoardAsItsStepSaysAndLiftsTheCoverTheMomentItEnds)
+{
+    StaticsReset reset;
+    TestGame g;
+    RuntimeDB::localUser = std::make_unique<User>();
+    GameObject& object = GameObject::Create("Tutorial");
+    object.SetActive(false);
+    auto& tutorial = object.AddComponent<TutorialManager>();
+    const bool covers[] = {true, false, true};
+    for (bool cover : covers) {
+        auto& panel = GameObject::Create("Panel", &object).AddComponent<TutorialObject>();
+        panel.disableRaycast = cover;
+        tutorial.tutorialObjects.emplace_back(&panel);
+    }
+    object.SetActive(true);
+    g.Step(2);
+    ASSERT_EQ(tutorial.stepNumber, 0);
+    EXPECT_FALSE(RaycastController::IsRaycastEnabled());
+
+    TutorialManager::OnSkipFirstStep.Raise(); // a handled notification: step 1, not started yet
+    EXPECT_EQ(tutorial.stepNumber, 1);
+    EXPECT_FALSE(RaycastController::IsRaycastEnabled()) << "held until the next panel starts";
+    g.Step();
+    EXPECT_TRUE(RaycastController::IsRaycastEnabled()) << "step 1 leaves the board open";
+
+    tutorial.NextStepTutorial(); // step 2, whose panel covers the board
+    g.Step();
+    EXPECT_EQ(tutorial.stepNumber, 2);
+    EXPECT_FALSE(RaycastController::IsRaycastEnabled());
+
+    tutorial.tutorialObjects[2]->GoNextStep(); // the last step's end ends the tutorial
+    EXPECT_TRUE(tutorial.HasEnded());
+    EXPECT_TRUE(RaycastController::IsRaycastEnabled()) << "the ended tutorial covers nothing, at once";
+    tutorial.CoverBoard(true);
+    EXPECT_TRUE(RaycastController::IsRaycastEnabled()) << "an ended tutorial cannot cover the board again";
 }

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 double Experience()
 {
@@ -342,4 +344,29 @@ TEST_F(TutorialTest, TheUpgradesPanelShowsWhatItsPressesDoAfterTheGrants)
         EXPECT_EQ(LargeNumber::ToString(coins - user().currency.Coins.Value()), shown) << name;
     }
     EXPECT_GT(offeredRows, 0);
+}
+
+// The board takes drags exactly when nothing covers it, step by step through the shipped tutorial: the
+// drag steps leave it open, the others hold it (step 0 and 13 under the new-mob pop-up as well), a
+// room change lifts nothing, and the end leaves it open.
+TEST_F(TutorialTest, TheBoardTakesInputExactlyWhenNeitherTheStepNorAPanelCoversIt)
+{
+    Start(User{});
+    const std::set<int> open = {3, 4, 7, 8};
+    for (int step = 0; step <= 13; ++step) {
+        SCOPED_TRACE(step);
+        WalkTo(step);
+        EXPECT_EQ(RaycastController::IsRaycastEnabled(), open.contains(step));
+        EXPECT_EQ(NewPopupCanvas::Instance->isEnabled, step == 0 || step == 13);
+        if (step == 9) {
+            ASSERT_TRUE(MainCameraController::Instance->MoveTo(RoomType::Main));
+            g().StepSeconds(1);
+            EXPECT_FALSE(RaycastController::IsRaycastEnabled()) << "arriving in a room uncovers nothing";
+            ASSERT_TRUE(MainCameraController::Instance->MoveTo(RoomType::Dungeon));
+            g().StepSeconds(1);
+        }
+    }
+    Press("okButton:NewPopupCanvas");
+    EXPECT_FALSE(TutorialManager::Instance);
+    EXPECT_TRUE(RaycastController::IsRaycastEnabled());
 }

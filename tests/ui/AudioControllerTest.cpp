@@ -1,3 +1,4 @@
+#include "board/BoardCover.h"
 #include "platform/ui/Button.h"
 #include "scenes/art/GameSounds.h"
 #include "scenes/templates/AudioControllerTemplate.h"
@@ -10,7 +11,7 @@
 
 using AudioControllerTest = UiTest;
 
-TEST_F(AudioControllerTest, VolumePicksTheHapticPulse)
+TEST_F(AudioControllerTest, ThePulseIsTheOneTheCallerNamesWhateverTheVolume)
 {
     MakeAudio();
     struct Case {
@@ -18,29 +19,21 @@ TEST_F(AudioControllerTest, VolumePicksTheHapticPulse)
         std::optional<HapticType> pulse;
     };
     const Case cases[] = {
-        {0.1f, HapticType::SoftImpact},
-        {0.2f, HapticType::SoftImpact},
         {0.3f, HapticType::LightImpact},
-        {0.4f, HapticType::RigidImpact},
-        {0.5f, HapticType::Selection},
-        {0.55f, HapticType::Failure},
-        {0.6f, HapticType::Selection},
-        {0.7f, HapticType::MediumImpact},
-        {0.8f, HapticType::Success},
-        {0.9f, HapticType::Success},
-        {1.0f, HapticType::Success},
-        {0.45f, std::nullopt},
-        {0.0f, std::nullopt},
-        {0.35f, std::nullopt},
-        {1.5f, std::nullopt},
-        {0.30000001f, HapticType::LightImpact}, // the same single-precision value as 0.3
-        {0.3001f, std::nullopt},
+        {0.45f, HapticType::Failure},
+        {0.55f, HapticType::Selection},
+        {0.0f, HapticType::Success},
+        {1.5f, HapticType::HeavyImpact},
+        {0.6f, std::nullopt},
+        {0.8f, std::nullopt},
+        {0.30000001f, HapticType::Warning},
+        {0.5f, HapticType::RigidImpact},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.volume);
         g.haptics().pulses.clear();
         g.audio().played.clear();
-        AudioController::PlayOneShotByTypeUI(SoundType::merge, c.volume);
+        AudioController::PlayOneShotByTypeUI(SoundType::merge, c.volume, c.pulse);
         if (c.pulse)
             EXPECT_EQ(g.haptics().pulses, std::vector<HapticType>{*c.pulse});
         else
@@ -55,45 +48,42 @@ TEST_F(AudioControllerTest, VibrationOffSilencesEveryPulse)
 {
     MakeAudio();
     g.haptics().SetEnabled(false);
-    for (float v : {0.2f, 0.5f, 0.55f, 1.0f}) AudioController::PlayOneShotByTypeUI(SoundType::spawn, v);
+    for (HapticType pulse : {HapticType::SoftImpact, HapticType::Selection, HapticType::Failure, HapticType::Success})
+        AudioController::PlayOneShotByTypeUI(SoundType::spawn, 0.5f, pulse);
     EXPECT_TRUE(g.haptics().pulses.empty());
     EXPECT_EQ(g.audio().played.size(), 4u);
 }
 
-TEST_F(AudioControllerTest, OpenAndCloseSoundsSwitchBoardInput)
+// A sound is only a sound: the open and close sounds of a panel, or any other, leave board input as the
+// covers over the board have it.
+TEST_F(AudioControllerTest, NoSoundSwitchesBoardInput)
 {
-    struct Case {
-        SoundType type;
-        bool before;
-        bool after;
-    };
-    const Case cases[] = {
-        {SoundType::open, true, false},   {SoundType::close, false, true}, {SoundType::upgrade, false, false},
-        {SoundType::failure, true, true}, {SoundType::open, false, false},
-    };
+    const SoundType types[] = {SoundType::open, SoundType::close, SoundType::upgrade, SoundType::failure,
+                               SoundType::merge};
     for (bool withController : {true, false}) {
         TestGame game; // a fresh engine each pass: the second has no controller at all
         if (withController) MakeAudio();
-        for (const Case& c : cases) {
-            SCOPED_TRACE(static_cast<int>(c.type));
-            RaycastController::RaycastEnabled = c.before;
-            AudioController::PlayOneShotByTypeUI(c.type, 0.6f);
-            EXPECT_EQ(RaycastController::IsRaycastEnabled(), c.after);
+        for (bool covered : {false, true}) {
+            BoardCover cover;
+            cover.Set(covered);
+            for (SoundType type : types) {
+                SCOPED_TRACE(static_cast<int>(type));
+                AudioController::PlayOneShotByTypeUI(type, 0.6f, HapticType::Selection);
+                EXPECT_EQ(RaycastController::IsRaycastEnabled(), !covered);
+            }
         }
-        EXPECT_EQ(game.haptics().pulses.size(), std::size(cases)); // pulses need no controller either
-        EXPECT_EQ(game.audio().played.size(), withController ? std::size(cases) : 0u);
+        EXPECT_EQ(game.haptics().pulses.size(), 2 * std::size(types)); // pulses need no controller either
+        EXPECT_EQ(game.audio().played.size(), withController ? 2 * std::size(types) : 0u);
     }
 }
 
-TEST_F(AudioControllerTest, ASoundWithoutAClipStillPulsesAndSwitchesInput)
+TEST_F(AudioControllerTest, ASoundWithoutAClipStillPulses)
 {
     auto& audio = MakeAudio();
     std::erase_if(audio.soundsDatabase.Clips, [](const MyAudioClip& c) { return c.type == SoundType::close; });
-    RaycastController::RaycastEnabled = false;
-    AudioController::PlayOneShotByTypeUI(SoundType::close, 0.5f);
-    AudioController::PlayOneShotByTypeUI(SoundType::none, 0.6f);
-    EXPECT_TRUE(RaycastController::IsRaycastEnabled());
-    EXPECT_EQ(g.haptics().pulses, (std::vector<HapticType>{HapticType::Selection, HapticType::Selection}));
+    AudioController::PlayOneShotByTypeUI(SoundType::close, 0.5f, HapticType::Selection);
+    AudioController::PlayOneShotByTypeUI(SoundType::none, 0.6f, HapticType::RigidImpact);
+    EXPECT_EQ(g.haptics().pulses, (std::vector<HapticType>{HapticType::Selection, HapticType::RigidImpact}));
     EXPECT_TRUE(g.audio().played.empty());
 }
 
@@ -107,7 +97,7 @@ TEST_F(AudioControllerTest, SoundsOffFadesTheChannelButPulsesGoOn)
     g.Step();
     EXPECT_NEAR(g.audio().soundsVolume, 0.8f - 2.0f / 60, 1e-5); // one frame of fading, not a jump
     ASSERT_TRUE(g.StepUntil([&] { return g.audio().soundsVolume == 0; }, 30));
-    AudioController::PlayOneShotByTypeUI(SoundType::collect, 0.8f);
+    AudioController::PlayOneShotByTypeUI(SoundType::collect, 0.8f, HapticType::Success);
     EXPECT_EQ(g.audio().played.size(), 1u); // played into a silent channel
     EXPECT_EQ(g.haptics().pulses, std::vector<HapticType>{HapticType::Success});
 
@@ -165,7 +155,7 @@ TEST_F(AudioControllerTest, ASecondControllerRemovesItself)
     auto& second = MakeAudio();
     EXPECT_EQ(AudioController::Instance.get(), &first);
     EXPECT_TRUE(second.IsDestroyed());
-    AudioController::PlayOneShotByTypeUI(SoundType::sell, 0.6f);
+    AudioController::PlayOneShotByTypeUI(SoundType::sell, 0.6f, HapticType::Selection);
     EXPECT_EQ(g.audio().played.size(), 1u); // heard once
 }
 
@@ -192,7 +182,7 @@ TEST_F(AudioControllerTest, RendersEverySoundIntoTheDeviceOnceAndPlaysThemById)
     EXPECT_EQ(&audio.gameObject(), g.Find(AudioControllerTemplate::kName));
     EXPECT_EQ(g.audio().soundsVolume, 0.7f);
     EXPECT_EQ(g.audio().musicVolume, 0.0f);
-    AudioController::PlayOneShotByTypeUI(SoundType::getDamage, 0.3f);
+    AudioController::PlayOneShotByTypeUI(SoundType::getDamage, 0.3f, std::nullopt);
     ASSERT_EQ(g.audio().played.size(), 1u);
     EXPECT_EQ(g.audio().played[0].id, "sound/getDamage");
 }
@@ -202,7 +192,7 @@ TEST_F(AudioControllerTest, ASoundButtonPlaysItsSoundOnEveryPress)
     MakeAudio();
     auto& object = GameObject::Create("TickButton");
     auto& button = object.AddComponent<Button>();
-    object.AddComponent<AudioHelper>(SoundType::tick, 0.7f);
+    object.AddComponent<AudioHelper>(SoundType::tick, 0.4f, HapticType::MediumImpact);
     button.Click();
     button.Click();
     EXPECT_EQ(PlayedClips(), (std::vector<std::string>{"sound/tick", "sound/tick"}));

@@ -76,7 +76,7 @@ TEST_F(CanvasControllerTest, StartsHiddenWithItsButtonsWired)
     EXPECT_EQ(steps, (std::vector<std::string>{"Open", "Close", "Open", "Close"}));
 }
 
-TEST_F(CanvasControllerTest, OpenShowsAndSwitchesBoardInputOffCloseHidesAndSwitchesItOn)
+TEST_F(CanvasControllerTest, OpenShowsAndCoversTheBoardCloseHidesAndUncoversIt)
 {
     panel->Open();
     EXPECT_TRUE(panel->isEnabled);
@@ -114,12 +114,62 @@ TEST_F(CanvasControllerTest, OpeningAnOpenPanelClosesItFirst)
     EXPECT_TRUE(CanvasOn()); // the interrupted hide never switched it off
 }
 
-TEST_F(CanvasControllerTest, RaycastHooksForAnimationEventsForwardToTheSwitch)
+// The board takes drags exactly when no panel is open: closing one of two open panels leaves it covered,
+// and a panel that goes while open takes its cover with it.
+TEST_F(CanvasControllerTest, TheBoardTakesInputExactlyWhenNoPanelIsOpen)
+{
+    auto& other = GameObject::Create("OtherPanel").AddComponent<CanvasController>();
+    g.Step();
+    enum Op { OpenFirst, CloseFirst, OpenOther, CloseOther, DestroyOther };
+    struct Case {
+        std::vector<Op> ops;
+        bool input;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{OpenFirst}, false},
+        {{OpenFirst, CloseFirst}, true},
+        {{OpenFirst, OpenOther, CloseOther}, false},
+        {{OpenFirst, OpenOther, CloseFirst}, false},
+        {{OpenFirst, OpenOther, CloseFirst, CloseOther}, true},
+        {{OpenFirst, OpenFirst}, false},  // reopening closes and opens again
+        {{CloseFirst, CloseOther}, true}, // closing a closed panel uncovers nothing it did not cover
+        {{OpenOther, DestroyOther}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.ops));
+        CanvasController* second = &other;
+        for (Op op : c.ops) switch (op) {
+            case OpenFirst: panel->Open(); break;
+            case CloseFirst: panel->Close(); break;
+            case OpenOther: second->Open(); break;
+            case CloseOther: second->Close(); break;
+            case DestroyOther:
+                GameObject::Destroy(&second->gameObject());
+                g.Step(); // destruction happens at the end of the frame
+                break;
+            }
+        EXPECT_EQ(RaycastController::IsRaycastEnabled(), c.input);
+        if (panel->isEnabled) panel->Close();
+        if (!c.ops.empty() && c.ops.back() == DestroyOther) return; // the last case
+        if (other.isEnabled) other.Close();
+        ASSERT_TRUE(RaycastController::IsRaycastEnabled());
+    }
+}
+
+// The hooks for animation events hold the board apart from the panel's being open or closed.
+TEST_F(CanvasControllerTest, RaycastHooksForAnimationEventsHoldTheBoardOfTheirOwn)
 {
     panel->DisableRaycasts();
     EXPECT_FALSE(RaycastController::IsRaycastEnabled());
+    panel->Open();
+    panel->Close();
+    EXPECT_FALSE(RaycastController::IsRaycastEnabled()) << "closing lifts only the panel's own cover";
     panel->EnableRaycasts();
     EXPECT_TRUE(RaycastController::IsRaycastEnabled());
+    panel->Open();
+    panel->EnableRaycasts();
+    EXPECT_FALSE(RaycastController::IsRaycastEnabled()) << "the open panel still covers the board";
 }
 
 TEST_F(UiTest, APanelWithoutShowHideClipsSwitchesItsCanvasDirectly)
@@ -131,7 +181,7 @@ TEST_F(UiTest, APanelWithoutShowHideClipsSwitchesItsCanvasDirectly)
     EXPECT_EQ(controller.animator.get(), nullptr);
     controller.Open();
     EXPECT_TRUE(canvas.enabled());
-    EXPECT_FALSE(RaycastController::IsRaycastEnabled()); // no audio controller: input still switches
+    EXPECT_FALSE(RaycastController::IsRaycastEnabled()); // covered without an audio controller too
     controller.Close();
     EXPECT_FALSE(canvas.enabled());
     EXPECT_TRUE(RaycastController::IsRaycastEnabled());

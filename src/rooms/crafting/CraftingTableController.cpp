@@ -237,7 +237,7 @@ void CraftingTableController::Craft()
         if (AddPotionToUser()) ++brewed;
     ShowMultiplier(false);
     if (brewed == 0) return;
-    AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kCraftVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kCraftVolume, HapticType::Selection);
     OnPotionCraftedSuccessfully.Raise();
     RuntimeDB::SaveUser();
 }

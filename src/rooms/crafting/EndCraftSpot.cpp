@@ -16,7 +16,7 @@ void EndCraftSpot::Awake()
 void EndCraftSpot::SetPotion(PotionController& potion)
 {
     if (activeObj && activeObj.get() != &potion.gameObject()) GameObject::Destroy(activeObj.get());
-    AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kSoundVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kSoundVolume, HapticType::Selection);
     activeObj = &potion.gameObject();
     potion.gameObject().SetParent(&gameObject());
     // Placed once, a moment later: comparing until it reads back equal could wait for ever.

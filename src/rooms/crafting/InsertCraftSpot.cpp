@@ -23,7 +23,7 @@ ResourceBlock* InsertCraftSpot::Block() const
 void InsertCraftSpot::SetResource(ResourceBlock* block)
 {
     if (!block) return;
-    AudioController::PlayOneShotByTypeUI(SoundType::merge, kSoundVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::merge, kSoundVolume, HapticType::Selection);
     activeObj = &block->gameObject();
     _resourceType = block->type;
     block->gameObject().SetParent(&gameObject());
@@ -34,7 +34,7 @@ void InsertCraftSpot::ClearSlot()
 {
     if (ResourceBlock* block = Block())
         if (ResourcesPoolController::Instance) ResourcesPoolController::Instance->SendToPool(*block);
-    AudioController::PlayOneShotByTypeUI(SoundType::close, kSoundVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::close, kSoundVolume, HapticType::Selection);
     activeObj = nullptr;
     _resourceType = ResourceType::None;
 }

@@ -14,7 +14,7 @@ void ResourceCraftButton::Awake()
 {
     if (auto* tap = GetComponent<TableTap>())
         press_ = tap->onPress.Subscribe([this] {
-            AudioController::PlayOneShotByTypeUI(SoundType::none, kSoundVolume);
+            AudioController::PlayOneShotByTypeUI(SoundType::none, kSoundVolume, HapticType::Selection);
             OnResourceSelected.Raise(type);
         });
 }

@@ -19,7 +19,7 @@ bool TableTap::UnderPointer() const
 
 void TableTap::Update()
 {
-    if (!RaycastController::RaycastEnabled) {
+    if (!RaycastController::IsRaycastEnabled()) {
         pressed_ = false;
         return;
     }

@@ -14,7 +14,7 @@ void ChapterPopupDialogController::Start()
 
 void ChapterPopupDialogController::InitializePopup(const MobSO& mob)
 {
-    AudioController::PlayOneShotByTypeUI(SoundType::failure, kFailureVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::failure, kFailureVolume, HapticType::RigidImpact);
     const auto& catalogue = MobsDatabase::Instance();
     if (mobImage && catalogue) mobImage->sprite = MobPicture::SpriteId(catalogue->GetMobImage(mob.id()));
     const MobSO* current = catalogue ? catalogue->GetActiveMob() : nullptr;

@@ -64,5 +64,5 @@ void FightMobController::ShowTakenDamage(double damage)
             break;
         }
     if (Container) Container->SetTrigger(kTakeDamageTrigger);
-    AudioController::PlayOneShotByTypeUI(SoundType::getDamage, kDamageVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::getDamage, kDamageVolume, HapticType::LightImpact);
 }

@@ -146,7 +146,7 @@ Task FightingCellController::Attack()
         auto wait = WaitSeconds(half);
         co_await wait;
         if (MainCameraController::ActiveRoom == RoomType::Dungeon) {
-            AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume);
+            AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume, HapticType::Selection);
             for (float spent = 0; spent < stepTime; spent += Time::deltaTime()) {
                 StepToward(mobObject.get(), nearestFightPos.get());
                 auto frame = NextFrame();

@@ -31,7 +31,7 @@ void MobTakenDamageController::Init(double damage)
 void MobTakenDamageController::SetDamageColor()
 {
     if (mobRenderer) mobRenderer->color = textColor;
-    AudioController::PlayOneShotByTypeUI(SoundType::attack, kAttackVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::attack, kAttackVolume, HapticType::SoftImpact);
 }
 
 void MobTakenDamageController::SetNormalColor()

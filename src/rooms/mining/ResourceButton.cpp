@@ -83,7 +83,7 @@ void ResourceButton::SetCell(const ResourceElement& element, CellController& cel
 void ResourceButton::SetResourceToCell(CellController& cell)
 {
     if (ChangeResourceController::Instance) ChangeResourceController::Instance->CloseResourcePanel();
-    AudioController::PlayOneShotByTypeUI(SoundType::spawn, kSelectVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::spawn, kSelectVolume, HapticType::Selection);
     if (auto* mining = cell.GetComponent<MiningCellController>()) mining->SetResourceToCell(type);
 }
 
@@ -92,7 +92,7 @@ void ResourceButton::UnlockResource(CellController& cell, const Currency& price)
     if (!RuntimeDB::localUser) return;
     User& user = *RuntimeDB::localUser;
     if (user.currency.Withdraw(price)) {
-        AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kUnlockVolume);
+        AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kUnlockVolume, HapticType::Selection);
         if (Resource* resource = user.userProgress.MiningInfo.GetResource(type)) resource->isUnlocked = true;
         RuntimeDB::SaveUser();
         if (ChangeResourceController::Instance) ChangeResourceController::Instance->Initialize(cell);

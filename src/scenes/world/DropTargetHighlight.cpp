@@ -25,7 +25,7 @@ void DropTargetHighlight::Update()
     if (!frame) return;
     CellController* source = input ? input->dragInfo.cell.get() : nullptr;
     CellController* cell = nullptr;
-    if (source && input->dragInfo.nowDragging && RaycastController::RaycastEnabled && input->RaycastCell(cell) &&
+    if (source && input->dragInfo.nowDragging && RaycastController::IsRaycastEnabled() && input->RaycastCell(cell) &&
         cell && cell != source)
         target_ = cell;
     frame->gameObject().SetActive(static_cast<bool>(target_));
