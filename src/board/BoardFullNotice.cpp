@@ -18,7 +18,7 @@ void BoardFullNotice::Start()
 
 void BoardFullNotice::Show()
 {
-    AudioController::PlayOneShotByTypeUI(SoundType::failure, kFailureVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::failure, kFailureVolume, HapticType::Selection);
     if (!text) return;
     text->text = LocalizationService::GetTranslate(kTextKey);
     text->gameObject().SetActive(true);

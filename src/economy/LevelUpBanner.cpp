@@ -111,7 +111,7 @@ void LevelUpBanner::Update()
     if (icon && !moment.sprite.empty()) icon->sprite = moment.sprite;
     if (canvas) canvas->SetEnabled(true);
     showing_ = true;
-    AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kVolume, HapticType::Success);
     StartTask(HideAfterDelay());
 }
 

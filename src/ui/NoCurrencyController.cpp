@@ -61,7 +61,7 @@ void NoCurrencyController::NoPotionPopup(PotionType potionType, double /*price*/
         GameLogger::LogWarning("No potion " + std::string(EnumExtensions::GetName(potionType)) +
                                " in the catalogue to draw");
     }
-    AudioController::PlayOneShotByTypeUI(SoundType::failure, kFailureVolume);
+    AudioController::PlayOneShotByTypeUI(SoundType::failure, kFailureVolume, HapticType::Selection);
     if (description) {
         std::string text = LocalizationService::GetTranslate(NO_POTION);
         const std::string name =

@@ -45,14 +45,11 @@ protected:
     }
     template <class F> void Rebuilt(F press)
     {
-        const GameManager* before = GameManager::Instance.get();
+        // The old manager's reference empties when it goes; the new one may reuse its address.
+        const Ref<GameManager> before(GameManager::Instance.get());
         press();
         ASSERT_TRUE(g().StepUntil(
-            [before] {
-                return GameManager::Instance && GameManager::Instance.get() != before &&
-                       GameManager::Instance->isInitialize;
-            },
-            20));
+            [&before] { return !before && GameManager::Instance && GameManager::Instance->isInitialize; }, 20));
         g().StepSeconds(0.5);
     }
     static MultiplayerControllerPanel* Boost(PotionType type)
