@@ -5,28 +5,25 @@
 
 #include <sstream>
 
+#include <type_traits>
+
 namespace {
+template <class T> constexpr bool kIsSmartValue = false;
+template <class T> constexpr bool kIsSmartValue<SmartValue<T>> = true;
+template <class T> constexpr bool kIsVector = false;
+template <class T, class A> constexpr bool kIsVector<std::vector<T, A>> = true;
+
 class Bounds {
 public:
     std::vector<std::string> notes;
 
-    void AtLeastZero(const std::string& path, double& value)
+    // Every saved number of the record: the game writes none below zero (amounts, rates, caps, health,
+    // counts, indexes, kinds), so one read below zero is damage and becomes 0.
+    template <class T> void operator()(const char* key, T& member)
     {
-        if (value >= 0) return;
-        Note(path, value);
-        value = 0;
-    }
-    void AtLeastZero(const std::string& path, int& value)
-    {
-        if (value >= 0) return;
-        Note(path, value);
-        value = 0;
-    }
-    void AtLeastZero(const std::string& path, SmartValue<double>& value)
-    {
-        if (value.Value() >= 0) return;
-        Note(path, value.Value());
-        value.SetValue(0);
+        path_.push_back(key);
+        Walk(member);
+        path_.pop_back();
     }
 
     template <class T> void AtMost(const char* path, std::vector<T>& list, std::size_t limit)
@@ -38,33 +35,54 @@ public:
     }
 
 private:
-    template <class N> void Note(const std::string& path, N value)
+    template <class T> void Walk(T& value)
     {
+        if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
+        } else if constexpr (std::is_arithmetic_v<T>) {
+            if (value < 0) {
+                Note(value);
+                value = 0;
+            }
+        } else if constexpr (std::is_enum_v<T>) {
+            if (static_cast<std::underlying_type_t<T>>(value) < 0) {
+                Note(static_cast<long long>(value));
+                value = static_cast<T>(0);
+            }
+        } else if constexpr (kIsSmartValue<T>) {
+            if (value.Value() < 0) {
+                Note(value.Value());
+                value.SetValue(0);
+            }
+        } else if constexpr (kIsVector<T>) {
+            for (std::size_t i = 0; i < value.size(); ++i) {
+                path_.push_back("[" + std::to_string(i) + "]");
+                Walk(value[i]);
+                path_.pop_back();
+            }
+        } else {
+            T::Visit(value, *this);
+        }
+    }
+
+    template <class N> void Note(N value)
+    {
+        std::string path;
+        for (const std::string& part : path_) path += (path.empty() || part.front() == '[' ? "" : ".") + part;
         std::ostringstream line;
         line << path << ": " << value << " cannot be used; 0 is used";
         notes.push_back(line.str());
     }
+
+    std::vector<std::string> path_;
 };
 } // namespace
 
 std::vector<std::string> RecordBounds::Apply(User& user)
 {
     Bounds bounds;
-    bounds.AtLeastZero("currency.Coins", user.currency.Coins);
-    bounds.AtLeastZero("currency.Gems", user.currency.Gems);
-    auto resource = [&bounds](const char* key, SmartValue<double>& amount) {
-        bounds.AtLeastZero(std::string("miningCurrency.") + key, amount);
-    };
-    MiningCurrency::Visit(user.miningCurrency, resource);
+    User::Visit(user, bounds);
 
     UserProgress& progress = user.userProgress;
-    bounds.AtLeastZero("userProgress.Income.coinsPerSecond", progress.Income.coinsPerSecond);
-    bounds.AtLeastZero("userProgress.Income.gemsPerHour", progress.Income.gemsPerHour);
-    bounds.AtLeastZero("userProgress.OfflineEarning.maxCoinsAmount", progress.OfflineEarning.maxCoinsAmount);
-    bounds.AtLeastZero("userProgress.OfflineEarning.maxGemsAmount", progress.OfflineEarning.maxGemsAmount);
-    bounds.AtLeastZero("userProgress.DungeonProgress.damagePerSecond", progress.DungeonProgress.damagePerSecond);
-    bounds.AtLeastZero("userProgress.DungeonProgress.mobHealth", progress.DungeonProgress.mobHealth);
-
     UserTasks& tasks = progress.Tasks;
     bounds.AtMost("userProgress.Tasks.DailyTasksProgress.Tasks", tasks.DailyTasksProgress.Tasks, kMaxTasks);
     bounds.AtMost("userProgress.Tasks.AchivementsTasksProgress.Tasks", tasks.AchivementsTasksProgress.Tasks, kMaxTasks);

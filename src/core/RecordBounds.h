@@ -20,7 +20,8 @@ public:
     static constexpr std::size_t kMaxCells = 100;             // each list of cells
     static constexpr std::size_t kMaxCatalogueEntries = 1000; // upgrades, owned mobs, resources, rates, kinds
 
-    // Negative amounts, rates, caps and health become 0; over-long lists are cut to their limit. One note
-    // per change ("currency.Coins: -5 is not an amount; 0 is used"), none when the record was within bounds.
+    // A negative number anywhere in the record (an amount, rate, cap, health, count or index) becomes 0;
+    // over-long lists are cut to their limit. One note per change ("currency.Coins: -5 cannot be used; 0
+    // is used"), none when the record was within bounds.
     static std::vector<std::string> Apply(User& user);
 };

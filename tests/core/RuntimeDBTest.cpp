@@ -333,6 +333,18 @@ TEST_F(RuntimeDBLoad, ARecordTheRepairChangesIsKeptAsReadUnderTheRepairedKeyFirs
          [&](const User& u) { EXPECT_EQ(progressOf(u).Income.gemsPerHour, 0); }, "gemsPerHour: -5"},
         {"negative resource", [](JsonValue& j) { j["miningCurrency"]["Coal"]["_value"] = -1; },
          [](const User& u) { EXPECT_EQ(u.miningCurrency.Coal.Value(), 0); }, "miningCurrency.Coal"},
+        // Found by the record fuzz target: counts and indexes anywhere in the record, not only amounts.
+        {"negative count of cells to buy", [](JsonValue& j) { Progress(j)["CanUnlockedMobsCells"] = -2; },
+         [&](const User& u) { EXPECT_EQ(progressOf(u).CanUnlockedMobsCells, 0); },
+         "userProgress.CanUnlockedMobsCells: -2"},
+        {"negative cell index",
+         [](JsonValue& j) {
+             JsonValue cell = JsonValue::object();
+             cell["index"] = -2;
+             Progress(j)["FightCells"] = Entries(cell, 1);
+         },
+         [&](const User& u) { EXPECT_EQ(progressOf(u).FightCells.at(0).index, 0); },
+         "userProgress.FightCells[0].index: -2"},
         {"ten thousand daily tasks",
          [](JsonValue& j) {
              auto& daily = Progress(j)["Tasks"]["DailyTasksProgress"];

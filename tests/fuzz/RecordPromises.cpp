@@ -32,9 +32,10 @@ bool SameValue(const JsonValue& was, const JsonValue& is)
     return was == is;
 }
 
-std::string Compare(const JsonValue& was, const JsonValue& is, const std::string& path, const std::string& skipped)
+std::string Compare(const JsonValue& was, const JsonValue& is, const std::string& path,
+                    const std::vector<std::string>& skipped)
 {
-    if (path == skipped) return {};
+    if (std::find(skipped.begin(), skipped.end(), path) != skipped.end()) return {};
     if (was.is_object() && is.is_object()) {
         for (auto it = was.begin(); it != was.end(); ++it) {
             const auto kept = is.find(it.key());
@@ -44,8 +45,9 @@ std::string Compare(const JsonValue& was, const JsonValue& is, const std::string
         }
         return {};
     }
-    if (was.is_array() && is.is_array() && was.size() == is.size()) {
-        for (size_t i = 0; i < was.size(); ++i)
+    // A list the repair completed (an upgrade entry the record lacks) keeps its first entries.
+    if (was.is_array() && is.is_array()) {
+        for (size_t i = 0; i < std::min(was.size(), is.size()); ++i)
             if (std::string change = Compare(was[i], is[i], path + "/" + std::to_string(i), skipped); !change.empty())
                 return change;
         return {};
@@ -57,7 +59,8 @@ std::string Compare(const JsonValue& was, const JsonValue& is, const std::string
 
 } // namespace
 
-std::string FirstChangedValue(std::string_view input, const std::string& written, const std::string& skipped)
+std::string FirstChangedValue(std::string_view input, const std::string& written,
+                              const std::vector<std::string>& skipped)
 {
     const JsonValue was = JsonValue::parse(input, nullptr, false);
     if (!was.is_object()) return {};

@@ -42,10 +42,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::CheckRepairedText(written, input);
 
     const bool setAside = game.prefs().HasKey(RuntimeDB::kSetAsideKey);
-    // Whatever the repair changed of a kept record, the text as read stays in the store (boosts end at a
-    // load by design, so they are not a change).
+    // Whatever the repair changed of a kept record, the text as read stays in the store. Boosts end at a
+    // load, and the upgrade list is put in the catalogue's order with the entries it lacks added (none
+    // dropped): both by design, so they are not a change.
     if (!setAside) {
-        const std::string change = fuzz::FirstChangedValue(input, written, "/userProgress/UserBuffs");
+        const std::string change =
+            fuzz::FirstChangedValue(input, written, {"/userProgress/UserBuffs", "/userProgress/Upgrades/Upgrades"});
         fuzz::Check(change.empty() || game.prefs().GetString(RuntimeDB::kRepairedKey).value_or("") == input,
                     "a repair that changed " + change + " keeps the text under " + RuntimeDB::kRepairedKey, input);
     }
