@@ -209,6 +209,7 @@ void RuntimeDB::RepairMembers(User& user, const JsonReadReport& report)
 
     if (missing("userProgress.CurrentMob")) progress.CurrentMob = MobReference("SlimeFirst");
     if (missing("userProgress.UserProgressTypes")) progress.UserProgressTypes.clear();
+    if (missing("userProgress.RewardedAdverts")) progress.RewardedAdverts = RewardedAdverts{};
     RestoreMissingUpgrades(progress.Upgrades.Upgrades);
 }
 

@@ -115,12 +115,13 @@ void OfflineRewardController::GenerateOfflineRewards()
     }
     GameLogger::Log("Generating Offline Rewards");
 
-    double coins = progress.Income.coinsPerSecond * seconds;
+    const double paid = PaidSeconds(seconds);
+    double coins = progress.Income.coinsPerSecond * paid;
     if (coins >= offline.maxCoinsAmount) coins = offline.maxCoinsAmount;
-    double gems = SecondsToEarnGem > 0 ? seconds / SecondsToEarnGem * progress.Income.gemsPerHour : 0;
+    double gems = SecondsToEarnGem > 0 ? paid / SecondsToEarnGem * progress.Income.gemsPerHour : 0;
     if (gems >= offline.maxGemsAmount) gems = offline.maxGemsAmount;
     // The stored figure carries no potion boost: a boost's time online is not the time away.
-    double damage = seconds * progress.DungeonProgress.damagePerSecond;
+    double damage = paid * progress.DungeonProgress.damagePerSecond;
     const double health = std::max(progress.DungeonProgress.mobHealth, 0.0);
     if (damage >= health) damage = health;
     if (!(damage > 0)) damage = 0;
@@ -130,6 +131,13 @@ void OfflineRewardController::GenerateOfflineRewards()
     GameLogger::Log(log.str());
 
     GenerateRewardsPanel(coins, gems);
+}
+
+double OfflineRewardController::PaidSeconds(double seconds) const
+{
+    const double full = std::max(fullRateSeconds, 0);
+    const double away = std::max(seconds, 0.0);
+    return std::min(away, full) + std::max(away - full, 0.0) * std::clamp(lateRate, 0.0, 1.0);
 }
 
 void OfflineRewardController::ApplyMobDamage(double damage)
