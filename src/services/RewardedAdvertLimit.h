@@ -14,7 +14,7 @@ public:
     };
     struct Status {
         bool ready = true;
-        int secondsLeft = 0;     // of the cooldown; 0 when it has run out
+        int secondsLeft = 0; // of the cooldown; 0 when it has run out
         int paidToday = 0;
         bool capReached = false; // nothing more until the next local day
     };

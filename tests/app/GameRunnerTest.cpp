@@ -230,7 +230,8 @@ TEST_F(GameRunTest, KillLeavesTheRecordAsOfTheLastSave)
 
 TEST_F(GameRunTest, ANightAwayIsPaidOnceAcrossACrashAndARestart)
 {
-    // A returning player who left at 20:00 the evening before with a SlimeFirst on a spawner and room for ten hours of it.
+    // A returning player who left at 20:00 the evening before with a SlimeFirst on a spawner and room for ten hours of
+    // it.
     User player;
     player.userProgress.TutorialProgress.mainTutorialComplete = true;
     player.userProgress.TutorialProgress.newTutorialComplete = true;
@@ -258,7 +259,8 @@ TEST_F(GameRunTest, ANightAwayIsPaidOnceAcrossACrashAndARestart)
     // The night is longer than the most the scene pays for, so the whole of that is paid.
     const MainSceneSettings::Offline offline = MainSceneSettings::Load(TestAssets()).offline;
     ASSERT_LT(offline.maxOfflineSeconds, 14 * 3600);
-    const double paid = offline.fullRateSeconds + (offline.maxOfflineSeconds - offline.fullRateSeconds) * offline.lateRate;
+    const double paid =
+        offline.fullRateSeconds + (offline.maxOfflineSeconds - offline.fullRateSeconds) * offline.lateRate;
     ASSERT_LT(paid, 10 * 3600);
     EXPECT_GE(Coins(OutLines()[0]), 300 + rate * paid) << "the night";
     const std::string first = Saved();

@@ -1,6 +1,8 @@
 #include "board/BoardFixture.h"
+#include "board/GameManager.h"
 #include "core/LargeNumber.h"
 #include "economy/OfflineRewardController.h"
+#include "economy/OfflineTime.h"
 #include "platform/Application.h"
 #include "platform/local/LocalAdScreen.h"
 #include "platform/local/LocalAdsSdk.h"
@@ -8,10 +10,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
-#include "scenes/MainSceneSettings.h"
-#include "ui/LocalizationService.h"
-#include "board/GameManager.h"
 #include "platform/ui/UiSystem.h"
+#include "rooms/dungeon/DungeonRoomController.h"
+#include "scenes/MainSceneSettings.h"
 #include "scenes/rooms/DungeonRoomBuilder.h"
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/templates/CurrencyOffersPanelTemplate.h"
@@ -22,10 +23,8 @@
 #include "services/CurrencyOffersController.h"
 #include "services/PrivacyPolicyController.h"
 #include "services/ReviewController.h"
+#include "ui/LocalizationService.h"
 #include "ui/NewPopupCanvas.h"
-#include "economy/OfflineTime.h"
-#include "rooms/dungeon/DungeonRoomController.h"
-#include "platform/ui/Text.h"
 
 #include <gtest/gtest.h>
 

@@ -16,8 +16,8 @@
 #include "rooms/dungeon/FightMobController.h"
 #include "services/AdsController.h"
 #include "tutorial/TutorialManager.h"
-#include "ui/MainCameraController.h"
 #include "ui/LocalizationService.h"
+#include "ui/MainCameraController.h"
 #include "ui/NewPopupCanvas.h"
 
 #include <algorithm>

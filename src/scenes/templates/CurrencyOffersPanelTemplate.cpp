@@ -35,8 +35,7 @@ Offer OfferButton(GameObject& window, const char* name, const char* icon, float 
 } // namespace
 
 CurrencyOffersController& CurrencyOffersPanelTemplate::Build(GameObject* parent, Button* openButton,
-                                                             InterfaceLayer layer,
-                                                             const MainSceneSettings& settings)
+                                                             InterfaceLayer layer, const MainSceneSettings& settings)
 {
     PanelTemplate::Options options;
     options.layer = layer;
