@@ -26,8 +26,8 @@ public:
     int CanEarnAfterIdle = 180;
     int SecondsToEarnGem = 3600;
     int maxOfflineSeconds = 8 * 3600;
-    int fullRateSeconds = 2 * 3600;
-    double lateRate = 0.5;
+    int fullRateSeconds = 3600;
+    double lateRate = 0.3;
 
     Ref<Text> GetCoinsText;
     Ref<Text> GetGemsText;

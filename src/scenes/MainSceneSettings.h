@@ -40,8 +40,8 @@ struct MainSceneSettings {
         int secondsToEarnGem = 3600; // > 0: it divides
         int maxOfflineSeconds = 8 * 3600;
         // Paid in full up to this time away, at lateRate after it.
-        int fullRateSeconds = 2 * 3600;
-        double lateRate = 0.5;
+        int fullRateSeconds = 3600;
+        double lateRate = 0.3;
     } offline;
     // The repeatable rewarded adverts: their limits and what they pay.
     struct Adverts {

@@ -30,8 +30,8 @@ bool GreedyPlayer::WatchAdverts()
     GameObject* panel = session_.engine().FindObjectByName(CurrencyOffersPanelTemplate::kName, true);
     const CurrencyOffersController* offers = panel ? panel->GetComponent<CurrencyOffersController>() : nullptr;
     if (!offers) return watched;
-    for (const auto& [limit, button] : {std::pair{&offers->coinsAdvert, "_getCoinsAdButton"},
-                                        std::pair{&offers->gemsAdvert, "_getGemsAdButton"}}) {
+    for (const auto& [limit, button] :
+         {std::pair{&offers->coinsAdvert, "_getCoinsAdButton"}, std::pair{&offers->gemsAdvert, "_getGemsAdButton"}}) {
         if (!limit->CheckNow().ready || !Hand("click CurrencyOffersButton")) continue;
         if (session_.Shows(button) && Hand(std::string("click ") + button)) watched = true;
         DismissCovers(); // the advert, watched to its end

@@ -60,7 +60,7 @@ public:
     RewardedAdvertLimit bossAdvert{"BossDamage", {300, 8}};
     double bossAdvertDamageSeconds = 300;
     // A tap deals this many seconds of the room's damage per second.
-    double tapDamageSeconds = 0.25;
+    double tapDamageSeconds = 0.5;
     // After the catalogue's last kind: each return has this much more health than the one before, and
     // each win pays endlessGemsPerWin gems more than the one before.
     double endlessHealthGrowth = 1.5;
