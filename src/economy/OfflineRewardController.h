@@ -27,7 +27,7 @@ public:
     int SecondsToEarnGem = 3600;
     int maxOfflineSeconds = 8 * 3600;
     int fullRateSeconds = 3600;
-    double lateRate = 0.3;
+    double lateRate = 0.15;
 
     Ref<Text> GetCoinsText;
     Ref<Text> GetGemsText;

@@ -19,7 +19,7 @@ public:
     // Income and damage multipliers: Slime 10 rows, 1 to 3.25; family f after it 8 + 3f rows, each row's
     // price x1.25 the one before. Income rows grow x1.25 (Zombie 1 to 9.3 ... Stray 1 to 1000); damage rows
     // x1.25 for Zombie and x1.15 from Skeleton on, with more rows from Creeper on (2 for Creeper, then 5,
-    // 7, 9, 11), whose bosses a player would otherwise only wear down: without them a late chapter took
+    // 8, 10, 12), whose bosses a player would otherwise only wear down: without them a late chapter took
     // nearly three times the one before.
     static constexpr double kFamilyValueGrowth = 1.25;
     static constexpr double kDamageValueGrowth = 1.15;
@@ -28,7 +28,7 @@ public:
     static constexpr int DamageRows(int family)
     {
         if (family < kCreeper) return FamilyRows(family);
-        return FamilyRows(family) + (family == kCreeper ? 2 : 5 + 2 * (family - kEmber));
+        return FamilyRows(family) + (family == kCreeper ? 2 : family == kEmber ? 5 : 6 + 2 * (family - kEmber));
     }
 
     static UpgradesDatabase Generate(const std::vector<MobSO>& mobs);

@@ -41,7 +41,7 @@ struct MainSceneSettings {
         int maxOfflineSeconds = 8 * 3600;
         // Paid in full up to this time away, at lateRate after it.
         int fullRateSeconds = 3600;
-        double lateRate = 0.3;
+        double lateRate = 0.15;
     } offline;
     // The repeatable rewarded adverts: their limits and what they pay.
     struct Adverts {
