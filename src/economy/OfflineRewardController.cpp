@@ -121,7 +121,10 @@ void OfflineRewardController::GenerateOfflineRewards()
     double gems = SecondsToEarnGem > 0 ? paid / SecondsToEarnGem * progress.Income.gemsPerHour : 0;
     if (gems >= offline.maxGemsAmount) gems = offline.maxGemsAmount;
     // The stored figure carries no potion boost: a boost's time online is not the time away.
-    double damage = paid * progress.DungeonProgress.damagePerSecond;
+    // The dungeon counts the full-rate time only: a whole night's damage would beat a late boss at every
+    // return, and the bosses, not the coins, pace a player who comes back three times a day.
+    double damage =
+        std::min(seconds, static_cast<double>(std::max(fullRateSeconds, 0))) * progress.DungeonProgress.damagePerSecond;
     const double health = std::max(progress.DungeonProgress.mobHealth, 0.0);
     if (damage >= health) damage = health;
     if (!(damage > 0)) damage = 0;

@@ -84,15 +84,16 @@ struct AwayCase {
 const AwayCase kAway[] = {
     {"AwayExactlyTheIdleTime", 180, nullptr},
     {"AwayAnHour", kHour, nullptr, 0, false, true, false, 1e6, 1e6, 7200, 3, 1800},
-    // The first hour pays in full, the next seven at 15% of the rate, nothing after eight.
-    {"AwayTwoHours", 2 * kHour, nullptr, 0, false, true, false, 1e6, 1e6, 8280, 3.45, 2070},
-    {"AwayFiveHours", 5 * kHour, nullptr, 0, false, true, false, 1e6, 1e6, 11520, 4.8, 2880},
-    {"AwayTheMaximum", 8 * kHour, nullptr, 0, false, true, false, 1e6, 1e6, 14760, 6.15, 3690},
-    {"AwayPastTheMaximum", 3 * kDay, nullptr, 0, false, true, false, 1e6, 1e6, 14760, 6.15, 3690},
+    // The first hour pays in full, the next seven at 15% of the rate, nothing after eight; the dungeon
+    // counts the first hour only.
+    {"AwayTwoHours", 2 * kHour, nullptr, 0, false, true, false, 1e6, 1e6, 8280, 3.45, 1800},
+    {"AwayFiveHours", 5 * kHour, nullptr, 0, false, true, false, 1e6, 1e6, 11520, 4.8, 1800},
+    {"AwayTheMaximum", 8 * kHour, nullptr, 0, false, true, false, 1e6, 1e6, 14760, 6.15, 1800},
+    {"AwayPastTheMaximum", 3 * kDay, nullptr, 0, false, true, false, 1e6, 1e6, 14760, 6.15, 1800},
     {"CapsHoldCoinsAndTheBossHealth", 10 * kMinute, nullptr, 0, false, true, false, 100, 80, 100, 0.5, 80},
     // The exit stays where it was: setting the clock right again must not pay the day twice.
     {"ClockSetBackADay", 0, nullptr, -kDay},
-    {"ClockJumpedAYearForward", kHour, nullptr, 365 * kDay, false, true, false, 1e6, 1e6, 14760, 6.15, 3690,
+    {"ClockJumpedAYearForward", kHour, nullptr, 365 * kDay, false, true, false, 1e6, 1e6, 14760, 6.15, 1800,
      365 * kDay},
     {"UnreadableExitTime", std::nullopt, "09.03.2024 16:05"},
     {"NetworkDisagreesWithTheDevice", kHour, nullptr, 30 * kDay, true, true, false, 1e6, 1e6, 7200, 3, 1800},
