@@ -23,7 +23,7 @@ public:
         // beaten, or when the time runs out.
         MobType lastChapter = MobType::Stray;
         bool untilLastBoss = true;
-        double limitSeconds = 90.0 * 24 * 3600; // time in the world, play and away alike
+        double limitSeconds = 200.0 * 24 * 3600; // time in the world, play and away alike
         unsigned seed = 1;
         double frameSeconds = 1.0 / 20.0;
         // Called at every chapter opening and once a simulated hour of play, for a progress read-out.
