@@ -1,8 +1,10 @@
 // Plays the whole game headless with a greedy player, on the real rules and the committed data, and
 // prints when each chapter opens: the balance check of docs/balance.md.
 //
-// Usage: simulate_game [--profile active|regular|both] [--until FAMILY] [--days D] [--seed S]
-//                      [--frame SECONDS] [--data DIR] [--markdown FILE] [--plot FILE.png] [--quiet] [--trace]
+// Usage: simulate_game [--profile active|regular|casual|adverts|both|all] [--until FAMILY] [--days D]
+//                      [--seed S] [--frame SECONDS|1/N] [--data DIR] [--markdown FILE] [--plot FILE.png]
+//                      [--quiet] [--trace]
+// Without --until a run ends once the last boss is beaten; both players (active, regular) by default.
 #include "app/simulation/BalanceReport.h"
 #include "app/simulation/GameSimulation.h"
 #include "core/EnumExtensions.h"
@@ -12,8 +14,20 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
+
+namespace {
+// "0.05", or a fraction such as "1/60".
+double FrameSeconds(const char* text)
+{
+    const char* slash = std::strchr(text, '/');
+    if (!slash) return std::atof(text);
+    const double below = std::atof(slash + 1);
+    return below > 0 ? std::atof(text) / below : 0;
+}
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -40,16 +54,18 @@ int main(int argc, char** argv)
             return 2;
         }
         ++i;
-        if (flag == "--profile" && std::strcmp(value, "both") != 0) {
-            if (std::strcmp(value, "active") == 0)
-                profiles = {GameSimulation::Profile::Active};
-            else if (std::strcmp(value, "regular") == 0)
-                profiles = {GameSimulation::Profile::Regular};
+        if (flag == "--profile") {
+            GameSimulation::Profile profile{};
+            if (std::strcmp(value, "all") == 0)
+                profiles.assign(std::begin(GameSimulation::kProfiles), std::end(GameSimulation::kProfiles));
+            else if (std::strcmp(value, "both") == 0)
+                profiles = {GameSimulation::Profile::Active, GameSimulation::Profile::Regular};
+            else if (GameSimulation::ParseProfile(value, profile))
+                profiles = {profile};
             else {
                 std::fprintf(stderr, "simulate_game: unknown profile %s\n", value);
                 return 2;
             }
-        } else if (flag == "--profile") {
         } else if (flag == "--until") {
             auto family = EnumExtensions::Parse<MobType>(value);
             if (!family || *family == MobType::None) {
@@ -57,12 +73,13 @@ int main(int argc, char** argv)
                 return 2;
             }
             options.lastChapter = *family;
+            options.untilLastBoss = false;
         } else if (flag == "--days")
             options.limitSeconds = std::atof(value) * 86400;
         else if (flag == "--seed")
             options.seed = static_cast<unsigned>(std::atoi(value));
         else if (flag == "--frame")
-            options.frameSeconds = std::atof(value);
+            options.frameSeconds = FrameSeconds(value);
         else if (flag == "--data")
             options.assets = value;
         else if (flag == "--markdown")

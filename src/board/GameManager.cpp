@@ -149,8 +149,9 @@ void GameManager::OpenCells()
     if (!RuntimeDB::localUser) return;
     if (const auto& table = UserProgressDatabase::Instance())
         table->RaiseCellLimits(RuntimeDB::localUser->userProgress);
+    // The level's income bonus (RecalculateIncomeFromSpawners saves).
+    RuntimeDB::localUser->userProgress.Income.RecalculateIncomeFromSpawners();
     onLevelUp.Raise();
-    RuntimeDB::SaveUser();
 }
 
 void GameManager::FastForwardTime()

@@ -215,6 +215,7 @@ std::vector<std::string> RuntimeDB::RepairMembers(User& user, const JsonReadRepo
 
     if (missing("userProgress.CurrentMob")) progress.CurrentMob = MobReference("SlimeFirst");
     if (missing("userProgress.UserProgressTypes")) progress.UserProgressTypes.clear();
+    if (missing("userProgress.RewardedAdverts")) progress.RewardedAdverts = RewardedAdverts{};
     RestoreMissingUpgrades(progress.Upgrades.Upgrades);
     return RecordBounds::Apply(user);
 }

@@ -138,15 +138,19 @@ void OfflineRewardController::GenerateOfflineRewards()
     }
     GameLogger::Log("Generating Offline Rewards");
 
-    double coins = progress.Income.coinsPerSecond * seconds;
+    const double paid = PaidSeconds(seconds);
+    double coins = progress.Income.coinsPerSecond * paid;
     if (coins >= offline.maxCoinsAmount) coins = offline.maxCoinsAmount;
-    double gems = SecondsToEarnGem > 0 ? seconds / SecondsToEarnGem * progress.Income.gemsPerHour : 0;
+    double gems = SecondsToEarnGem > 0 ? paid / SecondsToEarnGem * progress.Income.gemsPerHour : 0;
     if (gems >= offline.maxGemsAmount) gems = offline.maxGemsAmount;
     // The record's numbers are repaired when it is read; a wallet must never go down here all the same.
     coins = std::max(coins, 0.0);
     gems = std::max(gems, 0.0);
     // The stored figure carries no potion boost: a boost's time online is not the time away.
-    double damage = seconds * progress.DungeonProgress.damagePerSecond;
+    // The dungeon counts the full-rate time only: a whole night's damage would beat a late boss at every
+    // return, and the bosses, not the coins, pace a player who comes back three times a day.
+    double damage =
+        std::min(seconds, static_cast<double>(std::max(fullRateSeconds, 0))) * progress.DungeonProgress.damagePerSecond;
     const double health = std::max(progress.DungeonProgress.mobHealth, 0.0);
     if (damage >= health) damage = health;
     if (!(damage > 0)) damage = 0;
@@ -156,6 +160,13 @@ void OfflineRewardController::GenerateOfflineRewards()
     GameLogger::Log(log.str());
 
     GenerateRewardsPanel(coins, gems);
+}
+
+double OfflineRewardController::PaidSeconds(double seconds) const
+{
+    const double full = std::max(fullRateSeconds, 0);
+    const double away = std::max(seconds, 0.0);
+    return std::min(away, full) + std::max(away - full, 0.0) * std::clamp(lateRate, 0.0, 1.0);
 }
 
 void OfflineRewardController::ApplyMobDamage(double damage)

@@ -15,7 +15,8 @@ class Text;
 // Pays for the time the game was closed: when the main scene starts (and for the fast-forward potion),
 // coins at the stored income rate, gems at the stored gem rate and the dungeon team's damage to the
 // boss, each capped, credited at once and shown on this panel, which offers two more payments for an
-// advert. The time away is measured on OfflineClock and held to [0, maxOfflineSeconds]; the exit time
+// advert. The time away is measured on OfflineClock and held to [0, maxOfflineSeconds]; its first
+// fullRateSeconds pay in full, the rest at lateRate; the dungeon counts the first fullRateSeconds only. The exit time
 // it is measured from is written with every credit and before every pause, resume and autosave save.
 class OfflineRewardController : public CanvasController {
 public:
@@ -25,7 +26,9 @@ public:
     // the gem formula and must be positive; no more than maxOfflineSeconds is ever paid for.
     int CanEarnAfterIdle = 180;
     int SecondsToEarnGem = 3600;
-    int maxOfflineSeconds = 12 * 3600;
+    int maxOfflineSeconds = 8 * 3600;
+    int fullRateSeconds = 3600;
+    double lateRate = 0.15;
 
     Ref<Text> GetCoinsText;
     Ref<Text> GetGemsText;
@@ -52,6 +55,8 @@ public:
     // Seconds away since the last exit, held to [0, maxOfflineSeconds]; true when they exceed
     // CanEarnAfterIdle. False with 0 for an exit time that cannot be read or lies ahead of now.
     bool CanGenerateReward(double& seconds) const;
+    // The seconds of income and dungeon damage that `seconds` away (already held to the maximum) pay.
+    double PaidSeconds(double seconds) const;
     void ApplyMobDamage(double damage);
     void GenerateRewardsPanel(double coins, double gems);
     void Collect(double coins, double gems);

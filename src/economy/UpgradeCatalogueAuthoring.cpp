@@ -58,7 +58,7 @@ std::vector<const MobSO*> FamilyHeads(const std::vector<MobSO>& mobs)
 // about twice the one before, measured with tools/simulate_game); the damage ceilings set how many absences a
 // late boss outlasts, and so how long a player who plays three short sessions a day takes. Index: family,
 // Slime first.
-constexpr double kFamilyPriceScale[] = {1, 0.678, 1.275, 0.142, 0.0546, 0.00486, 0.00108, 0.000345, 0.0115};
+constexpr double kFamilyPriceScale[] = {1, 0.678, 0.6, 0.142, 0.035, 0.003, 0.00108, 0.000345, 0.0004};
 
 Curve FamilyCurve(int family, double firstCost, UpgradeType type)
 {

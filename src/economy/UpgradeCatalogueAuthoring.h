@@ -1,6 +1,7 @@
 #pragma once
 #include "board/MobSO.h"
 #include "economy/UpgradesDatabase.h"
+#include <iterator>
 
 #include <vector>
 
@@ -18,15 +19,18 @@ public:
     static constexpr int kOfflineCoinsRows = 45; // offline coin cap 100 to 1.8e15, doubling
     // Income and damage multipliers: Slime 10 rows, 1 to 3.25; family f after it 8 + 3f rows, each row's
     // price x1.25 the one before. Income rows grow x1.25 (Zombie 1 to 9.3 ... Stray 1 to 1000); damage rows
-    // x1.25 for Zombie and x1.15 from Skeleton on, with two more rows a family after Ember, whose bosses a
-    // player would otherwise only wear down (Skeleton 1 to 6.2 ... Vex 44, Ender 88, Stray 180).
+    // x1.25 for Zombie and x1.15 from Skeleton on, with more rows from Creeper on (2 for Creeper, then 5,
+    // 8, 12, 15), whose bosses a player would otherwise only wear down: without them a late chapter took
+    // nearly three times the one before.
     static constexpr double kFamilyValueGrowth = 1.25;
     static constexpr double kDamageValueGrowth = 1.15;
-    static constexpr int kEmber = 5;
+    // Damage rows beyond the income rows, by family from Slime.
+    static constexpr int kExtraDamageRows[] = {0, 0, 0, 0, 2, 5, 8, 12, 15};
     static constexpr int FamilyRows(int family) { return family == 0 ? 10 : 8 + 3 * family; }
     static constexpr int DamageRows(int family)
     {
-        return FamilyRows(family) + (family > kEmber ? 2 * (family - kEmber) : 0);
+        constexpr int known = static_cast<int>(std::size(kExtraDamageRows));
+        return FamilyRows(family) + kExtraDamageRows[family < known ? family : known - 1];
     }
 
     static UpgradesDatabase Generate(const std::vector<MobSO>& mobs);

@@ -3,6 +3,7 @@
 #include "board/MobsDatabase.h"
 #include "core/RuntimeDB.h"
 #include "core/records/UserProgress.h"
+#include "economy/UserProgressDatabase.h"
 
 namespace {
 double FamilyIncomeUpgrade(const UserUpgrades& upgrades, MobType mobType)
@@ -30,6 +31,7 @@ double UserIncome::IncomeFromSpawners(const UserProgress& progress)
         if (!mob) continue;
         total += mob->mobIncome * FamilyIncomeUpgrade(progress.Upgrades, mob->MobType);
     }
+    if (const auto& table = UserProgressDatabase::Instance()) total *= table->IncomeFactor(progress.Level.userLevel);
     return total;
 }
 

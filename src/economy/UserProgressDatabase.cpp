@@ -26,6 +26,12 @@ std::shared_ptr<UserProgressDatabase> UserProgressDatabase::FromJsonText(const s
             reader.Fail(entry, "cell counts must not be negative");
         database->progressByLevels.push_back(row);
     }
+    if (root.contains("levelBonus")) {
+        const auto& bonus = root.at("levelBonus");
+        database->levelBonus.fromLevel = reader.Int(bonus, "fromLevel", "levelBonus");
+        database->levelBonus.incomePerLevel = reader.NonNegative(bonus, "incomePerLevel", "levelBonus");
+        database->levelBonus.most = reader.NonNegative(bonus, "most", "levelBonus");
+    }
     return database;
 }
 
@@ -43,4 +49,10 @@ void UserProgressDatabase::RaiseCellLimits(UserProgress& progress) const
     progress.CanUnlockedMobsCells = std::max(progress.CanUnlockedMobsCells, row->mobCells);
     progress.CanUnlockedSpawnerCells = std::max(progress.CanUnlockedSpawnerCells, row->spawnerCells);
     progress.CanUnlockedFightingCells = std::max(progress.CanUnlockedFightingCells, row->fightCells);
+}
+
+double UserProgressDatabase::IncomeFactor(int level) const
+{
+    const int levels = std::max(level - levelBonus.fromLevel + 1, 0);
+    return 1 + std::min(levelBonus.most, levelBonus.incomePerLevel * levels);
 }

@@ -165,6 +165,8 @@ CanvasController* OfflineReward(MainSceneContext& scene, InterfaceLayer layer, B
     panel.CanEarnAfterIdle = scene.settings.offline.canEarnAfterIdle;
     panel.SecondsToEarnGem = scene.settings.offline.secondsToEarnGem;
     panel.maxOfflineSeconds = scene.settings.offline.maxOfflineSeconds;
+    panel.fullRateSeconds = scene.settings.offline.fullRateSeconds;
+    panel.lateRate = scene.settings.offline.lateRate;
     // The game manager's start, on the next frame, generates the reward.
     scene.gameManager->OfflineRewardController = &panel;
     return &panel;
@@ -215,9 +217,9 @@ CanvasController* NoCurrency(MainSceneContext&, InterfaceLayer layer, Button*)
     return &popup;
 }
 
-CanvasController* CurrencyOffers(MainSceneContext&, InterfaceLayer layer, Button* opener)
+CanvasController* CurrencyOffers(MainSceneContext& scene, InterfaceLayer layer, Button* opener)
 {
-    return &CurrencyOffersPanelTemplate::Build(nullptr, opener, layer);
+    return &CurrencyOffersPanelTemplate::Build(nullptr, opener, layer, scene.settings);
 }
 
 CanvasController* PrivacyNotice(MainSceneContext& scene, InterfaceLayer layer, Button*)

@@ -50,6 +50,26 @@ MainSceneSettings MainSceneSettings::Load(const std::filesystem::path& dataDir)
     // 0 would make the gems NaN, which saves as null and empties the gems on the next load.
     settings.offline.secondsToEarnGem = read.Seconds(offline, "SecondsToEarnGem", 1, "offlineEarnings: ");
     settings.offline.maxOfflineSeconds = read.Seconds(offline, "maxOfflineSeconds", 0, "offlineEarnings: ");
+    settings.offline.fullRateSeconds = read.Seconds(offline, "fullRateSeconds", 0, "offlineEarnings: ");
+    settings.offline.lateRate = read.Bounded(offline, "lateRate", "offlineEarnings: ", 0, false);
+    if (settings.offline.lateRate > 1) read.Fail("offlineEarnings: \"lateRate\" must be at most 1");
+
+    const JsonValue& adverts = read.Field(root, "rewardedAdverts", "");
+    const auto rule = [&](const char* key) {
+        const std::string where = std::string("rewardedAdverts: ") + key + ": ";
+        const JsonValue& offer = read.Field(adverts, key, "rewardedAdverts: ");
+        // Four minutes at least: one rewarded advert every few minutes is what players put up with.
+        return RewardedAdvertLimit::Rule{read.Seconds(offer, "cooldownSeconds", kLeastAdvertCooldown, where),
+                                         read.Seconds(offer, "dailyCap", 1, where)};
+    };
+    settings.adverts.boss = rule("bossDamage");
+    settings.adverts.bossTeamDamageSeconds =
+        read.Bounded(read.Field(adverts, "bossDamage", "rewardedAdverts: "), "teamDamageSeconds",
+                     "rewardedAdverts: bossDamage: ", 0, true);
+    settings.adverts.coins = rule("coins");
+    settings.adverts.coinsIncomeSeconds = read.Bounded(read.Field(adverts, "coins", "rewardedAdverts: "),
+                                                       "incomeSeconds", "rewardedAdverts: coins: ", 0, true);
+    settings.adverts.gems = rule("gems");
     return settings;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Enums.h"
 #include "scenes/templates/AudioControllerTemplate.h"
+#include "services/RewardedAdvertLimit.h"
 
 #include <array>
 #include <filesystem>
@@ -10,6 +11,7 @@
 // scene built in a test without the file looks like the game's.
 struct MainSceneSettings {
     static constexpr const char* kFileName = "scene_settings.json";
+    static constexpr int kLeastAdvertCooldown = 240;
 
     struct Room {
         RoomType room = RoomType::Main;
@@ -36,8 +38,19 @@ struct MainSceneSettings {
     struct Offline {
         int canEarnAfterIdle = 180;
         int secondsToEarnGem = 3600; // > 0: it divides
-        int maxOfflineSeconds = 90 * 60;
+        int maxOfflineSeconds = 8 * 3600;
+        // Paid in full up to this time away, at lateRate after it.
+        int fullRateSeconds = 3600;
+        double lateRate = 0.15;
     } offline;
+    // The repeatable rewarded adverts: their limits and what they pay.
+    struct Adverts {
+        RewardedAdvertLimit::Rule boss{300, 8};
+        double bossTeamDamageSeconds = 300; // the boss advert deals this long a stretch of the team's damage
+        RewardedAdvertLimit::Rule coins{300, 6};
+        double coinsIncomeSeconds = 600; // the coin offer pays this long a stretch of income
+        RewardedAdvertLimit::Rule gems{600, 3};
+    } adverts;
 
     // Throws JsonError naming the file and the key when the file is missing, unreadable or incomplete.
     static MainSceneSettings Load(const std::filesystem::path& dataDir);

@@ -232,7 +232,8 @@ TEST_F(GameRunTest, KillLeavesTheRecordAsOfTheLastSave)
 
 TEST_F(GameRunTest, ANightAwayIsPaidOnceAcrossACrashAndARestart)
 {
-    // A returning player who left at 02:00 with a SlimeFirst on a spawner and room for ten hours of it.
+    // A returning player who left at 20:00 the evening before with a SlimeFirst on a spawner and room for ten hours of
+    // it.
     User player;
     player.userProgress.TutorialProgress.mainTutorialComplete = true;
     player.userProgress.TutorialProgress.newTutorialComplete = true;
@@ -244,7 +245,7 @@ TEST_F(GameRunTest, ANightAwayIsPaidOnceAcrossACrashAndARestart)
     ASSERT_GT(rate, 0);
     player.userProgress.Income.coinsPerSecond = rate;
     player.userProgress.OfflineEarning.maxCoinsAmount = rate * 10 * 3600;
-    player.userProgress.OfflineEarning.lastGameExit = "2026-12-25 02:00:00";
+    player.userProgress.OfflineEarning.lastGameExit = "2026-12-24 20:00:00";
     {
         std::filesystem::create_directories(data);
         SqlitePreferenceStore store(data);
@@ -258,9 +259,12 @@ TEST_F(GameRunTest, ANightAwayIsPaidOnceAcrossACrashAndARestart)
     ASSERT_EQ(Run("dump\nwait 90\nkill\n"), ExitCode::kOk) << err.str();
     const std::string paidAt = exitOf(OutLines().at(0)); // the main scene's start, however long start-up took
     // The night is longer than the most the scene pays for, so the whole of that is paid.
-    const int window = MainSceneSettings::Load(TestAssets()).offline.maxOfflineSeconds;
-    ASSERT_LT(window, 6 * 3600);
-    EXPECT_GE(Coins(OutLines()[0]), 300 + rate * window) << "the night";
+    const MainSceneSettings::Offline offline = MainSceneSettings::Load(TestAssets()).offline;
+    ASSERT_LT(offline.maxOfflineSeconds, 14 * 3600);
+    const double paid =
+        offline.fullRateSeconds + (offline.maxOfflineSeconds - offline.fullRateSeconds) * offline.lateRate;
+    ASSERT_LT(paid, 10 * 3600);
+    EXPECT_GE(Coins(OutLines()[0]), 300 + rate * paid) << "the night";
     const std::string first = Saved();
     const long autosaveAfter = SecondsBetween(paidAt, exitOf(first));
     EXPECT_GT(autosaveAfter, 30) << "the autosave wrote it";

@@ -58,3 +58,23 @@ TEST_F(LevelChangeTest, MergeResultWorthTwoLevelsAnnouncesTheChangeOnce)
     manager->SpawnMobAtCell(Mob(MobType::Slime, MobTier::First, 4, 10), cell); // 5 more: still level 2
     EXPECT_EQ(levelChanges, 1);
 }
+
+TEST_F(LevelChangeTest, ALevelPastTheCellsRaisesTheIncomeAtOnce)
+{
+    auto levels = std::make_shared<UserProgressDatabase>(*UserProgressDatabase::Instance());
+    levels->levelBonus = {3, 0.1, 0.5};
+    UserProgressDatabase::SetInstance(levels);
+    progress().SpawnerCells.emplace_back(0);
+    progress().SpawnerCells.back().Mob = MobReference("SlimeFirst");
+    progress().Income.RecalculateIncomeFromSpawners();
+    const double plain = progress().Income.coinsPerSecond;
+    ASSERT_GT(plain, 0);
+
+    progress().Level.AddExp(400); // level 4: the second level of the bonus
+    GameManager::OnUserLevelChange.Raise();
+    EXPECT_DOUBLE_EQ(progress().Income.coinsPerSecond, plain * 1.2);
+    progress().Level.AddExp(5000); // far past the ceiling
+    GameManager::OnUserLevelChange.Raise();
+    EXPECT_DOUBLE_EQ(progress().Income.coinsPerSecond, plain * 1.5);
+    EXPECT_TRUE(SavedAsIs());
+}

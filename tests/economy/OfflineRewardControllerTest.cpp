@@ -84,11 +84,17 @@ struct AwayCase {
 const AwayCase kAway[] = {
     {"AwayExactlyTheIdleTime", 180, nullptr},
     {"AwayAnHour", kHour, nullptr, 0, false, true, false, 1e6, 1e6, 7200, 3, 1800},
-    {"AwayPastTheMaximum", 3 * kDay, nullptr, 0, false, true, false, 1e6, 1e6, 86400, 36, 21600},
+    // The first hour pays in full, the next seven at 15% of the rate, nothing after eight; the dungeon
+    // counts the first hour only.
+    {"AwayTwoHours", 2 * kHour, nullptr, 0, false, true, false, 1e6, 1e6, 8280, 3.45, 1800},
+    {"AwayFiveHours", 5 * kHour, nullptr, 0, false, true, false, 1e6, 1e6, 11520, 4.8, 1800},
+    {"AwayTheMaximum", 8 * kHour, nullptr, 0, false, true, false, 1e6, 1e6, 14760, 6.15, 1800},
+    {"AwayPastTheMaximum", 3 * kDay, nullptr, 0, false, true, false, 1e6, 1e6, 14760, 6.15, 1800},
     {"CapsHoldCoinsAndTheBossHealth", 10 * kMinute, nullptr, 0, false, true, false, 100, 80, 100, 0.5, 80},
     // The exit stays where it was: setting the clock right again must not pay the day twice.
     {"ClockSetBackADay", 0, nullptr, -kDay},
-    {"ClockJumpedAYearForward", kHour, nullptr, 365 * kDay, false, true, false, 1e6, 1e6, 86400, 36, 21600, 365 * kDay},
+    {"ClockJumpedAYearForward", kHour, nullptr, 365 * kDay, false, true, false, 1e6, 1e6, 14760, 6.15, 1800,
+     365 * kDay},
     {"UnreadableExitTime", std::nullopt, "09.03.2024 16:05"},
     {"NetworkDisagreesWithTheDevice", kHour, nullptr, 30 * kDay, true, true, false, 1e6, 1e6, 7200, 3, 1800},
     // Written by a device clock that ran ahead: nothing is paid, and the exit stays, or a start without
@@ -233,8 +239,9 @@ TEST_F(OfflineRewardTest, WhileTheTimeHostIsAnsweringTheRewardWaitsForIt)
         ASSERT_TRUE(http->RespondToLast(answers ? FakeHttpClient::Answer(TimeHostBody(now))
                                                 : FakeHttpClient::Failure("Connection refused")));
         g.Step(2);
-        // UTC is local here. Without an answer the device's clock is all there is: the cap of 12 hours.
-        EXPECT_DOUBLE_EQ(Coins(), 300 + (answers ? 7200 : 2 * 43200));
+        // UTC is local here. Without an answer the device's clock is all there is: the most eight hours
+        // away pay, one in full and seven at 15% of the rate.
+        EXPECT_DOUBLE_EQ(Coins(), 300 + (answers ? 7200 : 2 * 7380));
         EXPECT_EQ(StoredExit(), OfflineClock::Text(answers ? now : now + 30 * kDay));
         GameObject::Destroy(&object);
         GameObject::Destroy(&panel.gameObject());

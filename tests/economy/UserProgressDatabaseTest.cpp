@@ -125,3 +125,30 @@ TEST(UserProgressDatabase, PublishedCopyIsIndependentOfTheAsset)
     EXPECT_NE(asset->progressByLevels[0].mobCells, 99);
     UserProgressDatabase::SetInstance(nullptr);
 }
+
+// Past the cells the level table opens, each level adds to the spawners' income, up to a ceiling.
+TEST(UserProgressDatabase, LevelsPastTheCellsRaiseTheIncomeUpToTheCeiling)
+{
+    auto db = UserProgressDatabase::FromJsonText(
+        "{\"progressByLevels\": [" + Row(0, 1, 2, 1) +
+            "], \"levelBonus\": {\"fromLevel\": 12, \"incomePerLevel\": 0.01, \"most\": 1.0}}",
+        "levels");
+    struct Case {
+        int level;
+        double factor;
+    };
+    for (Case c : {Case{0, 1}, Case{11, 1}, Case{12, 1.01}, Case{61, 1.5}, Case{111, 2}, Case{5000, 2}, Case{-3, 1}})
+        EXPECT_DOUBLE_EQ(db->IncomeFactor(c.level), c.factor) << "level " << c.level;
+
+    const auto none = UserProgressDatabase::FromJsonText(Table(Row(0, 1, 2, 1)), "levels");
+    EXPECT_DOUBLE_EQ(none->IncomeFactor(500), 1) << "a table without the key gives no bonus";
+    const auto shipped = UserProgressDatabase::LoadFromFile(kLevelsFile);
+    EXPECT_GT(shipped->IncomeFactor(100), shipped->IncomeFactor(12));
+    EXPECT_GT(shipped->IncomeFactor(12), 1);
+    EXPECT_LE(shipped->IncomeFactor(1000000), 3) << "a ceiling the pace can live with";
+    EXPECT_THROW(UserProgressDatabase::FromJsonText(
+                     "{\"progressByLevels\": [" + Row(0, 1, 2, 1) +
+                         "], \"levelBonus\": {\"fromLevel\": 12, \"incomePerLevel\": -0.01, \"most\": 1.0}}",
+                     "levels"),
+                 CatalogueError);
+}

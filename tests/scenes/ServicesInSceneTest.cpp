@@ -1,6 +1,8 @@
 #include "board/BoardFixture.h"
+#include "board/GameManager.h"
 #include "core/LargeNumber.h"
 #include "economy/OfflineRewardController.h"
+#include "economy/OfflineTime.h"
 #include "platform/Application.h"
 #include "platform/local/LocalAdScreen.h"
 #include "platform/local/LocalAdsSdk.h"
@@ -9,6 +11,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "rooms/dungeon/DungeonRoomController.h"
+#include "scenes/MainSceneSettings.h"
 #include "scenes/rooms/DungeonRoomBuilder.h"
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/templates/CurrencyOffersPanelTemplate.h"
@@ -19,6 +23,7 @@
 #include "services/CurrencyOffersController.h"
 #include "services/PrivacyPolicyController.h"
 #include "services/ReviewController.h"
+#include "ui/LocalizationService.h"
 #include "ui/NewPopupCanvas.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +137,101 @@ TEST_F(ServicesInSceneTest, TheGemOfferPaysItsAmountOnceTheAdvertHasRunToItsEnd)
     EXPECT_EQ(g().Find(LocalAdScreen::kName), nullptr);
 }
 
+// The boss advert deals five minutes of the team's damage, then waits out its cooldown, and stops for
+// the day at its cap; its button says how long it waits.
+TEST_F(ServicesInSceneTest, TheBossAdvertStrikesForAStretchOfTheTeamsDamageWithinItsLimits)
+{
+    SettableLocalTime device;
+    AdsController& controller = AdvertService();
+    User player = Player(0, 0);
+    player.userProgress.FightCells.emplace_back(0);
+    player.userProgress.FightCells.back().Mob = MobReference("ZombieFirst");
+    player.userProgress.DungeonProgress.Mob = MobReference("StrayLast");
+    player.userProgress.DungeonProgress.mobHealth = 1e9;
+    Start(std::move(player));
+    controller.Initialize();
+    Frames(150);
+    ASSERT_TRUE(controller.IsRewardedAdReady());
+    DungeonRoomController& room = *DungeonRoomController::Instance;
+    Button& button = *room.useDivideHealthPotionByAdButton;
+    Text& wait = *room.adWaitText;
+    const double dps = progress().DungeonProgress.damagePerSecond;
+    ASSERT_GT(dps, 0);
+    const MainSceneSettings::Adverts rules = MainSceneSettings::Load(TestAssets()).adverts;
+    ASSERT_GE(rules.boss.cooldownSeconds, 240);
+    EXPECT_TRUE(button.interactable);
+    EXPECT_FALSE(wait.gameObject().activeSelf());
+
+    for (int paid = 1; paid <= rules.boss.dailyCap; ++paid) {
+        const double before = progress().DungeonProgress.mobHealth;
+        button.Click();
+        Frames(150);
+        EXPECT_NEAR(before - progress().DungeonProgress.mobHealth, dps * rules.bossTeamDamageSeconds,
+                    dps * rules.bossTeamDamageSeconds * 1e-9 + 2 * dps * 3)
+            << "advert " << paid << ": the stretch, beside the team's own hits while it ran";
+        g().Click(LocalAdScreen::kCloseButtonName);
+        Frames(40);
+        ASSERT_EQ(g().Find(LocalAdScreen::kName), nullptr);
+
+        // Waiting: pressed again, nothing shows.
+        EXPECT_FALSE(button.interactable);
+        ASSERT_TRUE(wait.gameObject().activeSelf());
+        if (paid < rules.boss.dailyCap) {
+            // The device clock stands still here: the whole cooldown is left.
+            EXPECT_EQ(wait.text, std::to_string(rules.boss.cooldownSeconds / 60) + ":" +
+                                     (rules.boss.cooldownSeconds % 60 < 10 ? "0" : "") +
+                                     std::to_string(rules.boss.cooldownSeconds % 60));
+            button.Click();
+            Frames(10);
+            EXPECT_EQ(g().Find(LocalAdScreen::kName), nullptr) << "no advert while it cools down";
+            device.seconds += rules.boss.cooldownSeconds;
+            Frames(40);
+            EXPECT_TRUE(button.interactable) << "after advert " << paid;
+        }
+    }
+    EXPECT_EQ(wait.text, LocalizationService::GetTranslate("advert_tomorrow"));
+    device.seconds += rules.boss.cooldownSeconds;
+    Frames(40);
+    EXPECT_FALSE(button.interactable) << "the day's cap holds after the cooldown";
+    device.seconds += 24 * 3600;
+    Frames(40);
+    EXPECT_TRUE(button.interactable) << "a new day";
+    EXPECT_NE(Stored().find("\"RewardedAdverts\":{\"Uses\":[{\"offer\":\"BossDamage\""), std::string::npos);
+}
+
+// The coin offer pays minutes of income, not a multiple of the wallet, and each offer keeps its own wait.
+TEST_F(ServicesInSceneTest, TheCoinOfferPaysMinutesOfIncomeAndThenWaits)
+{
+    SettableLocalTime device;
+    AdsController& controller = AdvertService();
+    Start(Player(1e6, 0));
+    controller.Initialize();
+    Frames(60);
+    progress().Income.coinsPerSecond = 3;
+    g().Click(CurrencyOffersPanelTemplate::kOpenerName);
+    Frames(20);
+    auto& offers = *g().Find(CurrencyOffersPanelTemplate::kName)->GetComponent<CurrencyOffersController>();
+    const MainSceneSettings::Adverts rules = MainSceneSettings::Load(TestAssets()).adverts;
+    EXPECT_DOUBLE_EQ(offers.coins, std::max(3 * rules.coinsIncomeSeconds, GameManager::GetMobPrice()));
+    EXPECT_LT(offers.coins, 1e6) << "not a multiple of the wallet";
+
+    const double before = user().currency.Coins.Value();
+    g().Click("_getCoinsAdButton");
+    Frames(150);
+    EXPECT_NEAR(user().currency.Coins.Value() - before, offers.coins, 3 * 3);
+    g().Click(LocalAdScreen::kCloseButtonName);
+    Frames(40);
+    EXPECT_FALSE(offers._getCoinsAdButton->interactable);
+    EXPECT_TRUE(offers._getCoinsWaitText->gameObject().activeSelf());
+    EXPECT_TRUE(offers._getGemsAdButton->interactable) << "the gem offer keeps its own limits";
+    EXPECT_FALSE(offers._getGemsWaitText->gameObject().activeSelf());
+    const double after = user().currency.Coins.Value();
+    offers.GeCoinsAd();
+    Frames(150);
+    EXPECT_EQ(g().Find(LocalAdScreen::kName), nullptr);
+    EXPECT_NEAR(user().currency.Coins.Value(), after, 3 * 3) << "only income while it waits";
+}
+
 TEST_F(ServicesInSceneTest, ThePrivacyNoticeCoversTheGameUntilAcceptedAndThenNeverComesBack)
 {
     g().prefs().DeleteKey(TestGame::kPrivacyAcceptedKey);
@@ -199,29 +299,32 @@ TEST_F(ServicesInSceneTest, TheNewMobPopupsAdvertOfferPaysThreeGemsAndCloses)
     EXPECT_FALSE(NewPopupCanvas::Instance->isEnabled);
 }
 
-// The dungeon's offer for a player without boss-halving potions: the boss loses half its health once
-// the advert has run to its end, and nothing when it is closed early.
-TEST_F(ServicesInSceneTest, TheDungeonsAdvertOfferHalvesTheBossOnlyWhenTheRewardIsEarned)
+// The dungeon's offer for a player without boss-halving potions: the boss takes the advert's stretch
+// of the team's damage once the advert has run to its end, and nothing when it is closed early.
+TEST_F(ServicesInSceneTest, TheDungeonsAdvertOfferStrikesTheBossOnlyWhenTheRewardIsEarned)
 {
     AdsController& controller = AdvertService();
-    Start(Player(0, 0));
+    User player = Player(0, 0);
+    player.userProgress.DungeonProgress.damagePerSecond = 2; // stored; no fighter hits meanwhile
+    player.userProgress.DungeonProgress.mobHealth = 1e6;
+    Start(std::move(player));
     controller.Initialize();
     Frames(60);
     Button& offer = *g().Find(DungeonRoomBuilder::kUsePotionByAdButtonName)->GetComponent<Button>();
     double& health = user().userProgress.DungeonProgress.mobHealth;
     const double before = health;
-    ASSERT_GT(before, 0);
 
     ASSERT_TRUE(offer.Click());
     Frames(30);
     g().Click(LocalAdScreen::kCloseButtonName); // early: nothing
     Frames(60);
     EXPECT_EQ(health, before);
+    EXPECT_TRUE(offer.interactable) << "an advert closed early is not counted";
 
     ASSERT_TRUE(controller.IsRewardedAdReady());
     ASSERT_TRUE(offer.Click());
     Frames(130);
-    EXPECT_DOUBLE_EQ(health, before / 2);
+    EXPECT_DOUBLE_EQ(health, before - 2 * DungeonRoomController::Instance->bossAdvertDamageSeconds);
 }
 
 // The offline panel's advert offer: the earnings are paid twice more once the advert has run to its end.

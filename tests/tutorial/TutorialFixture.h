@@ -48,7 +48,7 @@ protected:
         if (at(8)) DragCells("transition:0", "fighting:0");
         if (at(9)) Strike();
         if (at(10)) {
-            progress().DungeonProgress.mobHealth = 100.1; // the fighter's work of a minute and more
+            progress().DungeonProgress.mobHealth = 100.05; // the fighter's work of a minute and more
             Strike();
         }
         if (at(11)) Press("UseDivideHealthPotionButton");

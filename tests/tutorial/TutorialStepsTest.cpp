@@ -163,7 +163,7 @@ TEST_F(TutorialTest, AStrikeThatBringsTheBossTo100FiresBothItsSlots)
 {
     Start(User{});
     WalkTo(9);
-    progress().DungeonProgress.mobHealth = 100.2;
+    progress().DungeonProgress.mobHealth = 100.05; // a strike deals a quarter second of the fighter's damage
     Strike();
     EXPECT_EQ(StepNumber(), 11) << "the free potion and the strike each move one step";
     EXPECT_EQ(user().inventory.potions.size(), 1u);

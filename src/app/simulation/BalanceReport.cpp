@@ -58,6 +58,7 @@ std::vector<double> BalanceReport::ChapterSeconds(const GameSimulation::Result& 
         seconds.push_back(chapter.openedAt - before);
         before = chapter.openedAt;
     }
+    if (result.lastBossAt >= 0 && !result.chapters.empty()) seconds.push_back(result.lastBossAt - before);
     return seconds;
 }
 
@@ -77,14 +78,14 @@ std::vector<BalanceReport::Check> BalanceReport::Checks(const std::vector<Run>& 
         for (size_t i = 1; i < seconds.size(); ++i)
             if (seconds[i] / seconds[i - 1] > worst) {
                 worst = seconds[i] / seconds[i - 1];
-                where = Family(run.result.chapters[i - 1].family);
+                where = i - 1 < run.result.chapters.size() ? Family(run.result.chapters[i - 1].family) : "-";
             }
         char measured[96];
         std::snprintf(measured, sizeof measured, "worst x%.2f (%s chapter)", worst, where.c_str());
         // A regular player's chapter ends in whichever session comes next, so its times are steps of the
         // day's timetable; the pace between chapters is judged on play without pauses.
         if (seconds.size() > 1 && run.profile == GameSimulation::Profile::Active)
-            checks.push_back({std::string("no chapter takes over 2.5x the one before (") +
+            checks.push_back({std::string("no chapter takes over 2x the one before (") +
                                   GameSimulation::ProfileName(run.profile) + ")",
                               worst <= kMaxGrowth, measured});
         int level = -1;
@@ -98,14 +99,33 @@ std::vector<BalanceReport::Check> BalanceReport::Checks(const std::vector<Run>& 
                 {std::string("the level rises at every chapter (") + GameSimulation::ProfileName(run.profile) + ")",
                  rising, "level " + std::to_string(run.result.level) + " at the end"});
     }
+    const auto lastBoss = [&](GameSimulation::Profile profile, double least, double most, const std::string& what) {
+        const Run* run = Find(runs, profile);
+        if (!run) return;
+        if (run->result.lastBossAt < 0) {
+            // A run stopped at a chapter on purpose says nothing of the last boss.
+            if (!run->result.finished)
+                checks.push_back({what, false, "not beaten in " + Duration(run->result.seconds)});
+            return;
+        }
+        const double days = run->result.lastBossAt / 86400;
+        checks.push_back({what, days >= least && days <= most, "day " + Number(days)});
+    };
+    lastBoss(GameSimulation::Profile::Regular, kRegularMinDays, kRegularMaxDays,
+             "the regular player beats the last boss in 30-60 days");
+    lastBoss(GameSimulation::Profile::Casual, 0, kCasualMaxDays,
+             "the casual player beats the last boss in at most 150 days");
+    const Run* adverts = Find(runs, GameSimulation::Profile::Adverts);
+    if (active && adverts && active->result.lastBossPlayed > 0 && adverts->result.lastBossPlayed > 0) {
+        const double share = adverts->result.lastBossPlayed / active->result.lastBossPlayed;
+        char measured[64];
+        std::snprintf(measured, sizeof measured, "x%.2f (%s against %s)", share,
+                      Duration(adverts->result.lastBossPlayed).c_str(),
+                      Duration(active->result.lastBossPlayed).c_str());
+        checks.push_back(
+            {"the advert player takes at least 0.6x the active player's time", share >= kAdvertsLeastShare, measured});
+    }
     const Run* regular = Find(runs, GameSimulation::Profile::Regular);
-    if (regular && regular->result.finished) {
-        const double days = regular->result.chapters.back().openedAt / 86400;
-        checks.push_back({"the regular player reaches the last chapter in 21-45 days",
-                          days >= kLastChapterMinDays && days <= kLastChapterMaxDays, Duration(days * 86400)});
-    } else if (regular)
-        checks.push_back({"the regular player reaches the last chapter in 21-45 days", false,
-                          "not reached in " + Duration(regular->result.seconds)});
     if (regular) {
         double low = 1e300, high = 0;
         for (const auto& chapter : regular->result.chapters) {
@@ -139,6 +159,12 @@ std::string BalanceReport::Table(const Run& run)
                 Duration(c.playedAt) + " | " + std::to_string(c.level) + " | " + Number(c.income) + " | " +
                 Number(c.offlineCap) + " | " + cover + " | " + share + " |\n";
     }
+    if (run.result.lastBossAt >= 0) {
+        const double took =
+            run.result.lastBossAt - (run.result.chapters.empty() ? 0 : run.result.chapters.back().openedAt);
+        text += "| **last boss beaten** | " + Duration(run.result.lastBossAt) + " | " + Duration(took) + " | " +
+                Duration(run.result.lastBossPlayed) + " | " + std::to_string(run.result.level) + " | | | | |\n";
+    }
     if (!run.result.finished)
         text += "\nStopped after " + Duration(run.result.seconds) + " (" + Duration(run.result.played) +
                 " of play), level " + std::to_string(run.result.level) + ".\n";
@@ -157,7 +183,7 @@ bool BalanceReport::WritePlot(const std::vector<Run>& runs, const std::string& p
 {
     constexpr int kWidth = 960, kHeight = 540, kLeft = 90, kRight = 30, kTop = 60, kBottom = 70;
     const Rgba kPaper{250, 247, 240, 255}, kInk{40, 40, 48, 255}, kGrid{214, 208, 196, 255};
-    const Rgba kColours[] = {{214, 106, 58, 255}, {70, 128, 196, 255}};
+    const Rgba kColours[] = {{214, 106, 58, 255}, {70, 128, 196, 255}, {96, 168, 88, 255}, {168, 96, 176, 255}};
     RgbaImage image(kWidth, kHeight, kPaper);
     std::unique_ptr<SdlFontSet> fonts;
     try {
@@ -170,8 +196,8 @@ bool BalanceReport::WritePlot(const std::vector<Run>& runs, const std::string& p
         RgbaImage glyphs = fonts->Render(text, size, false, 0, kInk);
         image.Draw(glyphs, centred ? x - glyphs.Width() / 2 : x, y);
     };
-    // Log scale from 1 minute to 100 days; the grid at every tenfold.
-    const double lowest = std::log10(60.0), highest = std::log10(100 * 86400.0);
+    // Log scale from 1 minute to 200 days; the grid at every tenfold.
+    const double lowest = std::log10(60.0), highest = std::log10(200 * 86400.0);
     const int plotHeight = kHeight - kTop - kBottom;
     auto y = [&](double seconds) {
         const double f = (std::log10(std::max(seconds, 60.0)) - lowest) / (highest - lowest);
@@ -184,20 +210,21 @@ bool BalanceReport::WritePlot(const std::vector<Run>& runs, const std::string& p
         label(text, 8, y(seconds) - 8, 13, false);
     }
     label("Time each chapter takes (log scale)", kWidth / 2, 14, 18, true);
-    const int families = static_cast<int>(std::size(kFamilies)) - 1; // the last chapter is where the runs end
+    const int families = static_cast<int>(std::size(kFamilies)); // the last one up to the last boss
     const int column = (kWidth - kLeft - kRight) / families;
     for (int f = 0; f < families; ++f)
         label(Family(kFamilies[f]), kLeft + column * f + column / 2, kHeight - kBottom + 8, 13, true);
     for (size_t r = 0; r < runs.size(); ++r) {
         const auto seconds = ChapterSeconds(runs[r].result);
-        const int barWidth = column / 3;
+        const int barWidth = column / static_cast<int>(runs.size() + 1);
         for (size_t i = 0; i < seconds.size() && static_cast<int>(i) < families; ++i) {
-            const int x = kLeft + column * static_cast<int>(i) + column / 2 - barWidth + static_cast<int>(r) * barWidth;
+            const int x = kLeft + column * static_cast<int>(i) + column / 2 -
+                          barWidth * static_cast<int>(runs.size()) / 2 + static_cast<int>(r) * barWidth;
             const int top = y(seconds[i]);
-            image.FillRect(x, top, barWidth - 2, kTop + plotHeight - top, kColours[r % 2]);
+            image.FillRect(x, top, barWidth - 2, kTop + plotHeight - top, kColours[r % std::size(kColours)]);
         }
-        const int keyX = kLeft + 20 + static_cast<int>(r) * 200;
-        image.FillRect(keyX, kHeight - 28, 16, 16, kColours[r % 2]);
+        const int keyX = kLeft + 20 + static_cast<int>(r) * 190;
+        image.FillRect(keyX, kHeight - 28, 16, 16, kColours[r % std::size(kColours)]);
         label(std::string(GameSimulation::ProfileName(runs[r].profile)) + " player", keyX + 22, kHeight - 30, 14,
               false);
     }

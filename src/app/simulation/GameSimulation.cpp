@@ -13,11 +13,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 constexpr double kDay = 24 * 3600.0;
-constexpr double kSessionSeconds = 600;
-constexpr double kSessionStarts[] = {8 * 3600.0, 13 * 3600.0, 20 * 3600.0};
+// A player who leaves: how long a session lasts and when in the day they start.
+struct Timetable {
+    double sessionSeconds;
+    std::vector<double> starts;
+};
+const Timetable kRegular{600, {8 * 3600.0, 13 * 3600.0, 20 * 3600.0}};
+const Timetable kCasual{300, {20 * 3600.0}};
+
+const Timetable* TimetableOf(GameSimulation::Profile profile)
+{
+    if (profile == GameSimulation::Profile::Regular) return &kRegular;
+    if (profile == GameSimulation::Profile::Casual) return &kCasual;
+    return nullptr; // plays without a pause
+}
 // The first start: a winter morning, as good as any other day.
 constexpr long long kFirstMorning = 20440LL * 86400 + 8 * 3600; // 2025-12-18 08:00:00
 
@@ -99,7 +112,23 @@ PlaySession::Options SessionAt(const GameSimulation::Options& options, const Scr
 
 const char* GameSimulation::ProfileName(Profile profile)
 {
-    return profile == Profile::Active ? "active" : "regular";
+    switch (profile) {
+    case Profile::Active: return "active";
+    case Profile::Regular: return "regular";
+    case Profile::Casual: return "casual";
+    case Profile::Adverts: return "adverts";
+    }
+    return "active";
+}
+
+bool GameSimulation::ParseProfile(const std::string& name, Profile& profile)
+{
+    for (Profile each : kProfiles)
+        if (name == ProfileName(each)) {
+            profile = each;
+            return true;
+        }
+    return false;
 }
 
 GameSimulation::Result GameSimulation::Run(const Options& options)
@@ -109,15 +138,17 @@ GameSimulation::Result GameSimulation::Run(const Options& options)
     Observer observer(result);
     MemoryPreferenceStore prefs;
     ScratchFolder folder;
+    const Timetable* timetable = TimetableOf(options.profile);
     GreedyPlayer::Pace pace;
-    pace.buysOfflineCap = options.profile == Profile::Regular;
+    pace.buysOfflineCap = timetable != nullptr;
+    pace.watchesAdverts = options.profile == Profile::Adverts;
     double world = 0, played = 0, coinsAtLeave = -1, nextReport = 3600;
     for (int session = 0; !result.finished && world < options.limitSeconds; ++session) {
-        const double length = options.profile == Profile::Active ? options.limitSeconds : kSessionSeconds;
-        if (options.profile == Profile::Regular) {
-            const double day = static_cast<double>(session / 3) * kDay;
-            world = day + kSessionStarts[session % 3];
-            world -= kSessionStarts[0]; // day 0 begins with the first session
+        const double length = timetable ? timetable->sessionSeconds : options.limitSeconds;
+        if (timetable) {
+            const int perDay = static_cast<int>(timetable->starts.size());
+            world = static_cast<double>(session / perDay) * kDay + timetable->starts[session % perDay];
+            world -= timetable->starts[0]; // day 0 begins with the first session
         }
         PlaySession game(SessionAt(options, folder, prefs, world));
         if (!game.Start()) {
@@ -141,7 +172,16 @@ GameSimulation::Result GameSimulation::Run(const Options& options)
                 options.progress(std::string("chapter ") + std::string(EnumExtensions::GetName(opened)) +
                                  " opened after " + std::to_string(static_cast<int>(played / 60)) + " min of play, " +
                                  std::to_string(static_cast<int>(world / 3600)) + " h in all");
-            if (opened != MobType::None && opened >= options.lastChapter) result.finished = true;
+            if (!options.untilLastBoss && opened != MobType::None && opened >= options.lastChapter)
+                result.finished = true;
+            if (options.untilLastBoss && Observer::User().userProgress.DungeonProgress.endlessWins > 0) {
+                result.finished = true;
+                result.lastBossAt = world;
+                result.lastBossPlayed = played;
+                if (options.progress)
+                    options.progress("the last boss beaten after " + std::to_string(static_cast<int>(played / 60)) +
+                                     " min of play, " + std::to_string(world / kDay).substr(0, 5) + " days in all");
+            }
             if (played >= nextReport && options.progress) {
                 options.progress("played " + std::to_string(static_cast<int>(played / 3600)) + " h");
                 nextReport += 3600;

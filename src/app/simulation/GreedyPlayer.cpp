@@ -15,6 +15,7 @@
 
 namespace {
 constexpr double kNightSeconds = 8 * 3600;
+constexpr double kBalkSeconds = 60;
 
 std::string Name(auto value)
 {
@@ -46,16 +47,25 @@ void GreedyPlayer::Act()
     const bool anyFighter =
         std::any_of(fighters.begin(), fighters.end(), [](const PlayerCell& s) { return s.kind >= 0; });
     if (!anyFighter && StaffDungeon()) return;
-    if (StaffSpawners() || StaffDungeon() || BuyUpgrade() || ClaimGoals() || DrinkPotions() || TendMines() || Brew() ||
-        Spawn() || SellSpare())
+    if (StaffSpawners() || StaffDungeon() || BuyUpgrade() || ClaimGoals() || WatchAdverts() || DrinkPotions() ||
+        TendMines() || Brew() || Spawn() || SellSpare())
         return;
     TapDungeon();
 }
 
 bool GreedyPlayer::DismissCovers()
 {
-    for (const char* prefix : {"acceptBtn:", "keepThisDeviceButton:", "AdCloseButton", "okButton:", "CollectButton",
-                               "TutorialHelpButton:", "closeButton:"}) {
+    if (session_.Shows("AdCloseButton")) {
+        // Watched to its end by a player who wants the reward; closed at once by one who does not.
+        if (pace_.watchesAdverts) WaitUntil(session_.Seconds() + pace_.advertSeconds);
+        return Hand("click AdCloseButton");
+    }
+    if (pace_.watchesAdverts) {
+        const std::string more = session_.FirstStartingWith("getx3Button:");
+        if (!more.empty()) return Hand("click " + more);
+    }
+    for (const char* prefix :
+         {"acceptBtn:", "keepThisDeviceButton:", "okButton:", "CollectButton", "TutorialHelpButton:", "closeButton:"}) {
         const std::string name = session_.FirstStartingWith(prefix);
         if (!name.empty()) return Hand("click " + name);
     }
@@ -109,12 +119,33 @@ bool GreedyPlayer::Merge()
     for (size_t i = 0; i < board.size(); ++i)
         for (size_t j = i + 1; j < board.size(); ++j)
             if (board[i].kind >= 0 && board[i].kind == board[j].kind && board[i].kind > bestKind &&
-                CanMerge(board[i].kind)) {
+                CanMerge(board[i].kind) && !Balked("drag " + board[i].target + " " + board[j].target)) {
                 bestKind = board[i].kind;
                 from = board[i].target;
                 to = board[j].target;
             }
     return bestKind >= 0 && Hand("drag " + from + " " + to);
+}
+
+bool GreedyPlayer::Balked(const std::string& line) const
+{
+    return session_.Seconds() < balked_.until && balked_.move == line;
+}
+
+std::string GreedyPlayer::CellsSnapshot() const
+{
+    std::string text;
+    const auto& progress = Record().userProgress;
+    const auto add = [&text](const auto& cells) {
+        for (const auto& cell : cells) text += cell.Mob._id + ",";
+        text += "|";
+    };
+    add(progress.MobCells);
+    add(progress.SpawnerCells);
+    add(progress.FightCells);
+    add(progress.MiningCells);
+    add(progress.TransitionCells);
+    return text;
 }
 
 namespace {
@@ -268,11 +299,12 @@ void GreedyPlayer::TapDungeon()
 {
     GoTo(RoomType::Dungeon);
     if (session_.Shows("UseDivideHealthPotionButton")) Hand("click UseDivideHealthPotionButton");
-    for (double spent = 0; spent < pace_.tapBurstSeconds; spent += pace_.tapSeconds) {
+    const double began = session_.Seconds();
+    for (int tap = 1; session_.Seconds() - began < pace_.tapBurstSeconds; ++tap) {
         if (DismissCovers()) continue;
         if (session_.Shows("DamageButton")) session_.Click("DamageButton");
-        if (trace_ && spent == 0) trace_(session_.Seconds(), "taps", true);
-        session_.Wait(pace_.tapSeconds);
+        if (trace_ && tap == 1) trace_(session_.Seconds(), "taps", true);
+        WaitUntil(began + tap * pace_.tapSeconds);
     }
 }
 
@@ -292,10 +324,25 @@ void GreedyPlayer::GoTo(RoomType room)
 
 bool GreedyPlayer::Hand(const std::string& line)
 {
-    const bool done = session_.Do(line);
+    // A drag the board did not take is not tried again at once: a player would do something else.
+    const bool drag = line.rfind("drag ", 0) == 0;
+    if (drag && Balked(line)) return false;
+    const std::string before = drag ? CellsSnapshot() : std::string();
+    const double began = session_.Seconds();
+    bool done = session_.Do(line);
+    if (drag && done && CellsSnapshot() == before) {
+        balked_ = {line, session_.Seconds() + kBalkSeconds};
+        done = false;
+    }
     if (trace_) trace_(session_.Seconds(), line, done);
-    session_.Wait(pace_.actionSeconds);
+    WaitUntil(began + pace_.actionSeconds);
     return done;
+}
+
+void GreedyPlayer::WaitUntil(double seconds)
+{
+    // The hand's pace is kept on the game's clock: a command that took frames takes them off the wait.
+    session_.Wait(seconds - session_.Seconds());
 }
 
 User& GreedyPlayer::Record() const

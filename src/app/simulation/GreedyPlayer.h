@@ -28,17 +28,22 @@ struct PlayerCell {
 //   6. spawn, keeping back what a soon-affordable upgrade costs;
 //   7. sell the lowest mob (but not the spawn kind) when the board is full and nothing can merge;
 //   8. otherwise tap the dungeon's damage button for a while.
-// Between 5 and 6 come the goals and the side rooms: every two minutes it collects the rewards of its
-// daily tasks and achievements; it drinks a boost potion when none of its kind runs; once the mining and
-// crafting rooms open it keeps its cheapest mobs mining what the next wanted potion needs, unlocks the
-// resources that potion uses, and brews it.
+// Between 5 and 6 come the goals, the adverts and the side rooms: every two minutes it collects the
+// rewards of its daily tasks and achievements; a player who watches adverts takes each one its limits
+// allow (the boss advert, the coin and gem offers, the new mob's gems); it drinks a boost potion when
+// none of its kind runs; once the mining and crafting rooms open it keeps its cheapest mobs mining what
+// the next wanted potion needs, unlocks the resources that potion uses, and brews it.
 class GreedyPlayer {
 public:
     struct Pace {
+        // Kept on the game's clock, whatever the frame length: a move takes at least this long.
         double actionSeconds = 0.6; // a player's hand between two moves
-        double tapSeconds = 0.5;    // between two taps on the damage button
+        double tapSeconds = 0.6;    // between two taps on the damage button, above its cooldown
         double tapBurstSeconds = 10;
         bool buysOfflineCap = true; // a player who never leaves has no use for it
+        // Watches every rewarded advert the game allows, each to its end.
+        bool watchesAdverts = false;
+        double advertSeconds = 5.5;
     };
     // Hears every move with the play time it was made at.
     using Trace = std::function<void(double seconds, const std::string& move, bool done)>;
@@ -52,6 +57,9 @@ private:
     bool DismissCovers();
     bool FollowTutorial();
     bool Merge();
+    bool Balked(const std::string& line) const;
+    // The mob ids of every cell of the record, to tell whether a drag changed anything.
+    std::string CellsSnapshot() const;
     bool StaffDungeon();
     bool StaffSpawners();
     bool BuyUpgrade();
@@ -65,6 +73,9 @@ private:
     bool Brew();
     bool DrinkPotions();
     bool ClaimGoals();
+    // The boss advert and the currency offers, whenever their limits allow (a player who watches them).
+    bool WatchAdverts();
+    void WaitUntil(double seconds);
     // Carries a mob over the transition strip to a cell of another room (and leaves the player there).
     bool SendThroughStrip(const std::string& from, RoomType room, const std::string& to);
 
@@ -98,4 +109,10 @@ private:
     double nextMineLook_ = 0;
     double nextBrewLook_ = 0;
     double nextGoalsLook_ = 0;
+    double nextAdvertLook_ = 0;
+    // The last drag the board did not take, and until when it is left alone.
+    struct Balk {
+        std::string move;
+        double until = 0;
+    } balked_;
 };

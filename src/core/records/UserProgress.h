@@ -9,6 +9,7 @@
 #include "core/records/MobReference.h"
 #include "core/records/OwnedMobsInfo.h"
 #include "core/records/PotionsInfo.h"
+#include "core/records/RewardedAdverts.h"
 #include "core/records/UserBuffs.h"
 #include "core/records/UserIncome.h"
 #include "core/records/UserLeaderboard.h"
@@ -49,6 +50,7 @@ struct UserProgress {
     MobReference CurrentMob{"SlimeFirst"};
     // Always empty; kept so the saved text keeps its shape.
     std::vector<MobType> UserProgressTypes;
+    ::RewardedAdverts RewardedAdverts;
 
     // The four transition cells, 0 to 3, all empty.
     static std::vector<TransitionCell> FreshTransitionCells()
@@ -82,6 +84,7 @@ struct UserProgress {
         v("TransitionCells", self.TransitionCells);
         v("CurrentMob", self.CurrentMob);
         v("UserProgressTypes", self.UserProgressTypes);
+        v("RewardedAdverts", self.RewardedAdverts);
     }
     bool operator==(const UserProgress&) const = default;
 };

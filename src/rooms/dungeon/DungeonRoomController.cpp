@@ -16,6 +16,7 @@
 #include "rooms/dungeon/FightMobController.h"
 #include "services/AdsController.h"
 #include "tutorial/TutorialManager.h"
+#include "ui/LocalizationService.h"
 #include "ui/MainCameraController.h"
 #include "ui/NewPopupCanvas.h"
 
@@ -25,6 +26,8 @@
 
 namespace {
 constexpr double kTutorialFreePotionHealth = 100;
+constexpr float kAdvertRefreshSeconds = 0.5f;
+constexpr const char* kTomorrowKey = "advert_tomorrow";
 
 DungeonProgress* Progress()
 {
@@ -47,17 +50,9 @@ void DungeonRoomController::Start()
     ShowChapter();
     potionsChanged_ = Inventory::OnPotionsCountChanged.Subscribe([this] { UpdatePotionsPanel(); });
     if (useDivideHealthPotionButton) useDivideHealthPotionButton->SetOnlyListener([this] { UseDivideHealthPotion(); });
-    if (useDivideHealthPotionByAdButton) {
-        // With no potion left, an advert halves the boss's health instead, once its reward is earned.
-        Ref<DungeonRoomController> self(this);
-        useDivideHealthPotionByAdButton->SetOnlyListener([self] {
-            if (!AdsController::Instance) return;
-            AdsController::Instance->ShowRewardedAd([self] {
-                if (self) self->DamageBossInstant();
-            });
-        });
-    }
+    if (useDivideHealthPotionByAdButton) useDivideHealthPotionByAdButton->SetOnlyListener([this] { UseBossAdvert(); });
     UpdatePotionsPanel();
+    RefreshAdvertButton();
 }
 
 void DungeonRoomController::OnDestroy()
@@ -69,6 +64,52 @@ void DungeonRoomController::Update()
 {
     canDamageByClickTimer += Time::deltaTime();
     if (canDamageByClickTimer > clickDamageDelay) canDamageByClick = true;
+    advertRefreshTimer_ += Time::deltaTime();
+    if (advertRefreshTimer_ >= kAdvertRefreshSeconds) {
+        advertRefreshTimer_ = 0;
+        RefreshAdvertButton();
+    }
+}
+
+double DungeonRoomController::BossAdvertDamage() const
+{
+    const DungeonProgress* progress = Progress();
+    return progress ? std::max(progress->damagePerSecond, 0.0) * bossAdvertDamageSeconds : 0;
+}
+
+void DungeonRoomController::UseBossAdvert()
+{
+    // An advert that would strike for nothing, or that its limits hold back, is not shown.
+    if (!AdsController::Instance || !(BossAdvertDamage() > 0) || !bossAdvert.CheckNow().ready) return;
+    Ref<DungeonRoomController> self(this);
+    AdsController::Instance->ShowRewardedAd([self] {
+        if (!self || !self->bossAdvert.CheckNow().ready) return;
+        self->bossAdvert.CountNow();
+        self->DamageBossInstant(self->BossAdvertDamage());
+        RuntimeDB::SaveUser();
+        self->RefreshAdvertButton();
+    });
+}
+
+void DungeonRoomController::RefreshAdvertButton()
+{
+    if (!useDivideHealthPotionByAdButton) return;
+    const RewardedAdvertLimit::Status status = bossAdvert.CheckNow();
+    useDivideHealthPotionByAdButton->interactable = status.ready && BossAdvertDamage() > 0;
+    if (adWaitText) {
+        adWaitText->text = RewardedAdvertLimit::WaitText(status, LocalizationService::GetTranslate(kTomorrowKey));
+        adWaitText->gameObject().SetActive(!status.ready);
+    }
+}
+
+double DungeonRoomController::EndlessHealth(double lastKindHealth, int wins) const
+{
+    return lastKindHealth * std::pow(endlessHealthGrowth, std::max(wins, 0));
+}
+
+double DungeonRoomController::EndlessGems(int wins) const
+{
+    return endlessGemsPerWin * (std::max(wins, 0) + 1);
 }
 
 void DungeonRoomController::RepairBoss()
@@ -137,7 +178,7 @@ void DungeonRoomController::DamageByClick()
     if (!progress || progress->damagePerSecond == 0 || !canDamageByClick) return;
     canDamageByClick = false;
     canDamageByClickTimer = 0;
-    DamageBossInstant(LiveDamagePerSecond());
+    DamageBossInstant(LiveDamagePerSecond() * tapDamageSeconds);
     if (!TutorialManager::Instance) return;
     if (progress->mobHealth <= kTutorialFreePotionHealth) TutorialManager::Notify(TutorialManager::OnGiveFreePotion);
     TutorialManager::Notify(TutorialManager::OnDamageMob);
@@ -201,10 +242,12 @@ void DungeonRoomController::GetNextMob()
         if (static_cast<int32_t>(defeated.MobType) < static_cast<int32_t>(next->MobType))
             onChapterOpened.Raise(next->MobType);
     } else {
-        // The catalogue's last kind: it stays the boss, at full health again.
+        // The catalogue's last kind: it comes back stronger, and each win pays gems.
         progress->Mob = MobReference(defeated.id());
-        const MobSO* current = catalogue->GetActiveMob();
-        progress->mobHealth = current ? current->mobHealth : defeated.mobHealth;
+        Currency& wallet = RuntimeDB::localUser->currency;
+        wallet.Gems.SetValue(wallet.Gems.Value() + EndlessGems(progress->endlessWins));
+        progress->endlessWins = std::max(progress->endlessWins, 0) + 1;
+        progress->mobHealth = EndlessHealth(defeated.mobHealth, progress->endlessWins);
         onMobTypeDefeat.Raise(defeated.MobType, defeated.MobTier);
     }
     // Saved only now: a save before the boss changed would bring the beaten boss back after a crash, at

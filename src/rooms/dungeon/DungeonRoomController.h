@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "services/RewardedAdvertLimit.h"
 
 #include <functional>
 #include <vector>
@@ -16,8 +17,9 @@ class MobSO;
 class Text;
 
 // The dungeon: one boss, the next kind of the catalogue after the last one beaten. The mobs on the
-// fighting cells strike it, the player taps for one second's worth of the room's damage, and a beaten
-// boss becomes the spawn kind while the kind after it takes its place.
+// fighting cells strike it, the player taps for a fraction of a second's worth of the room's damage,
+// and a beaten boss becomes the spawn kind while the kind after it takes its place. After the
+// catalogue's last kind the same boss comes back ever stronger, and each win pays gems.
 class DungeonRoomController : public Component {
 public:
     using BossTemplate = std::function<FightMobController&(GameObject& parent)>;
@@ -52,6 +54,17 @@ public:
     Ref<Button> useDivideHealthPotionButton;
     Ref<Button> useDivideHealthPotionByAdButton;
     Ref<Text> potionsCountText;
+    // The advert button's wait ("4:59", or the tomorrow text once the day's cap is reached).
+    Ref<Text> adWaitText;
+    // The boss advert: a stretch of the team's damage, with a cooldown and a daily cap.
+    RewardedAdvertLimit bossAdvert{"BossDamage", {300, 8}};
+    double bossAdvertDamageSeconds = 300;
+    // A tap deals this many seconds of the room's damage per second.
+    double tapDamageSeconds = 0.5;
+    // After the catalogue's last kind: each return has this much more health than the one before, and
+    // each win pays endlessGemsPerWin gems more than the one before.
+    double endlessHealthGrowth = 1.5;
+    double endlessGemsPerWin = 5;
 
     // The room's damage per second without potion boosts, stored in the record and returned. Offline
     // damage reads the stored figure, so a boost running at the moment never outlives its potion.
@@ -73,6 +86,14 @@ public:
     void SpawnFightMob();
     void UpdatePotionsPanel();
     int DivideHealthPotionsCount() const;
+    // What the boss advert deals now: its stretch of the stored team damage.
+    double BossAdvertDamage() const;
+    // Shows the boss advert when its limits allow; its reward strikes the boss.
+    void UseBossAdvert();
+    void RefreshAdvertButton();
+    // The health of the last kind after `wins` wins over it, and what the win after those pays.
+    double EndlessHealth(double lastKindHealth, int wins) const;
+    double EndlessGems(int wins) const;
 
 protected:
     void Awake() override;
@@ -88,6 +109,7 @@ private:
     void UseDivideHealthPotion();
     void ShowChapter();
 
+    double advertRefreshTimer_ = 0;
     Subscription updateUi_;
     Subscription checkHealth_;
     Subscription potionsChanged_;

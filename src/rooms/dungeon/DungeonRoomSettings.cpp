@@ -19,6 +19,10 @@ DungeonRoomSettings DungeonRoomSettings::Load(const std::filesystem::path& dataD
     const SettingsReader read(file);
     DungeonRoomSettings settings;
     settings.clickDamageDelay = static_cast<float>(read.Bounded(root, "clickDamageDelay", "", 0, false));
+    settings.tapDamageSeconds = read.Bounded(root, "tapDamageSeconds", "", 0, true);
+    const JsonValue& endless = read.Field(root, "endless", "");
+    settings.endlessHealthGrowth = read.Bounded(endless, "healthGrowth", "endless: ", 1, true);
+    settings.endlessGemsPerWin = read.Bounded(endless, "gemsPerWin", "endless: ", 0, false);
     settings.bossScale = static_cast<float>(read.Bounded(root, "bossScale", "", 0, true));
     const JsonValue& points = read.Field(root, "fightPositions", "");
     if (!points.is_array() || points.empty()) read.Fail("\"fightPositions\" must be a list of points");

@@ -10,6 +10,12 @@ struct DungeonRoomSettings {
 
     // The least time between two counted taps of the damage button, seconds.
     float clickDamageDelay = 0.5f;
+    // A tap deals this many seconds of the team's damage per second: steady tapping at most doubles it.
+    double tapDamageSeconds = 0.5;
+    // After the catalogue's last kind beaten: its health grows this much each return, and the n-th win
+    // pays n times endlessGemsPerWin gems.
+    double endlessHealthGrowth = 1.5;
+    double endlessGemsPerWin = 5;
     // The boss model against a board mob.
     float bossScale = 2;
     // Points beside the boss, from its feet, in world units; each attacking mob steps toward the nearest.

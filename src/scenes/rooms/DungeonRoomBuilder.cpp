@@ -68,6 +68,7 @@ void PotionPanel(DungeonRoomController& room, GameObject& controls)
     room.potionsCountText = &count;
     room.useDivideHealthPotionByAdButton = &MenuButtonTemplate::Build(
         controls, DungeonRoomBuilder::kUsePotionByAdButtonName, End::Right, potion.c_str(), "dungeon_potion_ad");
+    room.adWaitText = &UiElements::AdvertWaitLabel(room.useDivideHealthPotionByAdButton->gameObject());
 }
 
 void DamageButton(DungeonRoomController& room, GameObject& controls)
@@ -119,6 +120,11 @@ void DungeonRoomBuilder::Build(MainSceneContext& scene)
     object.SetActive(false);
     auto& room = object.AddComponent<DungeonRoomController>();
     room.clickDamageDelay = tuning.clickDamageDelay;
+    room.tapDamageSeconds = tuning.tapDamageSeconds;
+    room.endlessHealthGrowth = tuning.endlessHealthGrowth;
+    room.endlessGemsPerWin = tuning.endlessGemsPerWin;
+    room.bossAdvert = RewardedAdvertLimit("BossDamage", scene.settings.adverts.boss);
+    room.bossAdvertDamageSeconds = scene.settings.adverts.bossTeamDamageSeconds;
     GameObject& container = GameObject::Create("mobToFightContainer", &object);
     container.transform.localPosition = {kBossPlace.x, kBossPlace.y, 0};
     room.mobToFightContainer = &container;

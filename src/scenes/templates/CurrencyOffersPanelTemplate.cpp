@@ -13,6 +13,7 @@ namespace {
 struct Offer {
     Button* button;
     Text* amount;
+    Text* wait;
 };
 
 // One offer: the currency's picture and the amount on top, "watch an advert" under it.
@@ -29,12 +30,12 @@ Offer OfferButton(GameObject& window, const char* name, const char* icon, float 
     Text& watch = UiElements::Label("Watch", object, "currency_offers_watch", 20, {0.5f, 1}, {176, 48}, {0, -32},
                                     TextAnchor::MiddleCenter);
     watch.bold = true;
-    return {&button, &amount};
+    return {&button, &amount, &UiElements::AdvertWaitLabel(object)};
 }
 } // namespace
 
 CurrencyOffersController& CurrencyOffersPanelTemplate::Build(GameObject* parent, Button* openButton,
-                                                             InterfaceLayer layer)
+                                                             InterfaceLayer layer, const MainSceneSettings& settings)
 {
     PanelTemplate::Options options;
     options.layer = layer;
@@ -56,6 +57,12 @@ CurrencyOffersController& CurrencyOffersPanelTemplate::Build(GameObject* parent,
     offers._getGemsAdText = gems.amount;
     offers._getCoinsAdButton = coins.button;
     offers._getCoinsAdText = coins.amount;
+    offers._getGemsWaitText = gems.wait;
+    offers._getCoinsWaitText = coins.wait;
+    const MainSceneSettings::Adverts& adverts = settings.adverts;
+    offers.coinsAdvert = RewardedAdvertLimit("Coins", adverts.coins);
+    offers.gemsAdvert = RewardedAdvertLimit("Gems", adverts.gems);
+    offers.coinsIncomeSeconds = adverts.coinsIncomeSeconds;
 
     parts.root->SetActive(true);
     return offers;

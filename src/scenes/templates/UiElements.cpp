@@ -103,3 +103,14 @@ Text& UiElements::Label(const std::string& name, GameObject& parent, const std::
     text.outline = true;
     return text;
 }
+
+Text& UiElements::AdvertWaitLabel(GameObject& button)
+{
+    GameObject& cover = Stretch("AdvertWait", button);
+    AddImage(cover, "", Color::Rgb(0, 0, 0, 150)).raycastTarget = false;
+    Text& wait = AddLabel(Stretch("Label", cover), "", 28);
+    wait.bold = true;
+    wait.outline = true;
+    cover.SetActive(false);
+    return wait;
+}

@@ -36,4 +36,7 @@ public:
     // A label in its own box, outlined so that it reads on any background; it shrinks to fit the box.
     static Text& Label(const std::string& name, GameObject& parent, const std::string& key, int fontSize, Vec2 anchor,
                        Vec2 size, Vec2 offset, TextAnchor alignment);
+    // A rewarded advert button's wait: a dimmed cover over the whole button with its countdown, hidden
+    // while the advert is ready. Lets presses through.
+    static Text& AdvertWaitLabel(GameObject& button);
 };

@@ -26,8 +26,14 @@ GameSimulation::Result Played(std::vector<double> openedAt, double income = 10, 
         chapter.offlineCap = income * capHours * kHour;
         result.chapters.push_back(chapter);
     }
+    // Eight openings: the last chapter took as long again as the one before it, and the last boss fell.
     result.finished = openedAt.size() == 8;
     result.seconds = openedAt.empty() ? 0 : openedAt.back();
+    if (result.finished) {
+        result.lastBossAt = result.seconds + (openedAt[7] - openedAt[6]);
+        result.lastBossPlayed = result.lastBossAt;
+        result.seconds = result.lastBossAt;
+    }
     return result;
 }
 
@@ -63,7 +69,17 @@ TEST_P(BalanceChecksTest, FlagsExactlyTheTargetThatIsMissed)
     }
 }
 
-const double kRegularScale = 24 * kDay / Steady().back(); // the steady pace stretched to 24 days
+// The last boss of the steady pace, and that pace stretched so the last boss falls on day `days`.
+double SteadyEnd()
+{
+    const auto at = Steady();
+    return at[7] + (at[7] - at[6]);
+}
+double ScaleTo(double days)
+{
+    return days * kDay / SteadyEnd();
+}
+const double kRegularScale = ScaleTo(45);
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, BalanceChecksTest,
@@ -76,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"first_chapter_too_slow", {{Profile::Active, Played(Steady(17 * kMinute))}}, "first chapter"},
         Case{"a_chapter_grows_too_much",
              {{Profile::Active, Played({13 * kMinute, 30 * kMinute, 90 * kMinute})}},
-             "no chapter takes over 2.5x the one before (active)"},
+             "no chapter takes over 2x the one before (active)"},
         // A regular player's chapter ends at a session, so an early one can look three times the one before.
         Case{"regular_session_steps_are_not_judged",
              {{Profile::Regular,
@@ -85,9 +101,26 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"level_stalls",
              {{Profile::Active, Played(Steady(), 10, 4, {3, 6, 6, 9, 10, 11, 12, 13})}},
              "the level rises"},
-        Case{"regular_too_slow",
-             {{Profile::Regular, Played(Steady(13 * kMinute, 1.5, 50 * kDay / Steady().back()))}},
-             "the regular player"},
+        Case{"regular_too_slow", {{Profile::Regular, Played(Steady(13 * kMinute, 1.5, ScaleTo(61)))}}, "the regular player"},
+        Case{"regular_too_quick", {{Profile::Regular, Played(Steady(13 * kMinute, 1.5, ScaleTo(29)))}}, "the regular player"},
+        Case{"casual_in_time", {{Profile::Casual, Played(Steady(13 * kMinute, 1.5, ScaleTo(149)))}}, ""},
+        Case{"casual_too_slow", {{Profile::Casual, Played(Steady(13 * kMinute, 1.5, ScaleTo(151)))}}, "the casual player"},
+        Case{"adverts_no_quicker_than_allowed",
+             {{Profile::Active, Played(Steady())}, {Profile::Adverts, Played(Steady(13 * kMinute, 1.5, 0.6))}},
+             ""},
+        Case{"adverts_too_quick",
+             {{Profile::Active, Played(Steady())}, {Profile::Adverts, Played(Steady(13 * kMinute, 1.5, 0.55))}},
+             "the advert player"},
+        // The last chapter counts too: from its opening to the last boss.
+        Case{"the_last_chapter_grows_too_much",
+             {{Profile::Active, [] {
+                   GameSimulation::Result result = Played(Steady());
+                   result.lastBossAt = result.chapters.back().openedAt + 2.1 * (result.chapters[7].openedAt -
+                                                                               result.chapters[6].openedAt);
+                   result.lastBossPlayed = result.lastBossAt;
+                   return result;
+               }()}},
+             "no chapter takes over 2x"},
         Case{"regular_never_arrives", {{Profile::Regular, Played({1 * kDay, 2 * kDay})}}, "the regular player"},
         Case{"offline_cap_too_small",
              {{Profile::Regular, Played(Steady(13 * kMinute, 1.5, kRegularScale), 10, 1.5)}},

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 // The shipped data played by the greedy player without a pause, up to the opening of the third chapter:
-// the first chapter must open in 10 to 16 minutes and the second take at most 2.5 times as long.
+// the first chapter must open in 10 to 16 minutes and the second take at most twice as long.
 TEST(EarlyGamePaceTest, FirstTwoChaptersOfActivePlayKeepThePace)
 {
     EngineLog::SetEchoToStderr(false);
@@ -15,6 +17,7 @@ TEST(EarlyGamePaceTest, FirstTwoChaptersOfActivePlayKeepThePace)
     options.assets = TestAssets();
     options.profile = GameSimulation::Profile::Active;
     options.lastChapter = MobType::Skeleton;
+    options.untilLastBoss = false;
     options.limitSeconds = 3 * 3600;
     const auto result = GameSimulation::Run(options);
     EngineLog::SetEchoToStderr(true);
@@ -26,5 +29,28 @@ TEST(EarlyGamePaceTest, FirstTwoChaptersOfActivePlayKeepThePace)
     const auto checks = BalanceReport::Checks({{GameSimulation::Profile::Active, result}});
     ASSERT_FALSE(checks.empty());
     for (const auto& check : checks) EXPECT_TRUE(check.met) << check.what << ": " << check.measured;
+}
+
+// The player keeps its pace on the game's clock: a phone's frame or a coarse one play the first chapter
+// alike.
+TEST(EarlyGamePaceTest, TheFirstChapterTakesTheSameAtAnyFrameLength)
+{
+    EngineLog::SetEchoToStderr(false);
+    GameSimulation::Options options;
+    options.assets = TestAssets();
+    options.profile = GameSimulation::Profile::Active;
+    options.lastChapter = MobType::Zombie;
+    options.untilLastBoss = false;
+    options.limitSeconds = 3600;
+    std::vector<double> opened;
+    for (double frame : {0.1, 1.0 / 60}) {
+        options.frameSeconds = frame;
+        const auto result = GameSimulation::Run(options);
+        if (result.chapters.empty()) break;
+        opened.push_back(result.chapters.front().openedAt);
+    }
+    EngineLog::SetEchoToStderr(true);
+    ASSERT_EQ(opened.size(), 2u) << "the Zombie chapter did not open in an hour";
+    EXPECT_NEAR(opened[1] / opened[0], 1, 0.1) << opened[0] << " s at 0.1 s frames, " << opened[1] << " s at 1/60";
 }
 } // namespace

@@ -33,7 +33,7 @@ private:
 struct BeatCase {
     const char* boss;
     const char* current;
-    const char* nextBoss; // "" for the catalogue's last kind, which stays
+    const char* nextBoss; // "" for the catalogue's last kind, which comes back
     std::vector<MobType> chapters;
 };
 
@@ -63,7 +63,9 @@ TEST_F(BossProgressionTest, ABeatenBossBecomesTheSpawnKindAndTheNextKindTheBoss)
         Beat();
         EXPECT_EQ(progress().CurrentMob._id, c.boss);
         EXPECT_EQ(dungeon().Mob._id, next);
-        EXPECT_EQ(dungeon().mobHealth, catalogue->GetMobByID(next)->mobHealth);
+        // The last kind comes back stronger (the endless chapter's own test follows).
+        const double growth = *c.nextBoss ? 1 : room().endlessHealthGrowth;
+        EXPECT_DOUBLE_EQ(dungeon().mobHealth, catalogue->GetMobByID(next)->mobHealth * growth);
         ASSERT_EQ(defeated.size(), 1u);
         EXPECT_EQ(defeated[0], std::make_pair(beaten.MobType, beaten.MobTier));
         EXPECT_EQ(opened, c.chapters);
@@ -75,11 +77,38 @@ TEST_F(BossProgressionTest, ABeatenBossBecomesTheSpawnKindAndTheNextKindTheBoss)
         EXPECT_TRUE(popup->isEnabled);
         EXPECT_EQ(popup->image->sprite, MobPicture::SpriteId(beaten));
         EXPECT_EQ(boss().fightMob, catalogue->GetMobByID(next));
-        EXPECT_EQ(boss().MobHealthSlider->maxValue, static_cast<float>(catalogue->GetMobByID(next)->mobHealth));
+        EXPECT_EQ(boss().MobHealthSlider->maxValue,
+                  static_cast<float>(catalogue->GetMobByID(next)->mobHealth * growth));
         EXPECT_EQ(parts.ui->MobImage->sprite, MobPicture::SpriteId(beaten));
         EXPECT_EQ(parts.ui->MobPriceText->text, LargeNumber::ToString(beaten.MobCost));
         EXPECT_EQ(strip->activeMobTypeCollection.front()->MobType, catalogue->GetMobByID(next)->MobType);
     }
+}
+
+// After the last kind: it comes back ever stronger, each win paying more gems than the one before, and
+// the count of wins lives in the record.
+TEST_F(BossProgressionTest, TheLastKindReturnsStrongerAndEachWinPaysMoreGems)
+{
+    const MobSO& last = catalogue->MobSO.back();
+    ASSERT_NO_FATAL_FAILURE(StartDungeon(DungeonPlayer({}, last.id(), 5, last.id())));
+    const double growth = room().endlessHealthGrowth, gemsPerWin = room().endlessGemsPerWin;
+    ASSERT_GT(growth, 1);
+    ASSERT_GT(gemsPerWin, 0);
+    user().currency.Gems.SetValue(0);
+
+    const double expectedGems[] = {1, 3, 6}; // times gemsPerWin: the n-th win pays n
+    for (int win = 1; win <= 3; ++win) {
+        Beat();
+        SCOPED_TRACE(win);
+        EXPECT_EQ(dungeon().Mob._id, last.id());
+        EXPECT_EQ(dungeon().endlessWins, win);
+        EXPECT_DOUBLE_EQ(dungeon().mobHealth, last.mobHealth * std::pow(growth, win));
+        EXPECT_DOUBLE_EQ(user().currency.Gems.Value(), gemsPerWin * expectedGems[win - 1]);
+        EXPECT_EQ(boss().MobHealthSlider->maxValue, static_cast<float>(dungeon().mobHealth)) << "the bar shows it";
+    }
+    const User stored = UserJson::Read(Stored());
+    EXPECT_EQ(stored.userProgress.DungeonProgress.endlessWins, 3);
+    EXPECT_DOUBLE_EQ(stored.userProgress.DungeonProgress.mobHealth, last.mobHealth * std::pow(growth, 3));
 }
 
 TEST_F(BossProgressionTest, TheChapterGateOpensOnceTheLastTierOfTheFamilyIsBeaten)

@@ -5,11 +5,15 @@
 namespace {
 using DungeonRoomTest = DungeonTest;
 
-TEST_F(DungeonRoomTest, ATapCountsOnlyAfterTheCooldownAndDealsTheStoredSecondOfDamage)
+TEST_F(DungeonRoomTest, ATapCountsOnlyAfterTheCooldownAndDealsItsShareOfTheStoredDamage)
 {
     ASSERT_NO_FATAL_FAILURE(StartDungeon(DungeonPlayer({}, "SlimeFirst", 1e6)));
     const float delay = room().clickDamageDelay;
     ASSERT_GT(delay, 0.1f);
+    // Steady tapping adds a share of the team's damage, never so much that the team stops mattering.
+    const double share = room().tapDamageSeconds;
+    ASSERT_GT(share, 0);
+    ASSERT_LE(share / delay, 1);
 
     // No mob fights: nothing to deal.
     g().StepSeconds(delay + 0.1);
@@ -18,14 +22,14 @@ TEST_F(DungeonRoomTest, ATapCountsOnlyAfterTheCooldownAndDealsTheStoredSecondOfD
 
     dungeon().damagePerSecond = 12.5;
     damageButton->Click();
-    EXPECT_EQ(dungeon().mobHealth, 1e6 - 12.5);
+    EXPECT_DOUBLE_EQ(dungeon().mobHealth, 1e6 - 12.5 * share);
     damageButton->Click(); // at once: cooling down
     g().StepSeconds(delay - 0.1);
     damageButton->Click(); // still within the delay
-    EXPECT_EQ(dungeon().mobHealth, 1e6 - 12.5);
+    EXPECT_DOUBLE_EQ(dungeon().mobHealth, 1e6 - 12.5 * share);
     g().StepSeconds(0.15);
     damageButton->Click();
-    EXPECT_EQ(dungeon().mobHealth, 1e6 - 25);
+    EXPECT_DOUBLE_EQ(dungeon().mobHealth, 1e6 - 25 * share);
 }
 
 TEST_F(DungeonRoomTest, ATapBeforeTheDelayHasPassedSinceTheRoomStartedIsIgnored)

@@ -162,6 +162,6 @@ TEST_F(FightingCellTest, TheStoredDamagePerSecondCarriesNoBoostWhileTapsAndTheTe
     EXPECT_EQ(damageText->text, LargeNumber::ToString(plain * 4));
     const double before = dungeon().mobHealth;
     damageButton->Click();
-    EXPECT_NEAR(before - dungeon().mobHealth, plain * 4, 1e-9);
+    EXPECT_NEAR(before - dungeon().mobHealth, plain * 4 * room().tapDamageSeconds, 1e-9);
 }
 } // namespace
