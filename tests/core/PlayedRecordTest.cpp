@@ -2,6 +2,7 @@
 
 #include "core/RuntimeDBFixture.h"
 #include "core/UserJson.h"
+#include "platform/JsonValue.h"
 
 #include <fstream>
 #include <sstream>
@@ -17,6 +18,32 @@ std::string PlayedRecordText()
     return text.str();
 }
 
+// `written` without the members `before` lacks: what a later version added to the record. Each added
+// member must hold the value a fresh record gives it, so an old saved game reads as it was plus defaults.
+JsonValue WithoutAddedMembers(const JsonValue& written, const JsonValue& before, const JsonValue& fresh)
+{
+    if (!written.is_object() || !before.is_object()) return written;
+    JsonValue kept = JsonValue::object();
+    for (auto it = written.begin(); it != written.end(); ++it) {
+        const auto old = before.find(it.key());
+        const auto freshValue = fresh.is_object() ? fresh.find(it.key()) : fresh.end();
+        if (old == before.end()) {
+            EXPECT_TRUE(freshValue != fresh.end() && *freshValue == it.value())
+                << "added member " << it.key() << " holds a fresh record's value";
+            continue;
+        }
+        kept[it.key()] = WithoutAddedMembers(it.value(), *old, freshValue != fresh.end() ? *freshValue : JsonValue());
+    }
+    return kept;
+}
+
+void ExpectSameRecord(const std::string& written, const std::string& golden)
+{
+    const JsonValue before = JsonValue::parse(golden);
+    EXPECT_EQ(WithoutAddedMembers(JsonValue::parse(written), before, JsonValue::parse(UserJson::Write(User{}))), before)
+        << "every member kept, in its place, with its value";
+}
+
 using PlayedRecord = RuntimeDBFixture;
 } // namespace
 
@@ -29,7 +56,7 @@ TEST_F(PlayedRecord, ReadsMemberForMemberAndWritesBackTheSameText)
     EXPECT_TRUE(report.Readable());
     EXPECT_TRUE(report.nullMembers.empty());
     EXPECT_TRUE(report.mismatchedMembers.empty());
-    EXPECT_EQ(UserJson::Write(user), text) << "every member kept, in its place, with its value";
+    ExpectSameRecord(UserJson::Write(user), text);
 
     EXPECT_DOUBLE_EQ(user.currency.Coins._value, 582.4500000000011);
     EXPECT_DOUBLE_EQ(user.currency.Gems._value, 3);
@@ -55,5 +82,5 @@ TEST_F(PlayedRecord, TheLocalLoadInstallsItAsItIsAndTheNextSaveWritesTheSameText
 
     RuntimeDB::canDebug = true;
     RuntimeDB::SaveUser();
-    EXPECT_EQ(Stored(), text);
+    ExpectSameRecord(Stored(), text);
 }

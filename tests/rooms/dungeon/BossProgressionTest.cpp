@@ -3,6 +3,7 @@
 #include "board/MobPicture.h"
 #include "core/LargeNumber.h"
 #include "rooms/dungeon/ChapterPopupDialogController.h"
+#include "ui/NewPopupCanvas.h"
 
 namespace {
 class BossProgressionTest : public DungeonTest {
@@ -98,12 +99,15 @@ TEST_F(BossProgressionTest, TheLastKindReturnsStrongerAndEachWinPaysMoreGems)
 
     const double expectedGems[] = {1, 3, 6}; // times gemsPerWin: the n-th win pays n
     for (int win = 1; win <= 3; ++win) {
+        // The win's "New mob!" pop-up pays its own gem once it closes, as every boss's does; the one of
+        // the win before closes as this win's opens.
+        const double popUpGems = NewPopupCanvas::kOkGems * (win - 1);
         Beat();
         SCOPED_TRACE(win);
         EXPECT_EQ(dungeon().Mob._id, last.id());
         EXPECT_EQ(dungeon().endlessWins, win);
         EXPECT_DOUBLE_EQ(dungeon().mobHealth, last.mobHealth * std::pow(growth, win));
-        EXPECT_DOUBLE_EQ(user().currency.Gems.Value(), gemsPerWin * expectedGems[win - 1]);
+        EXPECT_DOUBLE_EQ(user().currency.Gems.Value(), gemsPerWin * expectedGems[win - 1] + popUpGems);
         EXPECT_EQ(boss().MobHealthSlider->maxValue, static_cast<float>(dungeon().mobHealth)) << "the bar shows it";
     }
     const User stored = UserJson::Read(Stored());
