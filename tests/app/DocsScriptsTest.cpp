@@ -123,7 +123,7 @@ TEST_P(DocsScriptTest, PlaysToItsEndOnEverySeed)
 INSTANTIATE_TEST_SUITE_P(
     Docs, DocsScriptTest,
     ::testing::Values(DocsScript{"first_session.txt", Start::Fresh, "", {}},
-                      DocsScript{"visit_rooms.txt", Start::RecordFile, "past_tutorial.json", {}},
+                      DocsScript{"visit_rooms.txt", Start::Fresh, "", {}},
                       DocsScript{"mining_session.txt", Start::RecordFile, "past_tutorial.json", {}},
                       DocsScript{"dungeon_first_boss.txt", Start::RecordFile, "dungeon_first_boss.json", {}},
                       DocsScript{"achievements_first_boss.txt", Start::RecordFile, "dungeon_first_boss.json", {}},
