@@ -13,6 +13,10 @@ namespace {
 constexpr int kBadWindow = 3;   // X11/X.h
 constexpr int kBadDrawable = 9; // the software renderer's image upload to a window that is gone
 
+std::atomic<bool> g_gone{false};
+std::atomic<unsigned long> g_window{0};
+
+#if defined(SDL_VIDEO_DRIVER_X11)
 // XErrorEvent's leading members, as Xlib lays them out.
 struct XErrorHead {
     int type;
@@ -24,8 +28,6 @@ struct XErrorHead {
 using ErrorHandler = int (*)(void* display, XErrorHead* event);
 using SetErrorHandler = ErrorHandler (*)(ErrorHandler handler);
 
-std::atomic<bool> g_gone{false};
-std::atomic<unsigned long> g_window{0};
 ErrorHandler g_previous = nullptr;
 
 int OnError(void* display, XErrorHead* event)
@@ -33,10 +35,14 @@ int OnError(void* display, XErrorHead* event)
     if (event && X11WindowWatch::TakeError(event->error_code, event->resourceid)) return 0;
     return g_previous ? g_previous(display, event) : 0;
 }
+#endif
 } // namespace
 
 void X11WindowWatch::Install(SDL_Window* window)
 {
+#if !defined(SDL_VIDEO_DRIVER_X11)
+    (void)window; // an SDL built without X (the browser's): no X errors to take
+#else
     const char* driver = SDL_GetCurrentVideoDriver();
     if (!window || !driver || std::strcmp(driver, "x11") != 0) return;
     SDL_SysWMinfo info;
@@ -52,6 +58,7 @@ void X11WindowWatch::Install(SDL_Window* window)
     auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));
     if (set) g_previous = set(&OnError);
     dlclose(xlib); // SDL keeps it loaded
+#endif
 }
 
 bool X11WindowWatch::WindowGone()
