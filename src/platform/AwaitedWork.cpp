@@ -16,31 +16,20 @@ std::vector<Entry> g_entries;
 uint64_t g_nextId = 0;
 } // namespace
 
-AwaitedWork::Registration::Registration(Registration&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
-
-AwaitedWork::Registration& AwaitedWork::Registration::operator=(Registration&& other) noexcept
+namespace {
+void Forget(uint64_t id)
 {
-    if (this != &other) {
-        Release();
-        id_ = std::exchange(other.id_, 0);
-    }
-    return *this;
-}
-
-void AwaitedWork::Registration::Release()
-{
-    if (id_ == 0) return;
     std::lock_guard lock(g_mutex);
-    std::erase_if(g_entries, [this](const Entry& e) { return e.id == id_; });
-    id_ = 0;
+    std::erase_if(g_entries, [id](const Entry& e) { return e.id == id; });
 }
+} // namespace
 
 AwaitedWork::Registration AwaitedWork::Register(Settle settle)
 {
     std::lock_guard lock(g_mutex);
     const uint64_t id = ++g_nextId;
     g_entries.push_back({id, std::move(settle)});
-    return Registration(id);
+    return Registration(id, &Forget);
 }
 
 void AwaitedWork::SettleAll()

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/RegistrationHandle.h"
 #include <cstdint>
 #include <functional>
 
@@ -14,21 +15,7 @@ public:
     // Blocks until everything asked of the owner so far has answered (or given up).
     using Settle = std::function<void()>;
 
-    class Registration {
-    public:
-        Registration() = default;
-        Registration(Registration&& other) noexcept;
-        Registration& operator=(Registration&& other) noexcept;
-        Registration(const Registration&) = delete;
-        Registration& operator=(const Registration&) = delete;
-        ~Registration() { Release(); }
-        void Release();
-
-    private:
-        friend class AwaitedWork;
-        explicit Registration(uint64_t id) : id_(id) {}
-        uint64_t id_ = 0;
-    };
+    using Registration = RegistrationHandle;
 
     [[nodiscard]] static Registration Register(Settle settle);
     // Runs every settle function, in registration order. Called on the main loop only.

@@ -62,30 +62,19 @@ GameObject* ResolveByContents(const std::string& name)
 }
 } // namespace
 
-ScriptTargets::Registration::Registration(Registration&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
-
-ScriptTargets::Registration& ScriptTargets::Registration::operator=(Registration&& other) noexcept
+namespace {
+void Forget(uint64_t id)
 {
-    if (this != &other) {
-        Release();
-        id_ = std::exchange(other.id_, 0);
-    }
-    return *this;
+    std::erase_if(Entries(), [id](const Entry& e) { return e.id == id; });
 }
-
-void ScriptTargets::Registration::Release()
-{
-    if (id_ == 0) return;
-    std::erase_if(Entries(), [this](const Entry& e) { return e.id == id_; });
-    id_ = 0;
-}
+} // namespace
 
 ScriptTargets::Registration ScriptTargets::Register(std::string name, Lookup lookup)
 {
     RemoveKey(name, false);
     uint64_t id = ++g_nextId;
     Entries().push_back({id, std::move(name), std::move(lookup), nullptr, nullptr, nullptr});
-    return Registration(id);
+    return Registration(id, &Forget);
 }
 
 ScriptTargets::Registration ScriptTargets::RegisterIndexed(std::string prefix, IndexedLookup lookup, IndexList indices,
@@ -94,7 +83,7 @@ ScriptTargets::Registration ScriptTargets::RegisterIndexed(std::string prefix, I
     RemoveKey(prefix, true);
     uint64_t id = ++g_nextId;
     Entries().push_back({id, std::move(prefix), nullptr, std::move(lookup), std::move(indices), std::move(contents)});
-    return Registration(id);
+    return Registration(id, &Forget);
 }
 
 GameObject* ScriptTargets::Resolve(const std::string& name)

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/RegistrationHandle.h"
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,21 +24,7 @@ public:
     // What stands at an index now (a mob kind's id), for names by contents; empty for nothing.
     using IndexContents = std::function<std::string(int index)>;
 
-    class Registration {
-    public:
-        Registration() = default;
-        Registration(Registration&& other) noexcept;
-        Registration& operator=(Registration&& other) noexcept;
-        Registration(const Registration&) = delete;
-        Registration& operator=(const Registration&) = delete;
-        ~Registration() { Release(); }
-        void Release();
-
-    private:
-        friend class ScriptTargets;
-        explicit Registration(uint64_t id) : id_(id) {}
-        uint64_t id_ = 0;
-    };
+    using Registration = RegistrationHandle;
 
     // An exact name, e.g. "sell". A later registration of the same name takes its place.
     [[nodiscard]] static Registration Register(std::string name, Lookup lookup);
