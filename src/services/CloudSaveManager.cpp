@@ -127,15 +127,19 @@ void CloudSaveManager::LoadFromCloud(std::function<void(GamesServiceError)> erro
         std::move(errorCallback));
 }
 
+bool CloudSaveManager::LoadFailed(SavedGameRequestStatus status, const IGamesServicesSdk* sdk)
+{
+    if (status == SavedGameRequestStatus::Success && sdk) return false;
+    loadPending_ = false;
+    reachable_ = false;
+    OnLoad.Raise(status);
+    return true;
+}
+
 void CloudSaveManager::OnLoadResponse(SavedGameRequestStatus status, const SavedGameMetadata& game)
 {
     IGamesServicesSdk* sdk = GamesService::Instance().sdk.get();
-    if (status != SavedGameRequestStatus::Success || !sdk) {
-        loadPending_ = false;
-        reachable_ = false;
-        OnLoad.Raise(status);
-        return;
-    }
+    if (LoadFailed(status, sdk)) return;
     openedDescription_ = game.description;
     sdk->ReadBinaryData(
         game, [self = Ref<CloudSaveManager>(this)](SavedGameRequestStatus result, const std::vector<uint8_t>& bytes) {
@@ -146,12 +150,7 @@ void CloudSaveManager::OnLoadResponse(SavedGameRequestStatus status, const Saved
 void CloudSaveManager::LoadCallback(SavedGameRequestStatus status, const std::vector<uint8_t>& bytes)
 {
     IGamesServicesSdk* sdk = GamesService::Instance().sdk.get();
-    if (status != SavedGameRequestStatus::Success || !sdk) {
-        loadPending_ = false;
-        reachable_ = false;
-        OnLoad.Raise(status);
-        return;
-    }
+    if (LoadFailed(status, sdk)) return;
     SavedGameMetadata game{GamesService::Instance().cloudSaveName, openedDescription_, true};
     sdk->ReadConflictCopies(game,
                             [self = Ref<CloudSaveManager>(this), bytes](const std::vector<SavedGameConflict>& copies) {

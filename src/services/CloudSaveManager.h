@@ -85,6 +85,8 @@ private:
     // The read of the copy and its conflict copies is complete.
     void AllRead(const std::vector<uint8_t>& bytes, const std::vector<SavedGameConflict>& copies);
     void Settled();
+    // A step of the load that did not succeed ends the load: the folder counts as unreachable.
+    bool LoadFailed(SavedGameRequestStatus status, const IGamesServicesSdk* sdk);
 
     CloudCopy cloudCopy_ = CloudCopy::Unknown;
     bool loadPending_ = false;
