@@ -10,8 +10,7 @@ public:
 
     RegistrationHandle() = default;
     RegistrationHandle(uint64_t id, Forget forget) : id_(id), forget_(forget) {}
-    RegistrationHandle(RegistrationHandle&& other) noexcept
-        : id_(std::exchange(other.id_, 0)), forget_(other.forget_)
+    RegistrationHandle(RegistrationHandle&& other) noexcept : id_(std::exchange(other.id_, 0)), forget_(other.forget_)
     {
     }
     RegistrationHandle& operator=(RegistrationHandle&& other) noexcept
