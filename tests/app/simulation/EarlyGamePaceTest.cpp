@@ -8,18 +8,24 @@
 #include <vector>
 
 namespace {
+// The shipped data played by the active player until `lastChapter` opens, at most `limitSeconds`.
+GameSimulation::Options ActivePlayUntil(MobType lastChapter, double limitSeconds)
+{
+    GameSimulation::Options options;
+    options.assets = TestAssets();
+    options.profile = GameSimulation::Profile::Active;
+    options.lastChapter = lastChapter;
+    options.untilLastBoss = false;
+    options.limitSeconds = limitSeconds;
+    return options;
+}
+
 // The shipped data played by the greedy player without a pause, up to the opening of the third chapter:
 // the first chapter must open in 10 to 16 minutes and the second take at most twice as long.
 TEST(EarlyGamePaceTest, FirstTwoChaptersOfActivePlayKeepThePace)
 {
     EngineLog::SetEchoToStderr(false);
-    GameSimulation::Options options;
-    options.assets = TestAssets();
-    options.profile = GameSimulation::Profile::Active;
-    options.lastChapter = MobType::Skeleton;
-    options.untilLastBoss = false;
-    options.limitSeconds = 3 * 3600;
-    const auto result = GameSimulation::Run(options);
+    const auto result = GameSimulation::Run(ActivePlayUntil(MobType::Skeleton, 3 * 3600));
     EngineLog::SetEchoToStderr(true);
 
     ASSERT_TRUE(result.finished) << "the Skeleton chapter did not open in three hours of play";
@@ -36,12 +42,7 @@ TEST(EarlyGamePaceTest, FirstTwoChaptersOfActivePlayKeepThePace)
 TEST(EarlyGamePaceTest, TheFirstChapterTakesTheSameAtAnyFrameLength)
 {
     EngineLog::SetEchoToStderr(false);
-    GameSimulation::Options options;
-    options.assets = TestAssets();
-    options.profile = GameSimulation::Profile::Active;
-    options.lastChapter = MobType::Zombie;
-    options.untilLastBoss = false;
-    options.limitSeconds = 3600;
+    GameSimulation::Options options = ActivePlayUntil(MobType::Zombie, 3600);
     std::vector<double> opened;
     for (double frame : {0.1, 1.0 / 60}) {
         options.frameSeconds = frame;
