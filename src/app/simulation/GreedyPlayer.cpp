@@ -2,6 +2,7 @@
 
 #include "app/simulation/PlaySession.h"
 #include "board/MobsDatabase.h"
+#include "board/RaycastController.h"
 #include "core/EnumExtensions.h"
 #include "core/RuntimeDB.h"
 #include "core/records/User.h"
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <sstream>
 
 namespace {
 constexpr double kNightSeconds = 8 * 3600;
@@ -20,6 +22,20 @@ constexpr double kBalkSeconds = 60;
 std::string Name(auto value)
 {
     return std::string(EnumExtensions::GetName(value));
+}
+
+// A drag between two cells (the crafting table's drags move blocks, which the cells do not show).
+bool IsBoardDrag(const std::string& line)
+{
+    std::istringstream words(line);
+    std::string command, from, to;
+    words >> command >> from >> to;
+    const auto cell = [](const std::string& name) {
+        for (const char* prefix : {"mob:", "spawner:", "transition:", "mining:", "fighting:"})
+            if (name.rfind(prefix, 0) == 0) return true;
+        return name == "sell";
+    };
+    return command == "drag" && cell(from) && cell(to);
 }
 
 template <class Cells> std::vector<PlayerCell> SlotsOf(const Cells& cells, const std::string& prefix)
@@ -40,6 +56,11 @@ GreedyPlayer::GreedyPlayer(PlaySession& session, Pace pace, Trace trace)
 void GreedyPlayer::Act()
 {
     if (DismissCovers() || FollowTutorial()) return;
+    // A room menu left open (a pop-up took the press meant for its button) covers the board.
+    if (!session_.FirstStartingWith("RoomButton:").empty()) {
+        Hand("click RoomMenuButton");
+        return;
+    }
     if (MainCameraController::ActiveRoom != RoomType::Main) GoTo(RoomType::Main);
     if (ClearStrip() || Merge()) return;
     // The first fighter comes before the spawners, the spawners before a second fighter.
@@ -112,19 +133,26 @@ bool GreedyPlayer::FollowTutorial()
 
 bool GreedyPlayer::Merge()
 {
-    // Highest kinds first: they make the best fighters and earners.
+    // Highest kinds first: they make the best fighters and earners. Either of the two may be picked up:
+    // every other merge drags the later cell onto the earlier one.
+    const bool back = !mergeBack_;
     const auto board = Board();
     int bestKind = -1;
-    std::string from, to;
+    std::string move;
     for (size_t i = 0; i < board.size(); ++i)
-        for (size_t j = i + 1; j < board.size(); ++j)
-            if (board[i].kind >= 0 && board[i].kind == board[j].kind && board[i].kind > bestKind &&
-                CanMerge(board[i].kind) && !Balked("drag " + board[i].target + " " + board[j].target)) {
-                bestKind = board[i].kind;
-                from = board[i].target;
-                to = board[j].target;
-            }
-    return bestKind >= 0 && Hand("drag " + from + " " + to);
+        for (size_t j = i + 1; j < board.size(); ++j) {
+            if (board[i].kind < 0 || board[i].kind != board[j].kind || board[i].kind <= bestKind ||
+                !CanMerge(board[i].kind))
+                continue;
+            const std::string line =
+                "drag " + (back ? board[j].target + " " + board[i].target : board[i].target + " " + board[j].target);
+            if (Balked(line)) continue;
+            bestKind = board[i].kind;
+            move = line;
+        }
+    if (bestKind < 0) return false;
+    mergeBack_ = back;
+    return Hand(move);
 }
 
 bool GreedyPlayer::Balked(const std::string& line) const
@@ -325,16 +353,24 @@ void GreedyPlayer::GoTo(RoomType room)
 bool GreedyPlayer::Hand(const std::string& line)
 {
     // A drag the board did not take is not tried again at once: a player would do something else.
-    const bool drag = line.rfind("drag ", 0) == 0;
-    if (drag && Balked(line)) return false;
-    const std::string before = drag ? CellsSnapshot() : std::string();
+    const bool boardDrag = IsBoardDrag(line);
+    if (boardDrag && Balked(line)) return false;
+    const std::string before = boardDrag ? CellsSnapshot() : std::string();
     const double began = session_.Seconds();
     bool done = session_.Do(line);
-    if (drag && done && CellsSnapshot() == before) {
-        balked_ = {line, session_.Seconds() + kBalkSeconds};
+    std::string why = session_.Refusal();
+    if (boardDrag && done && CellsSnapshot() == before) {
         done = false;
+        // A pop-up that opened under the finger (a boss beaten by the fighters) took the release: the
+        // board never saw the drop, so the drag is worth trying again once it is closed.
+        if (!RaycastController::IsRaycastEnabled())
+            why = "board input went off during the drag";
+        else {
+            why = "the board did not change";
+            balked_ = {line, session_.Seconds() + kBalkSeconds};
+        }
     }
-    if (trace_) trace_(session_.Seconds(), line, done);
+    if (trace_) trace_(session_.Seconds(), done ? line : line + "  [" + why + "]", done);
     WaitUntil(began + pace_.actionSeconds);
     return done;
 }

@@ -18,7 +18,7 @@ struct PlayerCell {
 // A player who always does the most useful thing that can be done now, in this order:
 //   1. close whatever covers the game (pop-ups, adverts, the offline reward, the privacy notice), do what
 //      the tutorial's panel asks, and take back to the board what the transition strip carries;
-//   2. merge the two best equal mobs on the board;
+//   2. merge the two best equal mobs on the board (each way in turn: either mob may be picked up);
 //   3. send the best mob to an empty fighting cell, or in place of a fighter of a lower kind;
 //   4. fill an empty spawner cell with the best mob left on the board, or free a spawner cell whose mob
 //      earns less than the best one on the board;
@@ -115,4 +115,5 @@ private:
         std::string move;
         double until = 0;
     } balked_;
+    bool mergeBack_ = false; // the last merge dragged the later cell onto the earlier one
 };

@@ -34,7 +34,9 @@ bool PlaySession::Do(const std::string& line)
     targetsFresh_ = false;
     while (!session_->script()->Finished()) session_->Step();
     output_.str({});
-    return !session_->script()->Failed();
+    const bool failed = session_->script()->Failed();
+    refusal_ = failed ? session_->script()->Error() : std::string();
+    return !failed;
 }
 
 void PlaySession::Wait(double seconds)

@@ -35,6 +35,8 @@ public:
     bool Start();
     // Plays one runner command to its end; false when the game refused it (a name not on screen).
     bool Do(const std::string& line);
+    // Why the last command was refused (empty when it was not).
+    const std::string& Refusal() const { return refusal_; }
     bool Click(const std::string& name) { return Do("click " + name); }
     bool Drag(const std::string& from, const std::string& to) { return Do("drag " + from + " " + to); }
     void Wait(double seconds);
@@ -58,4 +60,5 @@ private:
     double readyAt_ = 0;
     std::vector<std::string> targets_;
     bool targetsFresh_ = false;
+    std::string refusal_;
 };
