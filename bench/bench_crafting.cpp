@@ -1,4 +1,4 @@
-#include "core/StartupHarness.h"
+#include "scenes/StartupHarness.h"
 #include "economy/MultiplayerControllerPanel.h"
 #include "rooms/crafting/CraftingTableController.h"
 #include "rooms/crafting/InsertCraftSpot.h"

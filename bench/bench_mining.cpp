@@ -3,7 +3,7 @@
 #include "board/GameManager.h"
 #include "board/MobsDatabase.h"
 #include "core/RuntimeDB.h"
-#include "economy/UserProgressDatabase.h"
+#include "board/UserProgressDatabase.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/PreferenceStore.h"

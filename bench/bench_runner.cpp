@@ -1,5 +1,5 @@
 #include "app/TargetList.h"
-#include "core/StartupHarness.h"
+#include "scenes/StartupHarness.h"
 #include "platform/ui/Button.h"
 
 #include <benchmark/benchmark.h>

@@ -6,6 +6,7 @@
 #include "board/MobSpawnerController.h"
 #include "board/MobsDatabase.h"
 #include "board/SellCellController.h"
+#include "board/SpawnerIncome.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "core/SaturatingInt.h"
@@ -32,7 +33,7 @@ void RecalculateIncomeIfSpawner(const CellController& one, const CellController*
 {
     const bool touched =
         one.cellType == CellController::Type::Spawner || (other && other->cellType == CellController::Type::Spawner);
-    if (touched && RuntimeDB::localUser) RuntimeDB::localUser->userProgress.Income.RecalculateIncomeFromSpawners();
+    if (touched && RuntimeDB::localUser) SpawnerIncome::RecalculateIncomeFromSpawners(RuntimeDB::localUser->userProgress.Income);
 }
 } // namespace
 
@@ -224,7 +225,7 @@ void CellController::ClearCell()
     Mob(nullptr);
     SetRecordMob(MobReference());
     InvokeOnMobChange();
-    if (RuntimeDB::localUser) RuntimeDB::localUser->userProgress.Income.RecalculateIncomeFromSpawners();
+    if (RuntimeDB::localUser) SpawnerIncome::RecalculateIncomeFromSpawners(RuntimeDB::localUser->userProgress.Income);
 }
 
 void CellController::ClearMob()

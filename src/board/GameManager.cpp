@@ -6,13 +6,14 @@
 #include "board/MobsDatabase.h"
 #include "board/RecordCellList.h"
 #include "board/SpawnerCellsController.h"
+#include "board/SpawnerIncome.h"
 #include "board/TransactionsManager.h"
 #include "core/GameLogger.h"
 #include "core/LargeNumber.h"
 #include "core/RuntimeDB.h"
-#include "economy/IncomePayout.h"
+#include "board/IncomePayout.h"
 #include "economy/OfflineRewardController.h"
-#include "economy/UserProgressDatabase.h"
+#include "board/UserProgressDatabase.h"
 #include "platform/GameObject.h"
 #include "platform/SceneSingleton.h"
 #include "rooms/dungeon/FightCellsController.h"
@@ -60,7 +61,7 @@ void GameManager::Start()
     OpenCells();
     // The stored rate may be stale (an older run, another device, a damaged record): the offline reward
     // and the payout both read it.
-    if (RuntimeDB::localUser) RuntimeDB::localUser->userProgress.Income.RecalculateIncomeFromSpawners();
+    if (RuntimeDB::localUser) SpawnerIncome::RecalculateIncomeFromSpawners(RuntimeDB::localUser->userProgress.Income);
     Init();
     StartTask(IncomePayout::CollectIncome());
 }
@@ -150,7 +151,7 @@ void GameManager::OpenCells()
     if (const auto& table = UserProgressDatabase::Instance())
         table->RaiseCellLimits(RuntimeDB::localUser->userProgress);
     // The level's income bonus (RecalculateIncomeFromSpawners saves).
-    RuntimeDB::localUser->userProgress.Income.RecalculateIncomeFromSpawners();
+    SpawnerIncome::RecalculateIncomeFromSpawners(RuntimeDB::localUser->userProgress.Income);
     onLevelUp.Raise();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Catalogue.h"
-#include "economy/OpenProgressByLevel.h"
+#include "board/OpenProgressByLevel.h"
 
 #include <memory>
 #include <string>

@@ -13,7 +13,7 @@
 #include "economy/NetworkTimeManager.h"
 #include "economy/OfflineEarningDatabase.h"
 #include "economy/UpgradesDatabase.h"
-#include "economy/UserProgressDatabase.h"
+#include "board/UserProgressDatabase.h"
 #include "goals/DailyRenewalClock.h"
 #include "goals/MapAchivementsDatabase.h"
 #include "platform/Application.h"

@@ -1,9 +1,9 @@
-#include "core/Loader.h"
+#include "scenes/Loader.h"
 #include "core/RunCarryOver.h"
 
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
-#include "core/SODatabasesInstanceService.h"
+#include "scenes/SODatabasesInstanceService.h"
 #include "core/UserJson.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"

@@ -1,8 +1,8 @@
 #include "scenes/LoadingScene.h"
 
-#include "core/Loader.h"
+#include "scenes/Loader.h"
 #include "core/RuntimeDB.h"
-#include "core/SODatabasesInstanceService.h"
+#include "scenes/SODatabasesInstanceService.h"
 #include "economy/NetworkTimeManager.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"

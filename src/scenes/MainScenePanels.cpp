@@ -42,7 +42,7 @@
 #include "scenes/templates/ResourcePanelTemplate.h"
 #include "scenes/templates/UpgradesPanelTemplate.h"
 #include "services/AdsController.h"
-#include "services/CurrencyOffersController.h"
+#include "economy/CurrencyOffersController.h"
 #include "services/PrivacyPolicyController.h"
 #include "services/ReviewController.h"
 #include "tutorial/TutorialManager.h"

@@ -7,7 +7,7 @@
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "core/UserJson.h"
-#include "economy/UserProgressDatabase.h"
+#include "board/UserProgressDatabase.h"
 #include "goals/MapAchivementsDatabase.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"

@@ -1,5 +1,5 @@
 #include "board/BoardFixture.h"
-#include "board/BoardFullNotice.h"
+#include "ui/BoardFullNotice.h"
 #include "board/MobCellsController.h"
 #include "board/MobSO.h"
 #include "core/LargeNumber.h"

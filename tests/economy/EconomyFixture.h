@@ -3,7 +3,7 @@
 #include "core/RuntimeDB.h"
 #include "core/UserJson.h"
 #include "economy/UpgradesDatabase.h"
-#include "economy/UserProgressDatabase.h"
+#include "board/UserProgressDatabase.h"
 #include "scenes/GameStatics.h"
 #include "ui/UiTestFixture.h"
 

@@ -1,6 +1,6 @@
 #include "economy/LevelUpBanner.h"
 #include "board/GameManager.h"
-#include "core/StartupHarness.h"
+#include "scenes/StartupHarness.h"
 #include "platform/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"

@@ -1,4 +1,4 @@
-#include "core/StartupHarness.h"
+#include "scenes/StartupHarness.h"
 #include "economy/OfflineClock.h"
 #include "economy/OfflineRewardController.h"
 #include "economy/OfflineTime.h"

@@ -5,7 +5,7 @@
 #include "core/CatalogueError.h"
 #include "economy/OfflineEarningDatabase.h"
 #include "economy/UpgradesDatabase.h"
-#include "economy/UserProgressDatabase.h"
+#include "board/UserProgressDatabase.h"
 #include "goals/DailyTaskDB.h"
 #include "goals/MapAchivementsDatabase.h"
 #include "platform/Json.h"

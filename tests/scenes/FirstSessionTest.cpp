@@ -6,7 +6,7 @@
 #include "core/records/User.h"
 #include "economy/UpgradeSO.h"
 #include "economy/UpgradesDatabase.h"
-#include "economy/UserProgressDatabase.h"
+#include "board/UserProgressDatabase.h"
 #include "platform/Log.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "scenes/GameSceneSettings.h"

@@ -1,6 +1,6 @@
 #include "board/GameManager.h"
 #include "core/LargeNumber.h"
-#include "core/StartupHarness.h"
+#include "scenes/StartupHarness.h"
 #include "economy/DisplayIncome.h"
 #include "economy/UpgradeElement.h"
 #include "economy/UpgradesUIController.h"

@@ -5,7 +5,7 @@
 #include "board/MobController.h"
 #include "board/MobPicture.h"
 #include "board/RaycastController.h"
-#include "core/StartupHarness.h"
+#include "scenes/StartupHarness.h"
 #include "platform/Camera.h"
 #include "platform/ScriptTargets.h"
 #include "platform/SpriteRenderer.h"

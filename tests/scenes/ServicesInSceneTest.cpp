@@ -20,7 +20,7 @@
 #include "scenes/templates/OfflineRewardPanelTemplate.h"
 #include "scenes/templates/PanelTemplate.h"
 #include "services/AdsController.h"
-#include "services/CurrencyOffersController.h"
+#include "economy/CurrencyOffersController.h"
 #include "services/PrivacyPolicyController.h"
 #include "services/ReviewController.h"
 #include "ui/LocalizationService.h"

@@ -6,7 +6,7 @@
 #include "core/RuntimeDB.h"
 #include "core/records/User.h"
 #include "economy/UpgradesDatabase.h"
-#include "economy/UserProgressDatabase.h"
+#include "board/UserProgressDatabase.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/MainCameraController.h"
 

@@ -7,7 +7,7 @@
 #include "platform/GameObject.h"
 #include "rooms/dungeon/DungeonRoomController.h"
 #include "scenes/templates/CurrencyOffersPanelTemplate.h"
-#include "services/CurrencyOffersController.h"
+#include "economy/CurrencyOffersController.h"
 #include <utility>
 
 namespace {

@@ -3,7 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
-#include "services/RewardedAdvertLimit.h"
+#include "economy/RewardedAdvertLimit.h"
 
 #include <functional>
 #include <vector>

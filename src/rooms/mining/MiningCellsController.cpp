@@ -7,7 +7,7 @@
 #include "core/RuntimeDB.h"
 #include "core/records/Upgrade.h"
 #include "core/records/User.h"
-#include "economy/UserProgressDatabase.h"
+#include "board/UserProgressDatabase.h"
 #include "platform/GameObject.h"
 #include "rooms/mining/MiningCellController.h"
 

@@ -1,6 +1,6 @@
 #include "scenes/rooms/MainRoomBuilder.h"
 
-#include "board/BoardFullNotice.h"
+#include "ui/BoardFullNotice.h"
 #include "board/GameManager.h"
 #include "board/MobCellsController.h"
 #include "board/SellCellController.h"

@@ -7,7 +7,7 @@
 #include "scenes/art/SpriteIds.h"
 #include "scenes/templates/PanelTemplate.h"
 #include "scenes/templates/UiElements.h"
-#include "services/CurrencyOffersController.h"
+#include "economy/CurrencyOffersController.h"
 
 namespace {
 struct Offer {

@@ -11,7 +11,7 @@
 #include "core/UserJson.h"
 #include "core/records/Upgrade.h"
 #include "economy/DisplayIncome.h"
-#include "economy/UserProgressDatabase.h"
+#include "board/UserProgressDatabase.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"

@@ -1,7 +1,7 @@
 #include "scenes/rooms/MiningRoomBuilder.h"
 #include "board/CellController.h"
 #include "board/GameManager.h"
-#include "core/StartupHarness.h"
+#include "scenes/StartupHarness.h"
 #include "platform/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
