@@ -1,6 +1,6 @@
 #pragma once
-#include "core/Catalogue.h"
 #include "board/OpenProgressByLevel.h"
+#include "core/Catalogue.h"
 
 #include <memory>
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/Ref.h"
 #include "economy/RewardedAdvertLimit.h"
+#include "platform/Ref.h"
 #include "ui/CanvasController.h"
 
 class Text;

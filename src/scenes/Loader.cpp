@@ -3,7 +3,6 @@
 
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
-#include "scenes/SODatabasesInstanceService.h"
 #include "core/UserJson.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -12,6 +11,7 @@
 #include "platform/RecordDump.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "scenes/SODatabasesInstanceService.h"
 #include "services/AdsController.h"
 #include "services/BackendService.h"
 #include "services/CloudSaveController.h"

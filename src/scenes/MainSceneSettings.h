@@ -1,7 +1,7 @@
 #pragma once
 #include "core/Enums.h"
-#include "scenes/templates/AudioControllerTemplate.h"
 #include "economy/RewardedAdvertLimit.h"
+#include "scenes/templates/AudioControllerTemplate.h"
 
 #include <array>
 #include <filesystem>

@@ -1,7 +1,7 @@
-#include "board/SpawnerIncome.h"
 #include "core/records/UserIncome.h"
-#include "economy/EconomyFixture.h"
 #include "board/IncomePayout.h"
+#include "board/SpawnerIncome.h"
+#include "economy/EconomyFixture.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 
