@@ -1,9 +1,8 @@
 #pragma once
 #include "board/GameManager.h"
 #include "board/MobsDatabase.h"
+#include "board/UserProgressDatabase.h"
 #include "core/RuntimeDB.h"
-#include "core/StartupHarness.h"
-#include "economy/UserProgressDatabase.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/MainSceneReady.h"
@@ -15,6 +14,7 @@
 #include "scenes/MainScene.h"
 #include "scenes/MainSceneContext.h"
 #include "scenes/MainSceneSettings.h"
+#include "scenes/StartupHarness.h"
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "services/PrivacyPolicyController.h"
 #include "support/TestAssets.h"
@@ -64,7 +64,7 @@ public:
     static void ShowRoom(RoomType room)
     {
         MainCameraController::ActiveRoom = room;
-        if (MainUIController* ui = GameManager::Instance ? GameManager::Instance->GetUIController() : nullptr) {
+        if (auto* ui = Engine::Current().FindObjectOfType<MainUIController>()) {
             ui->DisableCanvases();
             ui->EnableCanvas(room);
         }

@@ -1,8 +1,8 @@
-#include "core/StartupHarness.h"
 #include "economy/MultiplayerControllerPanel.h"
 #include "rooms/crafting/CraftingTableController.h"
 #include "rooms/crafting/InsertCraftSpot.h"
 #include "rooms/crafting/ReceipeDatabase.h"
+#include "scenes/StartupHarness.h"
 #include "support/TestAssets.h"
 
 #include <benchmark/benchmark.h>

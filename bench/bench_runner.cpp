@@ -1,6 +1,6 @@
 #include "app/TargetList.h"
-#include "core/StartupHarness.h"
 #include "platform/ui/Button.h"
+#include "scenes/StartupHarness.h"
 
 #include <benchmark/benchmark.h>
 

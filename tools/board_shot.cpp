@@ -27,6 +27,7 @@
 #include "app/ScriptedInputBackend.h"
 #include "board/GameManager.h"
 #include "board/MobsDatabase.h"
+#include "board/SpawnerIncome.h"
 #include "board/TransactionsManager.h"
 #include "core/UserJson.h"
 #include "core/records/User.h"
@@ -175,7 +176,7 @@ User FullBoard(int level, double experience = -1)
     // The rate is kept in the record, not worked out when it loads.
     MobsDatabase::SetInstance(
         MobsDatabase::LoadFromFile((std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data" / "mobs.json").string()));
-    p.Income.coinsPerSecond = UserIncome::IncomeFromSpawners(p);
+    p.Income.coinsPerSecond = SpawnerIncome::IncomeFromSpawners(p);
     MobsDatabase::SetInstance(nullptr);
     return user;
 }

@@ -4,6 +4,7 @@
 //
 // Usage: returning_player DIR "YYYY-MM-DD HH:MM:SS"
 #include "board/MobsDatabase.h"
+#include "board/SpawnerIncome.h"
 #include "core/LocalDateTime.h"
 #include "core/UserJson.h"
 #include "core/records/User.h"
@@ -39,7 +40,7 @@ User ReturningPlayer(const std::string& lastExit)
     // The rates are kept in the record, not worked out when it loads.
     MobsDatabase::SetInstance(
         MobsDatabase::LoadFromFile((std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data" / "mobs.json").string()));
-    p.Income.coinsPerSecond = UserIncome::IncomeFromSpawners(p);
+    p.Income.coinsPerSecond = SpawnerIncome::IncomeFromSpawners(p);
     if (const MobSO* fighter = MobsDatabase::Instance()->GetMobByID("SlimeThird"))
         p.DungeonProgress.damagePerSecond = fighter->mobDamage / fighter->mobAttackDelay;
     MobsDatabase::SetInstance(nullptr);

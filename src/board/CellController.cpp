@@ -1,18 +1,18 @@
 #include "board/CellController.h"
 
+#include "board/BoardEvents.h"
 #include "board/GameManager.h"
 #include "board/MobController.h"
 #include "board/MobMovementController.h"
 #include "board/MobSpawnerController.h"
 #include "board/MobsDatabase.h"
 #include "board/SellCellController.h"
+#include "board/SpawnerIncome.h"
+#include "board/TutorialGate.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "core/SaturatingInt.h"
 #include "platform/GameObject.h"
-#include "tutorial/TutorialManager.h"
-#include "ui/AudioController.h"
-#include "ui/MainUIController.h"
 
 namespace {
 template <class T> Cell* FindByIndex(std::vector<T>& cells, int index)
@@ -32,7 +32,8 @@ void RecalculateIncomeIfSpawner(const CellController& one, const CellController*
 {
     const bool touched =
         one.cellType == CellController::Type::Spawner || (other && other->cellType == CellController::Type::Spawner);
-    if (touched && RuntimeDB::localUser) RuntimeDB::localUser->userProgress.Income.RecalculateIncomeFromSpawners();
+    if (touched && RuntimeDB::localUser)
+        SpawnerIncome::RecalculateIncomeFromSpawners(RuntimeDB::localUser->userProgress.Income);
 }
 } // namespace
 
@@ -114,15 +115,15 @@ void CellController::CheckInteractions(CellController* target)
     case Type::Sell:
         // The tutorial's steps need every mob it had the player buy: selling one could leave a step waiting
         // for ever.
-        if (TutorialManager::Running()) {
+        if (TutorialGate::Running()) {
             SnapMobToContainer();
             return;
         }
         SellMob();
         return;
-    case Type::Spawner: TutorialManager::Notify(TutorialManager::OnMobToSpawner); break;
-    case Type::Transition: TutorialManager::Notify(TutorialManager::OnMobToTransition); break;
-    case Type::Fighting: TutorialManager::Notify(TutorialManager::OnMobToFighting); break;
+    case Type::Spawner:
+    case Type::Transition:
+    case Type::Fighting: BoardEvents::dropped.Raise(target->cellType); break;
     case Type::None:
     case Type::Mob:
     case Type::Mining: break;
@@ -150,8 +151,7 @@ void CellController::MergeMob(CellController& target)
 
     if (!MergeAllowed(*next)) {
         // The dungeon has not reached that chapter yet.
-        if (sourceId == targetId && GameManager::Instance && GameManager::Instance->UIController)
-            GameManager::Instance->UIController->ShowChapterIsNotFinishedPopup(*next);
+        if (sourceId == targetId) BoardEvents::mergeRefused.Raise(*next);
         SwapMob(target, MobReference(), nullptr);
         return;
     }
@@ -170,11 +170,10 @@ void CellController::MergeMob(CellController& target)
     target.ClearMob();
     InvokeOnMobChange();
     target.InvokeOnMobChange();
-    TutorialManager::Notify(TutorialManager::OnMobMerge);
+    BoardEvents::merged.Raise();
     // Counted before the new mob's placement saves the record.
     SaturatingInt::Increment(RuntimeDB::localUser->userProgress.Leaderboard.mergedMobs);
     GameManager::Instance->SpawnMobAtCell(*next, target);
-    AudioController::PlayOneShotByTypeUI(SoundType::merge, kMergeVolume, HapticType::Selection);
     target.InvokeOnMobChange();
     RecalculateIncomeIfSpawner(*this, &target);
 }
@@ -195,7 +194,7 @@ void CellController::SwapMob(CellController& target, const MobReference& mobRefe
     SnapMobToContainer();
     InvokeOnMobChange();
     target.TakeSwappedMob(rememberedId, rememberedView);
-    AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume, HapticType::LightImpact);
+    BoardEvents::placed.Raise();
     RecalculateIncomeIfSpawner(*this, &target);
 }
 
@@ -213,7 +212,7 @@ void CellController::SetMob(CellController& source)
     const Cell* sourceRecord = source.GetRealCell();
     SetRecordMob(sourceRecord ? sourceRecord->Mob : MobReference());
     SnapMobToContainer();
-    AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume, HapticType::LightImpact);
+    BoardEvents::placed.Raise();
     InvokeOnMobChange();
 }
 
@@ -224,7 +223,7 @@ void CellController::ClearCell()
     Mob(nullptr);
     SetRecordMob(MobReference());
     InvokeOnMobChange();
-    if (RuntimeDB::localUser) RuntimeDB::localUser->userProgress.Income.RecalculateIncomeFromSpawners();
+    if (RuntimeDB::localUser) SpawnerIncome::RecalculateIncomeFromSpawners(RuntimeDB::localUser->userProgress.Income);
 }
 
 void CellController::ClearMob()
@@ -251,7 +250,7 @@ void CellController::SellMob()
     }
     ClearMob();
     InvokeOnMobChange();
-    AudioController::PlayOneShotByTypeUI(SoundType::sell, kSellVolume, HapticType::Selection);
+    BoardEvents::sold.Raise();
     RecalculateIncomeIfSpawner(*this);
 }
 

@@ -18,9 +18,6 @@ class CellController : public Component {
 public:
     enum class Type : int32_t { None = 0, Mob = 1, Spawner = 2, Sell = 3, Transition = 4, Mining = 5, Fighting = 6 };
 
-    static constexpr float kMoveVolume = 0.3f;
-    static constexpr float kMergeVolume = 0.5f;
-    static constexpr float kSellVolume = 0.6f;
     // A sale pays MobCost / 1.85, the divisor being the single-precision 1.85 widened (1.850000023841858).
     static constexpr double kSellDivisor = static_cast<double>(1.85f);
     static double SellPrice(const MobSO& kind);

@@ -1,27 +1,23 @@
 #include "board/GameManager.h"
 
+#include "board/BoardEvents.h"
 #include "board/CellController.h"
 #include "board/CellsController.h"
+#include "board/IncomePayout.h"
 #include "board/MobCellsController.h"
 #include "board/MobsDatabase.h"
 #include "board/RecordCellList.h"
+#include "board/RoomController.h"
 #include "board/SpawnerCellsController.h"
+#include "board/SpawnerIncome.h"
 #include "board/TransactionsManager.h"
+#include "board/UserProgressDatabase.h"
 #include "core/GameLogger.h"
 #include "core/LargeNumber.h"
 #include "core/RuntimeDB.h"
-#include "economy/IncomePayout.h"
-#include "economy/OfflineRewardController.h"
-#include "economy/UserProgressDatabase.h"
 #include "platform/GameObject.h"
 #include "platform/SceneSingleton.h"
-#include "rooms/dungeon/FightCellsController.h"
-#include "rooms/mining/MiningCellsController.h"
 #include "services/ReviewController.h"
-#include "tutorial/TutorialManager.h"
-#include "ui/AudioController.h"
-#include "ui/MainUIController.h"
-#include "ui/RoomController.h"
 
 #include <algorithm>
 
@@ -60,20 +56,20 @@ void GameManager::Start()
     OpenCells();
     // The stored rate may be stale (an older run, another device, a damaged record): the offline reward
     // and the payout both read it.
-    if (RuntimeDB::localUser) RuntimeDB::localUser->userProgress.Income.RecalculateIncomeFromSpawners();
+    if (RuntimeDB::localUser) SpawnerIncome::RecalculateIncomeFromSpawners(RuntimeDB::localUser->userProgress.Income);
     Init();
     StartTask(IncomePayout::CollectIncome());
 }
 
 void GameManager::Init()
 {
-    if (OfflineRewardController) OfflineRewardController->StartOfScene();
+    onCellsBuilt.Raise();
     if (TransactionsManager) {
         TransactionsManager->Show();
         TransactionsManager->isInitialize = true;
         TransactionsManager->InitializeCells();
     }
-    if (UIController) UIController->EnableCanvas(RoomType::Main);
+    onReady.Raise();
     for (const auto& room : Rooms)
         if (room) room->MoveToEndPos();
     isInitialize = true;
@@ -81,7 +77,7 @@ void GameManager::Init()
 
 void GameManager::SpawnMob()
 {
-    if (TutorialManager::Instance) TutorialManager::Instance->NextStepTutorial();
+    BoardEvents::spawnPressed.Raise();
     if (!Instance || !Instance->MobCellsController) return;
     const auto& catalogue = MobsDatabase::Instance();
     Instance->MobCellsController->SpawnMobRandom(catalogue ? catalogue->GetActiveMob() : nullptr);
@@ -96,12 +92,12 @@ double GameManager::GetMobPrice()
 
 void GameManager::UpdateMobPrice()
 {
-    if (Instance && Instance->UIController) Instance->UIController->SetMobPrice(LargeNumber::ToString(GetMobPrice()));
+    if (Instance) Instance->onMobPriceChanged.Raise(LargeNumber::ToString(GetMobPrice()));
 }
 
 void GameManager::SpawnMobAtCell(const MobSO& mob, CellController& cell)
 {
-    AudioController::PlayOneShotByTypeUI(SoundType::spawn, kSpawnVolume, HapticType::RigidImpact);
+    BoardEvents::spawned.Raise();
     if (MobCellsController) MobCellsController->SpawnMobInCell(mob, cell);
 }
 
@@ -150,7 +146,7 @@ void GameManager::OpenCells()
     if (const auto& table = UserProgressDatabase::Instance())
         table->RaiseCellLimits(RuntimeDB::localUser->userProgress);
     // The level's income bonus (RecalculateIncomeFromSpawners saves).
-    RuntimeDB::localUser->userProgress.Income.RecalculateIncomeFromSpawners();
+    SpawnerIncome::RecalculateIncomeFromSpawners(RuntimeDB::localUser->userProgress.Income);
     onLevelUp.Raise();
 }
 
@@ -158,7 +154,7 @@ void GameManager::FastForwardTime()
 {
     // One hour of offline earnings; the stored exit time stays (it never moves back).
     constexpr double kHour = 3600;
-    if (OfflineRewardController) OfflineRewardController->FastForward(kHour);
+    onFastForward.Raise(kHour);
 }
 
 void GameManager::OnMoveEvent(bool pressed)

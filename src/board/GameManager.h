@@ -4,55 +4,58 @@
 #include "platform/Event.h"
 #include "platform/Ref.h"
 
+#include <string>
 #include <vector>
 
 class CellController;
-class FightCellsController;
+class CellsController;
 class GameObject;
-class MainUIController;
-class MiningCellsController;
 class MobCellsController;
 class MobSO;
-class OfflineRewardController;
 class RoomController;
 class SpawnerCellsController;
 class TransactionsManager;
 
 // The controller of the main scene: builds the cell groups from the player record, keeps the cell limits
-// in step with the level, runs the coin payout, and brings new mobs onto the board.
+// in step with the level, runs the coin payout, and brings new mobs onto the board. What the layers above
+// do at its moments (the time away, the interface, the spawn price) hangs on its events.
 class GameManager : public Component {
 public:
-    static constexpr float kSpawnVolume = 0.4f;
-
     static inline Ref<GameManager> Instance;
     // After the cell limits were recomputed.
     static inline Event<> onLevelUp;
     // When the player's level changed; the first listener is OpenCells.
     static inline Event<> OnUserLevelChange;
 
+    // Once every cell group is built, before the strip shows: the time away is paid then.
+    Event<> onCellsBuilt;
+    // Once the strip shows, before the rooms go back to their places: the main room's layer opens.
+    Event<> onReady;
+    // The spawn button's price text.
+    Event<const std::string&> onMobPriceChanged;
+    // FastForwardTime's seconds of offline earnings.
+    Event<double> onFastForward;
+
     Ref<::SpawnerCellsController> SpawnerCellsController;
     Ref<::MobCellsController> MobCellsController;
-    Ref<::FightCellsController> FightCellsController;
-    Ref<::MiningCellsController> MiningCellsController;
+    // The dungeon's and the mining room's groups, built by their rooms.
+    Ref<CellsController> FightCellsController;
+    Ref<CellsController> MiningCellsController;
     Ref<::TransactionsManager> TransactionsManager;
-    Ref<MainUIController> UIController;
-    Ref<::OfflineRewardController> OfflineRewardController;
     std::vector<Ref<RoomController>> Rooms;
     // Shown while a mob is dragged.
     Ref<GameObject> SellCell;
     bool isInitialize = false;
 
-    MainUIController* GetUIController() const { return UIController.get(); }
-
-    // The spawn button: one tutorial step if a tutorial runs, then a mob of the spawn kind onto a free
-    // board cell.
+    // The spawn button: BoardEvents::spawnPressed (one tutorial step if a tutorial runs), then a mob of
+    // the spawn kind onto a free board cell.
     static void SpawnMob();
     // MobCost of the spawn kind; 0 when the record names no kind of the catalogue.
     static double GetMobPrice();
     // The spawn button's price text.
     static void UpdateMobPrice();
 
-    // A merge result: the spawn sound, then the kind onto the cell with its record and experience.
+    // A merge result: BoardEvents::spawned, then the kind onto the cell with its record and experience.
     void SpawnMobAtCell(const MobSO& mob, CellController& cell);
     // A view of the kind on the cell, without touching the record (cells built from the record).
     void SpawnMob(const MobSO& mob, CellController& cell);

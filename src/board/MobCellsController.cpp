@@ -1,5 +1,6 @@
 #include "board/MobCellsController.h"
 
+#include "board/BoardEvents.h"
 #include "board/CellController.h"
 #include "board/GameManager.h"
 #include "board/MobController.h"
@@ -7,10 +8,7 @@
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "core/SaturatingInt.h"
-#include "goals/AchivementElement.h"
-#include "goals/AchivementsListener.h"
 #include "platform/Random.h"
-#include "ui/AudioController.h"
 
 #include <algorithm>
 
@@ -87,13 +85,13 @@ void MobCellsController::SpawnMobRandom(const MobSO* mob)
         return;
     }
 
-    AudioController::PlayOneShotByTypeUI(SoundType::spawn, GameManager::kSpawnVolume, HapticType::RigidImpact);
+    BoardEvents::spawned.Raise();
     SaturatingInt::Increment(user.userProgress.Leaderboard.spawnedMobs);
     CellController& cell = *free[Random::Range(0, static_cast<int>(free.size()))];
     if (Cell* record = cell.GetRealCell()) record->Mob = MobReference(mob->id());
     GrantExperience(*mob);
     user.userProgress.Tasks.SpawnMob(mob->MobType, TaskSave::WithNextSave);
-    if (mob->MobType == MobType::Slime) AchivementsListener::UnlockByIndex(AchivementsConsts::FIRST_CHAPTER_OPEN);
+    BoardEvents::bought.Raise(*mob);
     RuntimeDB::SaveUser();
     GameManager::UpdateMobPrice();
     SpawnMob(*mob, cell);

@@ -1,11 +1,11 @@
 #include "board/MobController.h"
 
+#include "board/BoardEvents.h"
 #include "board/MobMovementController.h"
 #include "board/MobsPoolController.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
-#include "ui/AudioController.h"
 
 void MobController::Start()
 {
@@ -96,7 +96,7 @@ void MobController::Trigger(const char* name)
 
 void MobController::PlayAttackSound()
 {
-    AudioController::PlayOneShotByTypeUI(SoundType::attack, kAttackVolume, HapticType::LightImpact);
+    BoardEvents::struck.Raise();
 }
 
 void MobController::SendToPool()

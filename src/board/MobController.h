@@ -25,7 +25,6 @@ public:
     static constexpr const char* kFightingFlag = "isMobFighting";
     // One swing at a fighting cell's hit (only while the dungeon is on screen).
     static constexpr const char* kAttackTrigger = "Attack";
-    static constexpr float kAttackVolume = 0.3f;
 
     Ref<ParticleSystem> particle;
     Ref<GameObject> leftHandWeapon;

@@ -1,13 +1,10 @@
 #include "economy/InstantPotionEffects.h"
 
 #include "board/GameManager.h"
-#include "rooms/dungeon/DungeonRoomController.h"
 
 bool InstantPotionEffects::DivideBossHealth()
 {
-    if (!DungeonRoomController::Instance) return false;
-    DungeonRoomController::Instance->DamageBossInstant();
-    return true;
+    return damageBoss.Invoke();
 }
 
 bool InstantPotionEffects::FastForwardTime()

@@ -3,11 +3,12 @@
 #include "board/GameManager.h"
 #include "board/MobSO.h"
 #include "board/MobsDatabase.h"
+#include "board/SpawnerIncome.h"
+#include "board/UserProgressDatabase.h"
 #include "core/GameLogger.h"
 #include "core/LargeNumber.h"
 #include "core/RuntimeDB.h"
 #include "core/SaturatingInt.h"
-#include "economy/UserProgressDatabase.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -249,7 +250,7 @@ void UpgradeElement::SetButtonAction()
     RuntimeDB::SaveUser();
     Init(_upgrade);
     if (_upgrade.UpgradeType == UpgradeType::IncreaseMaxSpawnerCellsIncome)
-        user.userProgress.Income.RecalculateIncomeFromSpawners();
+        SpawnerIncome::RecalculateIncomeFromSpawners(user.userProgress.Income);
 }
 
 void UpgradeElement::ApplyPurchaseEffects(UpgradeType cellType)

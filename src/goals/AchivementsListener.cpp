@@ -1,15 +1,17 @@
 #include "goals/AchivementsListener.h"
 
+#include "board/BoardEvents.h"
+#include "board/MobSO.h"
 #include "core/EnumExtensions.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "core/records/User.h"
 #include "goals/MapAchivementsDatabase.h"
+#include "goals/NewCellPopup.h"
 #include "rooms/crafting/PotionReceipe.h"
 #include "rooms/crafting/ReceipeDatabase.h"
 #include "rooms/dungeon/DungeonRoomController.h"
 #include "rooms/mining/ResourceButton.h"
-#include "ui/NewCellPopup.h"
 
 #include <string>
 
@@ -41,6 +43,10 @@ void AchivementsListener::OnEnable()
     mobTypeDefeat_ = DungeonRoomController::onMobTypeDefeat.Subscribe(&TriggerMobDefeatedAchivement);
     chapterOpened_ = DungeonRoomController::onChapterOpened.Subscribe(&TriggerNewChapterAchivement);
     resourceUnlocked_ = ResourceButton::OnResourceUnlocked.Subscribe(&TriggerNewResourceAchivement);
+    // The first slime bought opens the first chapter.
+    bought_ = BoardEvents::bought.Subscribe([](const MobSO& mob) {
+        if (mob.MobType == MobType::Slime) UnlockByIndex(AchivementsConsts::FIRST_CHAPTER_OPEN);
+    });
 }
 
 void AchivementsListener::OnDisable()
@@ -48,6 +54,7 @@ void AchivementsListener::OnDisable()
     mobTypeDefeat_.Unsubscribe();
     chapterOpened_.Unsubscribe();
     resourceUnlocked_.Unsubscribe();
+    bought_.Unsubscribe();
 }
 
 void AchivementsListener::TriggerMobDefeatedAchivement(MobType family, MobTier tier)

@@ -5,9 +5,9 @@
 
 struct AchivementElement;
 
-// Turns milestones into achievements: the dungeon's boss and chapter events and the mining room's resource
-// unlocks while enabled, and the triggers that other parts of the game call. A new achievement is
-// announced by the achievement pop-up.
+// Turns milestones into achievements: the board's first slime bought, the dungeon's boss and chapter events
+// and the mining room's resource unlocks while enabled, and the triggers that other parts of the game call. A new
+// achievement is announced by the achievement pop-up.
 class AchivementsListener : public Component {
 public:
     static void TriggerMobDefeatedAchivement(MobType family, MobTier tier);
@@ -32,4 +32,5 @@ private:
     Subscription mobTypeDefeat_;
     Subscription chapterOpened_;
     Subscription resourceUnlocked_;
+    Subscription bought_;
 };

@@ -1,19 +1,23 @@
 #include "scenes/GameStatics.h"
 
+#include "board/BoardEvents.h"
 #include "board/GameManager.h"
 #include "board/MobsDatabase.h"
 #include "board/RaycastController.h"
+#include "board/TutorialGate.h"
+#include "board/UserProgressDatabase.h"
 #include "core/GameLogger.h"
 #include "core/RunCarryOver.h"
 #include "core/RuntimeDB.h"
 #include "core/SaveTransfer.h"
 #include "core/records/Achivements.h"
+#include "core/records/Currency.h"
 #include "core/records/Inventory.h"
 #include "core/records/Upgrade.h"
+#include "economy/InstantPotionEffects.h"
 #include "economy/NetworkTimeManager.h"
 #include "economy/OfflineEarningDatabase.h"
 #include "economy/UpgradesDatabase.h"
-#include "economy/UserProgressDatabase.h"
 #include "goals/DailyRenewalClock.h"
 #include "goals/MapAchivementsDatabase.h"
 #include "platform/Application.h"
@@ -86,5 +90,13 @@ void GameStatics::Reset()
     DungeonRoomController::onMobDefeat.Clear();
     DungeonRoomController::onMobTypeDefeat.Clear();
     DungeonRoomController::onChapterOpened.Clear();
+    DungeonRoomController::onTapDamage.Clear();
+    DungeonRoomController::onBossBeaten.Clear();
+    DungeonRoomController::onDivideHealthPotionUsed.Clear();
+    BoardEvents::Clear();
+    NewPopupCanvas::onOkPressed.Clear();
+    Currency::onCoinsShort.Clear();
+    InstantPotionEffects::damageBoss.Clear();
+    TutorialGate::running = nullptr;
     MainCameraController::ActiveRoom = RoomType::Main;
 }

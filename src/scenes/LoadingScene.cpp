@@ -1,8 +1,6 @@
 #include "scenes/LoadingScene.h"
 
-#include "core/Loader.h"
 #include "core/RuntimeDB.h"
-#include "core/SODatabasesInstanceService.h"
 #include "economy/NetworkTimeManager.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -10,7 +8,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/GameSceneSettings.h"
+#include "scenes/Loader.h"
 #include "scenes/LoadingSounds.h"
+#include "scenes/SODatabasesInstanceService.h"
 #include "services/AdsController.h"
 #include "services/BackendService.h"
 #include "services/CloudSaveController.h"

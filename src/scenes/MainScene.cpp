@@ -3,6 +3,7 @@
 #include "board/GameManager.h"
 #include "board/InputController.h"
 #include "board/MobsPoolController.h"
+#include "board/RoomController.h"
 #include "board/TransactionsManager.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
@@ -28,7 +29,6 @@
 #include "scenes/world/WorldLayout.h"
 #include "scenes/world/WorldSprites.h"
 #include "ui/MainUIController.h"
-#include "ui/RoomController.h"
 
 #include <stdexcept>
 
@@ -53,7 +53,13 @@ void GameManagerObject(MainSceneContext& scene)
     object.SetActive(false);
     auto& manager = object.AddComponent<GameManager>();
     manager.TransactionsManager = scene.strip;
-    manager.UIController = scene.ui;
+    Ref<MainUIController> ui(scene.ui);
+    manager.onReady.AddListener([ui] {
+        if (ui) ui->EnableCanvas(RoomType::Main);
+    });
+    manager.onMobPriceChanged.AddListener([ui](const std::string& price) {
+        if (ui) ui->SetMobPrice(price);
+    });
     for (GameObject* room : scene.rooms) manager.Rooms.emplace_back(room->GetComponent<RoomController>());
     scene.gameManager = &manager;
 }

@@ -2,6 +2,7 @@
 
 #include "board/GameManager.h"
 #include "core/GameLogger.h"
+#include "economy/CurrencyOffersController.h"
 #include "economy/LevelUpBanner.h"
 #include "economy/OfflineRewardController.h"
 #include "economy/UpgradesUIController.h"
@@ -15,7 +16,6 @@
 #include "rooms/crafting/PotionsController.h"
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeBookController.h"
-#include "rooms/dungeon/ChapterPopupDialogController.h"
 #include "rooms/dungeon/DungeonRoomController.h"
 #include "rooms/mining/ChangeResourceController.h"
 #include "rooms/mining/ResourcesDisplayInfo.h"
@@ -42,11 +42,11 @@
 #include "scenes/templates/ResourcePanelTemplate.h"
 #include "scenes/templates/UpgradesPanelTemplate.h"
 #include "services/AdsController.h"
-#include "services/CurrencyOffersController.h"
 #include "services/PrivacyPolicyController.h"
 #include "services/ReviewController.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/AudioController.h"
+#include "ui/ChapterPopupDialogController.h"
 #include "ui/GameSettings.h"
 #include "ui/MainUIController.h"
 #include "ui/NewPopupCanvas.h"
@@ -168,7 +168,13 @@ CanvasController* OfflineReward(MainSceneContext& scene, InterfaceLayer layer, B
     panel.fullRateSeconds = scene.settings.offline.fullRateSeconds;
     panel.lateRate = scene.settings.offline.lateRate;
     // The game manager's start, on the next frame, generates the reward.
-    scene.gameManager->OfflineRewardController = &panel;
+    Ref<OfflineRewardController> offline(&panel);
+    scene.gameManager->onCellsBuilt.AddListener([offline] {
+        if (offline) offline->StartOfScene();
+    });
+    scene.gameManager->onFastForward.AddListener([offline](double seconds) {
+        if (offline) offline->FastForward(seconds);
+    });
     return &panel;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/Enums.h"
+#include "economy/RewardedAdvertLimit.h"
 #include "scenes/templates/AudioControllerTemplate.h"
-#include "services/RewardedAdvertLimit.h"
 
 #include <array>
 #include <filesystem>

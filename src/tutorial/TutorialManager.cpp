@@ -1,18 +1,21 @@
 #include "tutorial/TutorialManager.h"
 
+#include "board/BoardEvents.h"
 #include "board/GameManager.h"
 #include "board/TransactionsManager.h"
+#include "board/TutorialGate.h"
 #include "core/GameLogger.h"
 #include "core/RunCarryOver.h"
 #include "core/RuntimeDB.h"
 #include "goals/AchivementsListener.h"
+#include "goals/NewCellPopup.h"
 #include "platform/GameObject.h"
 #include "platform/SceneSingleton.h"
 #include "platform/ui/Button.h"
 #include "rooms/dungeon/DungeonRoomController.h"
 #include "services/AdsController.h"
 #include "tutorial/TutorialObject.h"
-#include "ui/NewCellPopup.h"
+#include "ui/NewPopupCanvas.h"
 
 #include <algorithm>
 #include <string>
@@ -43,6 +46,43 @@ void RaiseUpgradeLevel(UserUpgrades& upgrades, UpgradeType type)
         }
 }
 } // namespace
+
+TutorialManager::TutorialManager()
+{
+    TutorialGate::running = &TutorialManager::Running;
+    Hear(BoardEvents::merged, OnMobMerge);
+    Hear(DungeonRoomController::onBossBeaten, OnKillMob);
+    Hear(DungeonRoomController::onDivideHealthPotionUsed, OnPotionUsed);
+    heard_.push_back(BoardEvents::spawnPressed.Subscribe([this] {
+        if (Instance.get() == this) NextStepTutorial();
+    }));
+    heard_.push_back(BoardEvents::dropped.Subscribe([this](CellController::Type cell) {
+        if (Instance.get() != this) return;
+        switch (cell) {
+        case CellController::Type::Spawner: Notify(OnMobToSpawner); break;
+        case CellController::Type::Transition: Notify(OnMobToTransition); break;
+        case CellController::Type::Fighting: Notify(OnMobToFighting); break;
+        default: break;
+        }
+    }));
+    heard_.push_back(DungeonRoomController::onTapDamage.Subscribe([this](double bossHealth) {
+        if (Instance.get() != this) return;
+        if (bossHealth <= kFreePotionHealth) Notify(OnGiveFreePotion);
+        Notify(OnDamageMob);
+    }));
+    heard_.push_back(NewPopupCanvas::onOkPressed.Subscribe([this] {
+        if (Instance.get() != this) return;
+        Notify(OnSkipFirstStep);
+        Notify(OnSkipLastStep);
+    }));
+}
+
+void TutorialManager::Hear(Event<>& source, Event<>& slot)
+{
+    heard_.push_back(source.Subscribe([this, &slot] {
+        if (Instance.get() == this) Notify(slot);
+    }));
+}
 
 void TutorialManager::Notify(Event<>& slot)
 {

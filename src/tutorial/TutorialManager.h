@@ -11,10 +11,10 @@
 class Button;
 class TutorialObject;
 
-// The first-run guide: one step panel at a time over the normal game. The board, the dungeon and the
-// pop-ups report the player's actions through the static slots below; a slot is fired only while a
-// tutorial object exists and the slot holds a handler, so without a tutorial every notifier stays
-// silent. Every advance moves exactly one step, whatever its source.
+// The first-run guide: one step panel at a time over the normal game. It hears the player's actions in
+// the events of the board, the dungeon and the new-mob pop-up, from the moment it is made, and passes
+// each to one of the static slots below; a slot is fired only while this is the tutorial in play and the
+// slot holds a handler. Every advance moves exactly one step, whatever its source.
 class TutorialManager : public Component {
 public:
     static constexpr const char* kCompleteEvent = "user_complete_tutorial";
@@ -27,6 +27,8 @@ public:
     static constexpr int kStripFirstStep = 5;
     static constexpr int kFirstDungeonStep = 8;
     static constexpr double kOfflineGemsCap = 0;
+    // A tap that leaves the first boss this much health or less brings the free potion's step.
+    static constexpr double kFreePotionHealth = 100;
 
     static inline Ref<TutorialManager> Instance;
 
@@ -47,6 +49,8 @@ public:
     Ref<Button> skipButton;
     // Where the completion event goes (the analytics backend); set by the scene.
     HandlerSlot<const std::string&> logEvent;
+
+    TutorialManager();
 
     // What every notifier does: fire the slot if a tutorial is live and the slot holds a handler.
     static void Notify(Event<>& slot);
@@ -106,6 +110,10 @@ private:
     void ShowEndAchievement() const;
     void Retire();
 
+    // The events of the game it hears; see the constructor.
+    void Hear(Event<>& source, Event<>& slot);
+
     bool ended_ = false;
     BoardCover boardCover_;
+    std::vector<Subscription> heard_;
 };

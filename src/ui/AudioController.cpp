@@ -10,6 +10,7 @@
 void AudioController::Awake()
 {
     if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Component)) return;
+    boardSounds_.Listen();
     IAudioDevice& audio = Engine::Current().audio();
     audio.SetChannelVolume(AudioChannel::Music, musicMetaVolume);
     audio.SetChannelVolume(AudioChannel::Sounds, soundsMetaVolume);

@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Services.h"
+#include "ui/BoardSounds.h"
 #include "ui/SoundsDatabase.h"
 
 #include <optional>
@@ -11,6 +12,7 @@
 // Every sound of the game. Two channels of the audio device, music (one looping track) and sounds
 // (one-shots), whose volumes glide towards their targets. A one-shot comes with the haptic pulse its
 // caller names; a sound is only a sound (board input follows what covers the board, not what played).
+// The registered controller plays the board's sounds (BoardSounds).
 class AudioController : public Component {
 public:
     static inline Ref<AudioController> Instance;
@@ -49,4 +51,5 @@ private:
     static void Fade(AudioChannel channel, float target, float speed, float dt);
 
     bool musicPlaying_ = false;
+    BoardSounds boardSounds_;
 };

@@ -1,5 +1,6 @@
 #include "ui/MainUIController.h"
 
+#include "board/BoardEvents.h"
 #include "board/GameManager.h"
 #include "board/MobPicture.h"
 #include "board/MobsDatabase.h"
@@ -8,8 +9,8 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
-#include "rooms/dungeon/ChapterPopupDialogController.h"
 #include "ui/CanvasController.h"
+#include "ui/ChapterPopupDialogController.h"
 #include "ui/RoomCanvasController.h"
 
 void MainUIController::Awake()
@@ -17,6 +18,10 @@ void MainUIController::Awake()
     DisableCanvases();
     for (const ButtonPanel& pair : ButtonCanvasGroup) WireMenuButton(pair);
     Ref<MainUIController> self(this);
+    // The dungeon has not reached the chapter the merge would open.
+    mergeRefused_ = BoardEvents::mergeRefused.Subscribe([self](const MobSO& mob) {
+        if (self) self->ShowChapterIsNotFinishedPopup(mob);
+    });
     for (const auto& button : FreeMenuButtonsCollection) {
         if (!button) continue;
         button->onClick.AddListener([self] {

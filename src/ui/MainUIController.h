@@ -63,4 +63,5 @@ private:
     void WireMenuButton(const ButtonPanel& pair);
 
     Subscription mobDefeat_;
+    Subscription mergeRefused_;
 };

@@ -3,6 +3,7 @@
 #include "board/MobPicture.h"
 #include "board/MobSO.h"
 #include "board/MobsDatabase.h"
+#include "board/TutorialGate.h"
 #include "core/RuntimeDB.h"
 #include "core/Utf8.h"
 #include "platform/GameObject.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/AudioController.h"
 #include "ui/LocalizationService.h"
 
@@ -24,6 +24,7 @@ void NewPopupCanvas::Awake()
     if (okButton)
         okButton->onClick.AddListener([self] {
             if (self) self->PayOkGem();
+            onOkPressed.Raise();
         });
     if (getx3Button)
         getx3Button->onClick.AddListener([self] {
@@ -38,7 +39,7 @@ void NewPopupCanvas::Awake()
         });
     // The checkpoint's own save follows. A record in the tutorial is not kept across a restart anyway.
     checkpoint_ = RuntimeDB::OnCheckpointSave.Subscribe([self] {
-        if (self && !TutorialManager::Running()) self->PayOkGem(false);
+        if (self && !TutorialGate::Running()) self->PayOkGem(false);
     });
 }
 
@@ -65,11 +66,6 @@ void NewPopupCanvas::Close()
 
 void NewPopupCanvas::InitializeNewPopup(const MobSO& mob)
 {
-    if (TutorialManager::Instance && okButton)
-        okButton->onClick.AddListener([] {
-            TutorialManager::Notify(TutorialManager::OnSkipFirstStep);
-            TutorialManager::Notify(TutorialManager::OnSkipLastStep);
-        });
     AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kRaiseVolume, HapticType::Selection);
     const auto& catalogue = MobsDatabase::Instance();
     if (const MobSO* current = catalogue ? catalogue->GetActiveMob() : nullptr; current && image)

@@ -20,6 +20,8 @@ public:
     static constexpr double kOkGems = 1;
     static constexpr double kAdvertGems = 3;
     static inline Ref<NewPopupCanvas> Instance;
+    // The OK button was pressed, after its gem was paid (the tutorial's skip steps listen).
+    static inline Event<> onOkPressed;
 
     Ref<Image> image;
     Ref<Text> description;

@@ -3,6 +3,7 @@
 #include "core/EnumExtensions.h"
 #include "core/GameLogger.h"
 #include "core/LargeNumber.h"
+#include "core/records/Currency.h"
 #include "platform/GameObject.h"
 #include "platform/SceneSingleton.h"
 #include "platform/ui/Graphic.h"
@@ -21,6 +22,7 @@ void NoCurrencyController::Awake()
 {
     CanvasController::Awake();
     if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Component)) return;
+    coinsShort_ = Currency::onCoinsShort.Subscribe([this](double missing) { NoCoinsPopup(missing); });
 }
 
 void NoCurrencyController::NoCoinsPopup(double price)

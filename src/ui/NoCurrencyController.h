@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Enums.h"
+#include "platform/Event.h"
 #include "platform/Ref.h"
 #include "ui/CanvasController.h"
 #include "ui/PotionPicture.h"
@@ -49,4 +50,6 @@ protected:
 private:
     void ShowCurrency(const std::string& sprite);
     void Finish(double price);
+
+    Subscription coinsShort_;
 };

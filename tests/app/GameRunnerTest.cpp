@@ -5,12 +5,13 @@
 #include "app/TargetList.h"
 #include "board/GameManager.h"
 #include "board/MobsDatabase.h"
-#include "core/StartupHarness.h"
+#include "board/SpawnerIncome.h"
 #include "core/UserJson.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "scenes/GameStatics.h"
 #include "scenes/MainSceneSettings.h"
+#include "scenes/StartupHarness.h"
 #include "services/CloudSaveDescription.h"
 #include "support/TempFolder.h"
 #include "support/TestAssets.h"
@@ -240,7 +241,7 @@ TEST_F(GameRunTest, ANightAwayIsPaidOnceAcrossACrashAndARestart)
     player.userProgress.SpawnerCells.emplace_back(0);
     player.userProgress.SpawnerCells.back().Mob = MobReference("SlimeFirst");
     MobsDatabase::SetInstance(MobsDatabase::LoadFromFile((TestAssets() / "mobs.json").string()));
-    const double rate = UserIncome::IncomeFromSpawners(player.userProgress);
+    const double rate = SpawnerIncome::IncomeFromSpawners(player.userProgress);
     MobsDatabase::SetInstance(nullptr);
     ASSERT_GT(rate, 0);
     player.userProgress.Income.coinsPerSecond = rate;

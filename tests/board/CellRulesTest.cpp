@@ -1,7 +1,7 @@
 #include "board/BoardFixture.h"
 #include "board/MobSO.h"
-#include "rooms/dungeon/ChapterPopupDialogController.h"
 #include "scenes/templates/CellTemplate.h"
+#include "ui/ChapterPopupDialogController.h"
 #include "ui/MainUIController.h"
 
 #include <array>

@@ -1,11 +1,11 @@
 #include "board/BoardFixture.h"
+#include "board/RoomController.h"
 #include "board/SpawnerController.h"
 #include "board/TransactionsManager.h"
 #include "core/FixedLocalTime.h"
 #include "platform/Animator.h"
 #include "platform/ui/Canvas.h"
 #include "ui/RoomCanvasController.h"
-#include "ui/RoomController.h"
 
 #include <algorithm>
 

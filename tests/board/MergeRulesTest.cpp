@@ -3,7 +3,7 @@
 #include "board/SpawnerCellsController.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
-#include "rooms/dungeon/ChapterPopupDialogController.h"
+#include "ui/ChapterPopupDialogController.h"
 #include "ui/MainUIController.h"
 
 namespace {

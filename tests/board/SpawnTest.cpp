@@ -1,12 +1,12 @@
 #include "board/BoardFixture.h"
-#include "board/BoardFullNotice.h"
 #include "board/MobCellsController.h"
 #include "board/MobSO.h"
 #include "core/LargeNumber.h"
+#include "goals/NewCellPopup.h"
 #include "platform/ui/Text.h"
+#include "ui/BoardFullNotice.h"
 #include "ui/LocalizationService.h"
 #include "ui/MainUIController.h"
-#include "ui/NewCellPopup.h"
 #include "ui/NoCurrencyController.h"
 
 #include <map>

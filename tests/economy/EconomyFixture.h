@@ -1,9 +1,9 @@
 #pragma once
 #include "board/MobsDatabase.h"
+#include "board/UserProgressDatabase.h"
 #include "core/RuntimeDB.h"
 #include "core/UserJson.h"
 #include "economy/UpgradesDatabase.h"
-#include "economy/UserProgressDatabase.h"
 #include "scenes/GameStatics.h"
 #include "ui/UiTestFixture.h"
 

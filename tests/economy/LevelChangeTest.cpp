@@ -1,5 +1,6 @@
 #include "board/CellController.h"
 #include "board/MobCellsController.h"
+#include "board/SpawnerIncome.h"
 #include "economy/UpgradesFixture.h"
 
 #include <memory>
@@ -66,7 +67,7 @@ TEST_F(LevelChangeTest, ALevelPastTheCellsRaisesTheIncomeAtOnce)
     UserProgressDatabase::SetInstance(levels);
     progress().SpawnerCells.emplace_back(0);
     progress().SpawnerCells.back().Mob = MobReference("SlimeFirst");
-    progress().Income.RecalculateIncomeFromSpawners();
+    SpawnerIncome::RecalculateIncomeFromSpawners(progress().Income);
     const double plain = progress().Income.coinsPerSecond;
     ASSERT_GT(plain, 0);
 

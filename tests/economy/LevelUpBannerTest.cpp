@@ -1,11 +1,11 @@
 #include "economy/LevelUpBanner.h"
 #include "board/GameManager.h"
-#include "core/StartupHarness.h"
 #include "platform/Application.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
 #include "rooms/dungeon/DungeonRoomController.h"
+#include "scenes/StartupHarness.h"
 #include "scenes/templates/LevelUpBannerTemplate.h"
 
 #include <gtest/gtest.h>

@@ -132,7 +132,7 @@ TEST_P(OfflineAwayTest, PaysForTheTimeAwayOnceAndWritesTheExitInTheSameSave)
         GameObject& managerObject = GameObject::Create("GameManager");
         managerObject.SetActive(false);
         auto& manager = managerObject.AddComponent<GameManager>();
-        manager.OfflineRewardController = &panel;
+        manager.onFastForward.AddListener([&panel](double seconds) { panel.FastForward(seconds); });
         manager.FastForwardTime();
     } else {
         panel.Init();

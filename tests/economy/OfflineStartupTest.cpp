@@ -1,7 +1,7 @@
-#include "core/StartupHarness.h"
 #include "economy/OfflineClock.h"
 #include "economy/OfflineRewardController.h"
 #include "economy/OfflineTime.h"
+#include "scenes/StartupHarness.h"
 
 #include <gtest/gtest.h>
 

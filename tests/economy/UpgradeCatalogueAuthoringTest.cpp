@@ -1,6 +1,6 @@
 #include "economy/UpgradeCatalogueAuthoring.h"
 #include "board/MobsDatabase.h"
-#include "economy/UserProgressDatabase.h"
+#include "board/UserProgressDatabase.h"
 #include "support/TestAssets.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 #include "economy/UpgradeElement.h"
 
+#include "board/SpawnerIncome.h"
 #include "core/UserJson.h"
 #include "economy/UpgradesFixture.h"
 #include "platform/JsonValue.h"
@@ -89,7 +90,7 @@ TEST_F(UpgradeElementTest, FamilyIncomePurchaseRecalculatesTheRateAtOnce)
     progress().SpawnerCells = {SpawnerCell(0), SpawnerCell(1)};
     progress().SpawnerCells[0].Mob = MobReference("ZombieFirst");
     progress().SpawnerCells[1].Mob = MobReference("SlimeFirst");
-    progress().Income.RecalculateIncomeFromSpawners();
+    SpawnerIncome::RecalculateIncomeFromSpawners(progress().Income);
     ASSERT_DOUBLE_EQ(progress().Income.coinsPerSecond, 10 + 4);
     progress().CurrentMob = MobReference("ZombieFirst"); // the Zombie family is reached
 

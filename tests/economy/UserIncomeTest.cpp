@@ -1,6 +1,7 @@
 #include "core/records/UserIncome.h"
+#include "board/IncomePayout.h"
+#include "board/SpawnerIncome.h"
 #include "economy/EconomyFixture.h"
-#include "economy/IncomePayout.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
 
@@ -54,7 +55,7 @@ TEST_F(UserIncomeTest, RateIsMobIncomeTimesFamilyUpgradeOverOccupiedSpawners)
         SetFamilyIncome(MobType::Zombie, c.zombieUpgrade);
         progress().Income.coinsPerSecond = 999; // stale: the recalculation starts from nothing
         Forget();
-        progress().Income.RecalculateIncomeFromSpawners();
+        SpawnerIncome::RecalculateIncomeFromSpawners(progress().Income);
         EXPECT_DOUBLE_EQ(progress().Income.coinsPerSecond, c.rate) << c.name;
         EXPECT_TRUE(SavedAsIs()) << c.name;
     }
@@ -62,12 +63,12 @@ TEST_F(UserIncomeTest, RateIsMobIncomeTimesFamilyUpgradeOverOccupiedSpawners)
 
 TEST_F(UserIncomeTest, FamilyMultiplierIsTheMainIncomeEntryOnly)
 {
-    EXPECT_DOUBLE_EQ(UserIncome::UpgradeMultiplier(MobType::Zombie), 1) << "never bought";
+    EXPECT_DOUBLE_EQ(SpawnerIncome::UpgradeMultiplier(MobType::Zombie), 1) << "never bought";
     Entry(UpgradeType::IncreaseMaxFightingCellsDPS, MobType::Zombie, UpgradeRoomType::Fighting).value = 5;
     Entry(UpgradeType::IncreaseMaxSpawnerCellsIncome, MobType::Slime, UpgradeRoomType::Main).value = 7;
-    EXPECT_DOUBLE_EQ(UserIncome::UpgradeMultiplier(MobType::Zombie), 1);
+    EXPECT_DOUBLE_EQ(SpawnerIncome::UpgradeMultiplier(MobType::Zombie), 1);
     SetFamilyIncome(MobType::Zombie, 2.5);
-    EXPECT_DOUBLE_EQ(UserIncome::UpgradeMultiplier(MobType::Zombie), 2.5);
+    EXPECT_DOUBLE_EQ(SpawnerIncome::UpgradeMultiplier(MobType::Zombie), 2.5);
     EXPECT_DOUBLE_EQ(progress().Upgrades.GetUpgradeMultiplayerByType(UpgradeType::IncreaseMaxSpawnerCellsIncome,
                                                                      MobType::Zombie, PotionType::None,
                                                                      UpgradeRoomType::Main),

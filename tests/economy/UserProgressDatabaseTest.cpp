@@ -1,4 +1,4 @@
-#include "economy/UserProgressDatabase.h"
+#include "board/UserProgressDatabase.h"
 #include "core/CatalogueError.h"
 #include "core/records/UserProgress.h"
 #include "support/TestAssets.h"

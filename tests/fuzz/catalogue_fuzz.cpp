@@ -2,10 +2,10 @@
 // message that names it, never a crash and never a library's own exception.
 #include "FuzzSupport.h"
 #include "board/MobsDatabase.h"
+#include "board/UserProgressDatabase.h"
 #include "core/CatalogueError.h"
 #include "economy/OfflineEarningDatabase.h"
 #include "economy/UpgradesDatabase.h"
-#include "economy/UserProgressDatabase.h"
 #include "goals/DailyTaskDB.h"
 #include "goals/MapAchivementsDatabase.h"
 #include "platform/Json.h"

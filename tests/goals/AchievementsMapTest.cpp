@@ -4,6 +4,7 @@
 #include "goals/AchivementsController.h"
 #include "goals/AchivementsListener.h"
 #include "goals/GoalsFixture.h"
+#include "goals/NewCellPopup.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -14,7 +15,6 @@
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/templates/AchievementsPanelTemplate.h"
 #include "scenes/templates/PanelTemplate.h"
-#include "ui/NewCellPopup.h"
 
 #include <functional>
 

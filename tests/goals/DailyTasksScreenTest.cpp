@@ -1,5 +1,5 @@
+#include "board/IncomePayout.h"
 #include "core/FixedLocalTime.h"
-#include "economy/IncomePayout.h"
 #include "economy/OfflineRewardController.h"
 #include "goals/DailyTaskDB.h"
 #include "goals/DailyTaskUIController.h"

@@ -1,5 +1,5 @@
 #include "scenes/LoadingSounds.h"
-#include "core/StartupHarness.h"
+#include "scenes/StartupHarness.h"
 #include "support/TempFolder.h"
 #include "support/TestGame.h"
 #include "ui/AudioController.h"

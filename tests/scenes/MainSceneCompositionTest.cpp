@@ -4,6 +4,7 @@
 #include "board/TransactionsManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Text.h"
 #include "rooms/dungeon/FightCellsController.h"
 #include "rooms/mining/MiningCellsController.h"
 #include "scenes/MainInterfaceBuilder.h"
@@ -63,7 +64,9 @@ TEST_F(MainSceneCompositionTest, EveryRoomBuilderHandsItsPartsToTheSceneInItsOwn
     ASSERT_TRUE(parts.ui->CraftingLight);
     EXPECT_TRUE(parts.ui->CraftingLight->IsDescendantOf(&parts.Room(RoomType::Crafting)));
     EXPECT_EQ(manager.TransactionsManager.get(), parts.strip);
-    EXPECT_EQ(manager.UIController.get(), parts.ui);
+    ASSERT_TRUE(parts.ui->MobPriceText);
+    manager.onMobPriceChanged.Raise("1.5K");
+    EXPECT_EQ(parts.ui->MobPriceText->text, "1.5K") << "the spawn price reaches the interface";
     ASSERT_EQ(manager.Rooms.size(), MainSceneContext::kRoomCount);
     ASSERT_TRUE(parts.ui->SpawnButton);
     EXPECT_TRUE(parts.ui->SpawnButton->gameObject().IsDescendantOf(&parts.Controls(RoomType::Main)));

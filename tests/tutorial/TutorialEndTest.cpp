@@ -1,9 +1,9 @@
 #include "board/TransactionsManager.h"
 #include "goals/MapAchivementsDatabase.h"
+#include "goals/NewCellPopup.h"
 #include "scenes/TutorialBuilder.h"
 #include "services/AdsController.h"
 #include "tutorial/TutorialFixture.h"
-#include "ui/NewCellPopup.h"
 
 #include <gtest/gtest.h>
 

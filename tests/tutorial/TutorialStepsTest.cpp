@@ -4,6 +4,7 @@
 #include "economy/UpgradesDatabase.h"
 #include "goals/AchivementDescription.h"
 #include "goals/MapAchivementsDatabase.h"
+#include "goals/NewCellPopup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "scenes/rooms/MainRoomBuilder.h"
@@ -14,7 +15,6 @@
 #include "tutorial/TutorialFixture.h"
 #include "tutorial/TutorialHelpObject.h"
 #include "ui/MainCameraController.h"
-#include "ui/NewCellPopup.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 #include "app/simulation/PlaySession.h"
 #include "board/MobsDatabase.h"
 #include "board/RaycastController.h"
+#include "board/UserProgressDatabase.h"
 #include "core/EnumExtensions.h"
 #include "core/RuntimeDB.h"
 #include "core/records/User.h"
 #include "economy/UpgradesDatabase.h"
-#include "economy/UserProgressDatabase.h"
 #include "tutorial/TutorialManager.h"
 #include "ui/MainCameraController.h"
 

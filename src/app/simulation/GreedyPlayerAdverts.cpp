@@ -3,11 +3,11 @@
 #include "app/simulation/GreedyPlayer.h"
 
 #include "app/simulation/PlaySession.h"
+#include "economy/CurrencyOffersController.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "rooms/dungeon/DungeonRoomController.h"
 #include "scenes/templates/CurrencyOffersPanelTemplate.h"
-#include "services/CurrencyOffersController.h"
 #include <utility>
 
 namespace {

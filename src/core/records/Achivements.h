@@ -12,7 +12,7 @@ public:
     // Raised with the index whenever an achievement is newly unlocked.
     static inline Event<int> onAchivementUnlock;
 
-    // Operations live in goals/AchivementsOperations.cpp; none of them saves.
+    // Operations live in core/records/AchivementsOperations.cpp; none of them saves.
     // Appends the achievement and raises onAchivementUnlock unless it is held already.
     bool TryUnlockAchivement(int index);
     // Held? `isRewarded` says whether its reward was claimed (false when not held).

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/SmartValue.h"
+#include "platform/Event.h"
 
 #include <string>
 
@@ -8,8 +9,11 @@ struct Currency {
     SmartValue<double> Coins{300};
     SmartValue<double> Gems{1};
 
-    // Operations live in economy/CurrencyOperations.cpp. A failed coin withdrawal opens the
-    // not-enough-funds pop-up; a failed gem withdrawal is silent.
+    // A failed coin withdrawal raises this with the coins missing (the not-enough-funds pop-up listens); a
+    // failed gem withdrawal is silent.
+    static inline Event<double> onCoinsShort;
+
+    // Operations live in core/records/CurrencyOperations.cpp.
     bool WithdrawCoins(double amount);
     bool WithdrawGems(double amount);
     bool Withdraw(const Currency& price);

@@ -11,10 +11,7 @@ struct MineIncomeInfo {
     MineIncomeInfo() = default;
     explicit MineIncomeInfo(::ResourceType type) : ResourceType(type) {}
 
-    // Sums the player's mining cells of this entry's own resource (the argument type is not read), with
-    // their mining multipliers; resourcePerSecond = resourcePerTick / tickTime.
-    // In rooms/mining/MiningRecordsOperations.cpp.
-    void CalculateIncome(::ResourceType type, float tickTime);
+    // The rates are worked out by MiningYield::CalculateIncome (rooms/mining), which knows the catalogue.
 
     template <class Self, class V> static void Visit(Self& self, V& v)
     {

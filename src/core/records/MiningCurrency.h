@@ -15,7 +15,7 @@ struct MiningCurrency {
     SmartValue<double> EnderEssence;
     SmartValue<double> DiamondDust;
 
-    // Operations live in rooms/mining/MiningCurrencyOperations.cpp; none of them saves.
+    // Operations live in core/records/MiningCurrencyOperations.cpp; none of them saves.
     // The amount of the type; null for None.
     SmartValue<double>* GetUserResource(ResourceType type);
     const SmartValue<double>* GetUserResource(ResourceType type) const;

@@ -12,7 +12,7 @@ struct MiningIncome {
         MineIncomeInfo(ResourceType::DiamondDust), MineIncomeInfo(ResourceType::EnderEssence),
     };
 
-    // The first entry of the type, or null (rooms/mining/MiningRecordsOperations.cpp).
+    // The first entry of the type, or null (core/records/MiningRecordsOperations.cpp).
     MineIncomeInfo* GetMineIncomeInfo(::ResourceType type);
 
     template <class Self, class V> static void Visit(Self& self, V& v) { v("MineIncomeInfos", self.MineIncomeInfos); }

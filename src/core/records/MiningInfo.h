@@ -12,7 +12,7 @@ struct MiningInfo {
         {ResourceType::GoldDust, false}, {ResourceType::EnderEssence, false},  {ResourceType::DiamondDust, false},
     };
 
-    // The first entry of the type, or null (rooms/mining/MiningRecordsOperations.cpp).
+    // The first entry of the type, or null (core/records/MiningRecordsOperations.cpp).
     Resource* GetResource(ResourceType type);
 
     template <class Self, class V> static void Visit(Self& self, V& v)

@@ -14,7 +14,7 @@ public:
     bool IsClaimed() const { return isClaimed; }
     void SetIsClaimed(bool value) { isClaimed = value; }
 
-    // Adds the reward's coins and gems to the player's wallet in place (goals/TaskOperations.cpp).
+    // Adds the reward's coins and gems to the player's wallet in place (core/records/TaskOperations.cpp).
     void GetReward() const;
 
     template <class Self, class V> static void Visit(Self& self, V& v)

@@ -33,7 +33,7 @@ public:
     bool IsComplete() const { return isComplete; }
     void SetIsComplete(bool value) { isComplete = value; }
 
-    // Operations live in goals/TaskOperations.cpp.
+    // Operations live in core/records/TaskOperations.cpp.
     // Adds to the progress, marks the task complete once the goal is reached and saves the record.
     void UpdateProgress(double count, TaskSave save = TaskSave::Now);
     // Progress against the goal, 1 when done; a goal of 0 or less counts as done.

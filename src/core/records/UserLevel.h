@@ -8,7 +8,7 @@ struct UserLevel {
     // Raised after every addition of experience; not saved.
     RecordEvent<> onExpAdded;
 
-    // Operations live in economy/UserLevelOperations.cpp. 100 experience make a level.
+    // Operations live in core/records/UserLevelOperations.cpp. 100 experience make a level.
     static constexpr int kExperiencePerLevel = 100;
     // Adds, recomputes the level and raises onExpAdded; does not save. A stored level above what the
     // experience makes is never lowered: the experience is first raised to that level's floor.

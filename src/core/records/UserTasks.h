@@ -8,7 +8,7 @@ struct UserTasks {
     ::AchivementsTasksProgress AchivementsTasksProgress;
     ::CampaignTasksProgress CampaignTasksProgress;
 
-    // Progress hooks over the daily list (goals/UserTasksOperations.cpp); each update saves.
+    // Progress hooks over the daily list (core/records/UserTasksOperations.cpp); each update saves.
     // Every task of that family gains 1, whatever its type.
     void SpawnMob(MobType family, TaskSave save = TaskSave::Now);
     void CollectGold(double gold, TaskSave save = TaskSave::Now);

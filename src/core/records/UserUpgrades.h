@@ -9,7 +9,7 @@ struct UserUpgrades {
 
     static std::vector<Upgrade> FreshUpgrades();
 
-    // Operations live in economy/UserUpgradesOperations.cpp.
+    // Operations live in core/records/UserUpgradesOperations.cpp.
     // The entry with all four keys, or null.
     Upgrade* Find(::UpgradeType type, ::MobType mob, ::PotionType potion, ::UpgradeRoomType room);
     const Upgrade* Find(::UpgradeType type, ::MobType mob, ::PotionType potion, ::UpgradeRoomType room) const;

@@ -1,11 +1,13 @@
 #include "rooms/dungeon/DungeonRoomController.h"
 
 #include "board/CellController.h"
+#include "board/CellsController.h"
 #include "board/GameManager.h"
 #include "board/MobsDatabase.h"
 #include "core/GameLogger.h"
 #include "core/LargeNumber.h"
 #include "core/RuntimeDB.h"
+#include "economy/InstantPotionEffects.h"
 #include "platform/GameObject.h"
 #include "platform/SceneSingleton.h"
 #include "platform/Time.h"
@@ -15,7 +17,6 @@
 #include "rooms/dungeon/FightCellsController.h"
 #include "rooms/dungeon/FightMobController.h"
 #include "services/AdsController.h"
-#include "tutorial/TutorialManager.h"
 #include "ui/LocalizationService.h"
 #include "ui/MainCameraController.h"
 #include "ui/NewPopupCanvas.h"
@@ -25,7 +26,6 @@
 #include <string>
 
 namespace {
-constexpr double kTutorialFreePotionHealth = 100;
 constexpr float kAdvertRefreshSeconds = 0.5f;
 constexpr const char* kTomorrowKey = "advert_tomorrow";
 
@@ -39,6 +39,7 @@ void DungeonRoomController::Awake()
 {
     if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Component)) return;
     if (damageButton) damageButton->SetOnlyListener([this] { DamageByClick(); });
+    InstantPotionEffects::damageBoss.Set([this] { DamageBossInstant(); });
     updateUi_ = updateDungeonUI.Subscribe([this] { UpdateUI(); });
     checkHealth_ = checkMobHealth.Subscribe([this] { CheckMobHealth(); });
     RepairBoss();
@@ -57,7 +58,9 @@ void DungeonRoomController::Start()
 
 void DungeonRoomController::OnDestroy()
 {
-    if (Instance.get() == this) Instance.reset();
+    if (Instance.get() != this) return;
+    Instance.reset();
+    InstantPotionEffects::damageBoss.Clear();
 }
 
 void DungeonRoomController::Update()
@@ -147,8 +150,7 @@ double DungeonRoomController::CalculateDamagePerSecond()
         total += kind->mobDamage * upgrade / kind->mobAttackDelay;
     };
     // Only the cells the room could build fight; a record it had to leave out deals nothing.
-    const FightCellsController* group =
-        GameManager::Instance ? GameManager::Instance->FightCellsController.get() : nullptr;
+    const CellsController* group = GameManager::Instance ? GameManager::Instance->FightCellsController.get() : nullptr;
     if (group) {
         for (const auto& cell : group->Cells)
             if (const Cell* record = cell ? cell->GetRealCell() : nullptr) add(*record);
@@ -179,9 +181,7 @@ void DungeonRoomController::DamageByClick()
     canDamageByClick = false;
     canDamageByClickTimer = 0;
     DamageBossInstant(LiveDamagePerSecond() * tapDamageSeconds);
-    if (!TutorialManager::Instance) return;
-    if (progress->mobHealth <= kTutorialFreePotionHealth) TutorialManager::Notify(TutorialManager::OnGiveFreePotion);
-    TutorialManager::Notify(TutorialManager::OnDamageMob);
+    onTapDamage.Raise(progress->mobHealth);
 }
 
 void DungeonRoomController::DamageBossInstant()
@@ -231,7 +231,7 @@ void DungeonRoomController::GetNextMob()
     if (!beaten) return; // repaired at start; a boss the catalogue lacks cannot be beaten
     const MobSO defeated = *beaten;
 
-    TutorialManager::Notify(TutorialManager::OnKillMob);
+    onBossBeaten.Raise();
     GiveUserNewMob();
     progress->mobHealth = 0;
     const MobSO* next = nullptr;
@@ -312,5 +312,5 @@ void DungeonRoomController::UseDivideHealthPotion()
     if (!RuntimeDB::localUser || DivideHealthPotionsCount() == 0) return;
     RuntimeDB::localUser->inventory.RemovePotionByType(PotionType::DivideBossHealth);
     DamageBossInstant();
-    TutorialManager::Notify(TutorialManager::OnPotionUsed);
+    onDivideHealthPotionUsed.Raise();
 }

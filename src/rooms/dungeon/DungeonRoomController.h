@@ -1,9 +1,9 @@
 #pragma once
 #include "core/Enums.h"
+#include "economy/RewardedAdvertLimit.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
-#include "services/RewardedAdvertLimit.h"
 
 #include <functional>
 #include <vector>
@@ -35,6 +35,12 @@ public:
     static inline Event<MobType, MobTier> onMobTypeDefeat;
     // The family of a chapter that opens.
     static inline Event<MobType> onChapterOpened;
+    // A tap on the damage button struck the boss, with the health it has left.
+    static inline Event<double> onTapDamage;
+    // The boss was beaten, before its kind is given to the player.
+    static inline Event<> onBossBeaten;
+    // A divide-health potion was used on the boss.
+    static inline Event<> onDivideHealthPotionUsed;
 
     Ref<GameObject> mobToFightContainer;
     Ref<Text> damagePerSecondText;

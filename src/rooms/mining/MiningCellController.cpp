@@ -169,7 +169,7 @@ Task MiningCellController::Collect(ResourceType type, float tick)
 
         RuntimeDB::localUser->miningCurrency.AddResource(type, yield);
         if (MineIncomeInfo* income = progress.MiningIncome.GetMineIncomeInfo(type))
-            income->CalculateIncome(type, tick / speed);
+            MiningYield::CalculateIncome(*income, tick / speed);
         OnResourceAdd.Raise(type);
         co_await WaitSeconds(kDepositSeconds / speed);
     }

@@ -4,10 +4,10 @@
 #include "board/GameManager.h"
 #include "board/MobsDatabase.h"
 #include "board/RecordCellList.h"
+#include "board/UserProgressDatabase.h"
 #include "core/RuntimeDB.h"
 #include "core/records/Upgrade.h"
 #include "core/records/User.h"
-#include "economy/UserProgressDatabase.h"
 #include "platform/GameObject.h"
 #include "rooms/mining/MiningCellController.h"
 

@@ -1,6 +1,9 @@
 #include "rooms/mining/MiningYield.h"
 
 #include "board/MobsDatabase.h"
+#include "core/RuntimeDB.h"
+#include "core/records/MineIncomeInfo.h"
+#include "core/records/User.h"
 #include "core/records/UserProgress.h"
 
 double MiningYield::UpgradeFactor(const MiningCell& record, const UserProgress& progress)
@@ -14,4 +17,17 @@ double MiningYield::UpgradeFactor(const MiningCell& record, const UserProgress& 
 double MiningYield::PerTick(const MiningCell& record, const UserProgress& progress, double miningMultiplayer)
 {
     return record.resourcePerTick * UpgradeFactor(record, progress) * miningMultiplayer;
+}
+
+void MiningYield::CalculateIncome(MineIncomeInfo& income, float tick)
+{
+    if (!RuntimeDB::localUser) return;
+    const UserProgress& progress = RuntimeDB::localUser->userProgress;
+    income.resourcePerTick = 0;
+    // A cell whose mob left keeps its last rate in the record but mines nothing.
+    for (const MiningCell& cell : progress.MiningCells)
+        if (cell.resourceType == income.ResourceType && !cell.Mob.IsEmpty())
+            income.resourcePerTick += MiningYield::PerTick(cell, progress, progress.UserBuffs.miningMultiplayer);
+    income.tickTime = tick;
+    income.resourcePerSecond = income.tickTime > 0 ? income.resourcePerTick / income.tickTime : 0;
 }

@@ -1,6 +1,5 @@
 #include "scenes/rooms/MainRoomBuilder.h"
 
-#include "board/BoardFullNotice.h"
 #include "board/GameManager.h"
 #include "board/MobCellsController.h"
 #include "board/SellCellController.h"
@@ -21,6 +20,7 @@
 #include "scenes/templates/SpawnerCellTemplate.h"
 #include "scenes/templates/UiElements.h"
 #include "scenes/world/WorldLayout.h"
+#include "ui/BoardFullNotice.h"
 #include "ui/MainUIController.h"
 
 namespace {

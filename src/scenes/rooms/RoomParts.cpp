@@ -1,10 +1,10 @@
 #include "scenes/rooms/RoomParts.h"
 
+#include "board/RoomController.h"
 #include "core/EnumExtensions.h"
 #include "scenes/MainSceneContext.h"
 #include "scenes/art/RoomLooks.h"
 #include "scenes/templates/RoomBackdropTemplate.h"
-#include "ui/RoomController.h"
 
 #include <map>
 

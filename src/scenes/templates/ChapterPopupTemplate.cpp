@@ -4,9 +4,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
-#include "rooms/dungeon/ChapterPopupDialogController.h"
 #include "scenes/templates/PanelTemplate.h"
 #include "scenes/templates/UiElements.h"
+#include "ui/ChapterPopupDialogController.h"
 
 ChapterPopupDialogController& ChapterPopupTemplate::Build(GameObject* parent, InterfaceLayer layer)
 {

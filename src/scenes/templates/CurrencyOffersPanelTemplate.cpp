@@ -1,5 +1,6 @@
 #include "scenes/templates/CurrencyOffersPanelTemplate.h"
 
+#include "economy/CurrencyOffersController.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -7,7 +8,6 @@
 #include "scenes/art/SpriteIds.h"
 #include "scenes/templates/PanelTemplate.h"
 #include "scenes/templates/UiElements.h"
-#include "services/CurrencyOffersController.h"
 
 namespace {
 struct Offer {

@@ -1,6 +1,7 @@
 #include "scenes/templates/NewCellPopupTemplate.h"
 
 #include "goals/AchivementElement.h"
+#include "goals/NewCellPopup.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/Text.h"
 #include "scenes/art/SpriteIds.h"
 #include "scenes/templates/UiElements.h"
-#include "ui/NewCellPopup.h"
 #include "ui/PanelAnimations.h"
 
 NewCellPopup& NewCellPopupTemplate::Build(GameObject* parent, InterfaceLayer layer)

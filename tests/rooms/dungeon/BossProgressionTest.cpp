@@ -2,7 +2,7 @@
 
 #include "board/MobPicture.h"
 #include "core/LargeNumber.h"
-#include "rooms/dungeon/ChapterPopupDialogController.h"
+#include "ui/ChapterPopupDialogController.h"
 #include "ui/NewPopupCanvas.h"
 
 namespace {

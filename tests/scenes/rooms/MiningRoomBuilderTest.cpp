@@ -1,7 +1,6 @@
 #include "scenes/rooms/MiningRoomBuilder.h"
 #include "board/CellController.h"
 #include "board/GameManager.h"
-#include "core/StartupHarness.h"
 #include "platform/Application.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -9,6 +8,7 @@
 #include "rooms/mining/DisplayResourcesCount.h"
 #include "rooms/mining/MiningCellsController.h"
 #include "rooms/mining/ResourcesDisplayInfo.h"
+#include "scenes/StartupHarness.h"
 #include "scenes/templates/MiningCellTemplate.h"
 #include "scenes/templates/ResourcePanelTemplate.h"
 

@@ -1,4 +1,4 @@
-#include "services/RewardedAdvertLimit.h"
+#include "economy/RewardedAdvertLimit.h"
 
 #include <gtest/gtest.h>
 

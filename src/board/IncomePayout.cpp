@@ -1,4 +1,4 @@
-#include "economy/IncomePayout.h"
+#include "board/IncomePayout.h"
 
 #include "core/RuntimeDB.h"
 #include "core/records/User.h"

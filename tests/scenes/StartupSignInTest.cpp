@@ -1,4 +1,4 @@
-#include "core/StartupHarness.h"
+#include "scenes/StartupHarness.h"
 
 #include "services/CloudSaveController.h"
 

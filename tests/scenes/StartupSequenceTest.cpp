@@ -1,6 +1,6 @@
-#include "core/StartupHarness.h"
+#include "scenes/StartupHarness.h"
 
-#include "core/SODatabasesInstanceService.h"
+#include "scenes/SODatabasesInstanceService.h"
 #include "services/GamesService.h"
 #include "support/TempFolder.h"
 #include "support/TestAssets.h"

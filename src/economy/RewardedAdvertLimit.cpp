@@ -1,4 +1,4 @@
-#include "services/RewardedAdvertLimit.h"
+#include "economy/RewardedAdvertLimit.h"
 
 #include "core/RuntimeDB.h"
 #include "economy/OfflineClock.h"

@@ -1,9 +1,8 @@
-#include "core/Loader.h"
+#include "scenes/Loader.h"
 #include "core/RunCarryOver.h"
 
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
-#include "core/SODatabasesInstanceService.h"
 #include "core/UserJson.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -12,6 +11,7 @@
 #include "platform/RecordDump.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
+#include "scenes/SODatabasesInstanceService.h"
 #include "services/AdsController.h"
 #include "services/BackendService.h"
 #include "services/CloudSaveController.h"

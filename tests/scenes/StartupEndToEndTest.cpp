@@ -1,4 +1,4 @@
-#include "core/StartupHarness.h"
+#include "scenes/StartupHarness.h"
 
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/local/LocalAppBackend.h"

@@ -1,4 +1,4 @@
-#include "services/CurrencyOffersController.h"
+#include "economy/CurrencyOffersController.h"
 
 #include "board/GameManager.h"
 #include "core/GameLogger.h"

@@ -1,4 +1,4 @@
-#include "services/CurrencyOffersController.h"
+#include "economy/CurrencyOffersController.h"
 
 #include <gtest/gtest.h>
 

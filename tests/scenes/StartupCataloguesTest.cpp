@@ -1,6 +1,6 @@
 #include "core/CatalogueError.h"
-#include "core/SODatabasesInstanceService.h"
-#include "core/StartupHarness.h"
+#include "scenes/SODatabasesInstanceService.h"
+#include "scenes/StartupHarness.h"
 #include "support/TempFolder.h"
 #include "support/TestAssets.h"
 #include "support/TestGame.h"

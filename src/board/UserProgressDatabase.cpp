@@ -1,4 +1,4 @@
-#include "economy/UserProgressDatabase.h"
+#include "board/UserProgressDatabase.h"
 
 #include "core/CatalogueReader.h"
 #include "core/records/UserProgress.h"

@@ -1,4 +1,4 @@
-#include "core/StartupHarness.h"
+#include "scenes/StartupHarness.h"
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"

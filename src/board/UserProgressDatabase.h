@@ -1,6 +1,6 @@
 #pragma once
+#include "board/OpenProgressByLevel.h"
 #include "core/Catalogue.h"
-#include "economy/OpenProgressByLevel.h"
 
 #include <memory>
 #include <string>

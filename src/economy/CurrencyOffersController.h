@@ -1,6 +1,6 @@
 #pragma once
+#include "economy/RewardedAdvertLimit.h"
 #include "platform/Ref.h"
-#include "services/RewardedAdvertLimit.h"
 #include "ui/CanvasController.h"
 
 class Text;

@@ -1,11 +1,9 @@
 #include "core/records/Currency.h"
 
-#include "ui/NoCurrencyController.h"
-
 namespace {
 void ShowMissingCoins(double amount)
 {
-    if (NoCurrencyController::Instance) NoCurrencyController::Instance->NoCoinsPopup(amount);
+    Currency::onCoinsShort.Raise(amount);
 }
 } // namespace
 

@@ -1,4 +1,4 @@
-#include "rooms/dungeon/ChapterPopupDialogController.h"
+#include "ui/ChapterPopupDialogController.h"
 
 #include "board/MobPicture.h"
 #include "board/MobsDatabase.h"

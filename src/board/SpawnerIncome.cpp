@@ -1,9 +1,10 @@
-#include "core/records/UserIncome.h"
+#include "board/SpawnerIncome.h"
 
 #include "board/MobsDatabase.h"
+#include "board/UserProgressDatabase.h"
 #include "core/RuntimeDB.h"
+#include "core/records/User.h"
 #include "core/records/UserProgress.h"
-#include "economy/UserProgressDatabase.h"
 
 namespace {
 double FamilyIncomeUpgrade(const UserUpgrades& upgrades, MobType mobType)
@@ -13,13 +14,13 @@ double FamilyIncomeUpgrade(const UserUpgrades& upgrades, MobType mobType)
 }
 } // namespace
 
-double UserIncome::UpgradeMultiplier(MobType mobType)
+double SpawnerIncome::UpgradeMultiplier(MobType mobType)
 {
     if (!RuntimeDB::localUser) return 1;
     return FamilyIncomeUpgrade(RuntimeDB::localUser->userProgress.Upgrades, mobType);
 }
 
-double UserIncome::IncomeFromSpawners(const UserProgress& progress)
+double SpawnerIncome::IncomeFromSpawners(const UserProgress& progress)
 {
     const auto& catalogue = MobsDatabase::Instance();
     double total = 0;
@@ -35,9 +36,9 @@ double UserIncome::IncomeFromSpawners(const UserProgress& progress)
     return total;
 }
 
-void UserIncome::RecalculateIncomeFromSpawners()
+void SpawnerIncome::RecalculateIncomeFromSpawners(UserIncome& income)
 {
-    coinsPerSecond = 0;
-    if (RuntimeDB::localUser) coinsPerSecond = IncomeFromSpawners(RuntimeDB::localUser->userProgress);
+    income.coinsPerSecond = 0;
+    if (RuntimeDB::localUser) income.coinsPerSecond = IncomeFromSpawners(RuntimeDB::localUser->userProgress);
     RuntimeDB::SaveUser();
 }

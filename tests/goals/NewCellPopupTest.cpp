@@ -1,4 +1,4 @@
-#include "ui/NewCellPopup.h"
+#include "goals/NewCellPopup.h"
 #include "core/RuntimeDB.h"
 #include "goals/AchivementElement.h"
 #include "platform/ui/Canvas.h"

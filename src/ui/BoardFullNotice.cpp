@@ -1,4 +1,4 @@
-#include "board/BoardFullNotice.h"
+#include "ui/BoardFullNotice.h"
 
 #include "board/MobCellsController.h"
 #include "platform/GameObject.h"

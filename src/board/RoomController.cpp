@@ -1,4 +1,4 @@
-#include "ui/RoomController.h"
+#include "board/RoomController.h"
 
 #include "platform/GameObject.h"
 

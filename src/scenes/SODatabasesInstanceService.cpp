@@ -1,10 +1,10 @@
-#include "core/SODatabasesInstanceService.h"
+#include "scenes/SODatabasesInstanceService.h"
 
 #include "board/MobsDatabase.h"
+#include "board/UserProgressDatabase.h"
 #include "core/GameLogger.h"
 #include "economy/OfflineEarningDatabase.h"
 #include "economy/UpgradesDatabase.h"
-#include "economy/UserProgressDatabase.h"
 #include "goals/MapAchivementsDatabase.h"
 #include "platform/Log.h"
 #include "platform/MainSceneReady.h"
