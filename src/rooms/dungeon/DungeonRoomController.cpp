@@ -178,10 +178,20 @@ void DungeonRoomController::DamageByClick()
     if (!progress || progress->damagePerSecond == 0 || !canDamageByClick) return;
     canDamageByClick = false;
     canDamageByClickTimer = 0;
-    DamageBossInstant(LiveDamagePerSecond() * tapDamageSeconds);
+    DamageBossInstant(TapDamage());
     if (!TutorialManager::Instance) return;
     if (progress->mobHealth <= kTutorialFreePotionHealth) TutorialManager::Notify(TutorialManager::OnGiveFreePotion);
     TutorialManager::Notify(TutorialManager::OnDamageMob);
+}
+
+double DungeonRoomController::TapDamage() const
+{
+    const double share = LiveDamagePerSecond() * tapDamageSeconds;
+    if (!TutorialManager::Running()) return share;
+    // The first fighter alone would take two minutes over the tutorial's boss.
+    const DungeonProgress* progress = Progress();
+    const MobSO* boss = progress ? MobsDatabase::GetMob(progress->Mob) : nullptr;
+    return boss ? std::max(share, boss->mobHealth * std::max(tutorialTapShare, 0.0)) : share;
 }
 
 void DungeonRoomController::DamageBossInstant()
