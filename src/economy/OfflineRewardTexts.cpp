@@ -49,11 +49,12 @@ std::string OfflineRewardTexts::HeldBack(const WaitingOfflineReward& reward, dou
 {
     std::vector<std::string> lines;
     if (reward.lateRateSeconds >= 1)
-        lines.push_back(Fill(kRatesKey, {Duration(reward.fullRateSeconds),
-                                         std::to_string(std::lround(lateRate * 100)), Duration(reward.lateRateSeconds)}));
+        lines.push_back(Fill(kRatesKey, {Duration(reward.fullRateSeconds), std::to_string(std::lround(lateRate * 100)),
+                                         Duration(reward.lateRateSeconds)}));
     else if (reward.fullRateSeconds >= 1)
         lines.push_back(Fill(kFullKey, {Duration(reward.fullRateSeconds)}));
-    if (reward.unpaidSeconds >= 60) lines.push_back(Fill(kUnpaidKey, {Duration(reward.unpaidSeconds), Duration(maxSeconds)}));
+    if (reward.unpaidSeconds >= 60)
+        lines.push_back(Fill(kUnpaidKey, {Duration(reward.unpaidSeconds), Duration(maxSeconds)}));
     if (reward.coinsOverCap > 0) lines.push_back(Fill(kOverCapKey, {LargeNumber::ToString(reward.coinsOverCap)}));
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
