@@ -133,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Paid in full for 1 h, then 15% for 7 h\nNot paid: 1 h 30 min past the 8 h limit\n",
                                  "Storage full: {0} coins did not fit"},
                       PanelWords{"Russian", "Тебя не было 9 ч 30 мин",
-                                 "Полная оплата за 1 ч, затем 15% за 7 ч\nНе оплачено: 1 ч 30 мин сверх предела в 8 "
-                                 "ч\n",
+                                 "Полная оплата за 1 ч, затем 15% за 7 ч\nНе оплачено сверх 8 ч: 1 ч 30 мин\n",
                                  "Хранилище полно, не вошло монет: {0}"}),
     [](const auto& info) { return std::string(info.param.language); });
 } // namespace
