@@ -233,12 +233,14 @@ void OfflineRewardController::ShowWaitingReward()
     if (HeldBackText) HeldBackText->text = OfflineRewardTexts::HeldBack(waiting, lateRate, maxOfflineSeconds);
 
     Ref<OfflineRewardController> self(this);
-    if (CollectButton)
-        CollectButton->SetOnlyListener([self] {
-            if (!self) return;
-            self->CollectWaiting(1);
-            self->Close();
-        });
+    const auto collect = [self] {
+        if (!self) return;
+        self->CollectWaiting(1);
+        self->Close();
+    };
+    if (CollectButton) CollectButton->SetOnlyListener(collect);
+    // A tap beside the window closes the panel as Collect does: the coins are never put out of sight.
+    if (backgroundCloseButton) backgroundCloseButton->SetOnlyListener(collect);
     if (CollectX2Button) {
         CollectX2Button->interactable = waiting.coins > 0 || waiting.gems > 0;
         CollectX2Button->SetOnlyListener([self] {

@@ -125,6 +125,10 @@ TEST_P(OfflinePanelWords, ThePanelSaysHowLongAndWhatWasHeldBack)
     EXPECT_EQ(panel->HeldBackText->text, GetParam().heldBack + overCap);
     EXPECT_EQ(panel->GetCoinsText->text, "1.00K");
     EXPECT_DOUBLE_EQ(RuntimeDB::localUser->currency.Coins.Value(), 100);
+    // A tap beside the window collects too.
+    ASSERT_TRUE(panel->backgroundCloseButton && panel->backgroundCloseButton->Click());
+    EXPECT_DOUBLE_EQ(RuntimeDB::localUser->currency.Coins.Value(), 1100);
+    EXPECT_FALSE(panel->isEnabled);
 }
 
 INSTANTIATE_TEST_SUITE_P(
