@@ -6,12 +6,14 @@
 #include "core/RuntimeDB.h"
 #include "economy/NetworkTimeManager.h"
 #include "economy/OfflineClock.h"
+#include "economy/OfflineRewardTexts.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "ui/AudioController.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <sstream>
 #include <utility>
@@ -22,15 +24,17 @@ enum class Absence { Away, Unreadable, ClockBehind };
 struct Measure {
     Absence absence = Absence::Away;
     double seconds = 0; // held to [0, the maximum]
+    double away = 0;    // as it was
 };
 
 Measure MeasureAbsence(const std::string& lastGameExit, const OfflineClock::Reading& now, int maxSeconds)
 {
     const std::optional<long long> exit = OfflineClock::Seconds(lastGameExit);
-    if (!exit) return {Absence::Unreadable, 0};
+    if (!exit) return {Absence::Unreadable, 0, 0};
     const long long away = now.seconds - *exit;
-    if (away < 0) return {Absence::ClockBehind, 0};
-    return {Absence::Away, static_cast<double>(std::min<long long>(away, std::max(maxSeconds, 0)))};
+    if (away < 0) return {Absence::ClockBehind, 0, 0};
+    return {Absence::Away, static_cast<double>(std::min<long long>(away, std::max(maxSeconds, 0))),
+            static_cast<double>(away)};
 }
 
 bool TutorialRunning(const UserProgress& progress)
@@ -42,6 +46,12 @@ void SetText(const Ref<Text>& text, double amount)
 {
     if (text) text->text = LargeNumber::ToString(amount);
 }
+
+// What is added to a total held to `cap`: never below 0, never past the cap.
+double RoomUnder(double cap, double total)
+{
+    return std::max(std::max(cap, 0.0) - std::max(total, 0.0), 0.0);
+}
 } // namespace
 
 void OfflineRewardController::StartOfScene()
@@ -51,9 +61,11 @@ void OfflineRewardController::StartOfScene()
         return;
     }
     // The scene was built again: the player never left, so the time since the last credit is not away.
+    // A reward not collected yet is still there to collect.
     StartRecordingExitTime();
     RecordExitTime();
     RuntimeDB::SaveUser();
+    ShowWaitingReward();
 }
 
 void OfflineRewardController::Init()
@@ -120,7 +132,8 @@ void OfflineRewardController::GenerateOfflineRewards()
 
     Measure measure = MeasureAbsence(offline.lastGameExit, OfflineClock::Now(), maxOfflineSeconds);
     if (const std::optional<double> forward = std::exchange(fastForwardSeconds_, std::nullopt))
-        measure = {Absence::Away, std::clamp(*forward, 0.0, static_cast<double>(std::max(maxOfflineSeconds, 0)))};
+        measure = {Absence::Away, std::clamp(*forward, 0.0, static_cast<double>(std::max(maxOfflineSeconds, 0))),
+                   std::max(*forward, 0.0)};
     else if (measure.absence == Absence::Unreadable)
         GameLogger::LogWarning("The last exit time \"" + offline.lastGameExit +
                                "\" cannot be read: no offline reward this time, and it is written anew");
@@ -134,18 +147,16 @@ void OfflineRewardController::GenerateOfflineRewards()
     const double seconds = measure.seconds;
     if (measure.absence != Absence::Away || seconds <= CanEarnAfterIdle || TutorialRunning(progress)) {
         RuntimeDB::SaveUser();
+        // A reward left on the panel when the game was closed is shown again, however short the absence.
+        ShowWaitingReward();
         return;
     }
     GameLogger::Log("Generating Offline Rewards");
 
     const double paid = PaidSeconds(seconds);
-    double coins = progress.Income.coinsPerSecond * paid;
-    if (coins >= offline.maxCoinsAmount) coins = offline.maxCoinsAmount;
-    double gems = SecondsToEarnGem > 0 ? paid / SecondsToEarnGem * progress.Income.gemsPerHour : 0;
-    if (gems >= offline.maxGemsAmount) gems = offline.maxGemsAmount;
-    // The record's numbers are repaired when it is read; a wallet must never go down here all the same.
-    coins = std::max(coins, 0.0);
-    gems = std::max(gems, 0.0);
+    // Held to the caps when added to what waits.
+    const double coins = progress.Income.coinsPerSecond * paid;
+    const double gems = SecondsToEarnGem > 0 ? paid / SecondsToEarnGem * progress.Income.gemsPerHour : 0;
     // The stored figure carries no potion boost: a boost's time online is not the time away.
     // The dungeon counts the full-rate time only: a whole night's damage would beat a late boss at every
     // return, and the bosses, not the coins, pace a player who comes back three times a day.
@@ -159,7 +170,29 @@ void OfflineRewardController::GenerateOfflineRewards()
     log << "User Offline Damage Done: " << damage;
     GameLogger::Log(log.str());
 
-    GenerateRewardsPanel(coins, gems);
+    AddToWaiting(coins, gems, seconds, measure.away);
+    // The waiting reward and the exit time share one save: a crash cannot pay the stretch twice.
+    RuntimeDB::SaveUser();
+    ShowWaitingReward();
+}
+
+void OfflineRewardController::AddToWaiting(double coins, double gems, double heldSeconds, double awaySeconds)
+{
+    if (!RuntimeDB::localUser) return;
+    UserOfflineEarning& offline = RuntimeDB::localUser->userProgress.OfflineEarning;
+    WaitingOfflineReward& waiting = offline.waitingReward;
+    // The record's numbers are repaired when it is read; a wallet must never go down here all the same.
+    coins = std::isfinite(coins) ? std::max(coins, 0.0) : 0;
+    gems = std::isfinite(gems) ? std::max(gems, 0.0) : 0;
+    const double coinsIn = std::min(coins, RoomUnder(offline.maxCoinsAmount, waiting.coins));
+    waiting.coins = std::max(waiting.coins, 0.0) + coinsIn;
+    waiting.coinsOverCap = std::max(waiting.coinsOverCap, 0.0) + (coins - coinsIn);
+    waiting.gems = std::max(waiting.gems, 0.0) + std::min(gems, RoomUnder(offline.maxGemsAmount, waiting.gems));
+    const double held = std::max(heldSeconds, 0.0);
+    const double full = std::min(held, static_cast<double>(std::max(fullRateSeconds, 0)));
+    waiting.fullRateSeconds += full;
+    waiting.lateRateSeconds += held - full;
+    waiting.unpaidSeconds += std::max(awaySeconds - held, 0.0);
 }
 
 double OfflineRewardController::PaidSeconds(double seconds) const
@@ -176,39 +209,61 @@ void OfflineRewardController::ApplyMobDamage(double damage)
 
 void OfflineRewardController::GenerateRewardsPanel(double coins, double gems)
 {
-    Open();
-    SetText(GetCoinsText, coins);
-    SetText(EarnedCoinsText, coins);
-    SetText(GetGemsText, gems);
-    const double cap = RuntimeDB::localUser ? RuntimeDB::localUser->userProgress.OfflineEarning.maxCoinsAmount : 0;
-    SetText(MaxEarnedCoinsText, cap);
-    if (EarnedValueSlider) {
-        EarnedValueSlider->maxValue = static_cast<float>(cap);
-        EarnedValueSlider->SetValueWithoutNotify(static_cast<float>(coins));
-    }
+    AddToWaiting(coins, gems, 0, 0);
+    RuntimeDB::SaveUser();
+    ShowWaitingReward();
+}
 
-    Collect(coins, gems);
+void OfflineRewardController::ShowWaitingReward()
+{
+    if (!RuntimeDB::localUser || TutorialRunning(RuntimeDB::localUser->userProgress)) return;
+    const UserOfflineEarning& offline = RuntimeDB::localUser->userProgress.OfflineEarning;
+    const WaitingOfflineReward& waiting = offline.waitingReward;
+    if (waiting.IsEmpty()) return;
+    Open();
+    SetText(GetCoinsText, waiting.coins);
+    SetText(EarnedCoinsText, waiting.coins);
+    SetText(GetGemsText, waiting.gems);
+    SetText(MaxEarnedCoinsText, offline.maxCoinsAmount);
+    if (EarnedValueSlider) {
+        EarnedValueSlider->maxValue = static_cast<float>(offline.maxCoinsAmount);
+        EarnedValueSlider->SetValueWithoutNotify(static_cast<float>(waiting.coins));
+    }
+    if (AwayText) AwayText->text = OfflineRewardTexts::Away(waiting);
+    if (HeldBackText) HeldBackText->text = OfflineRewardTexts::HeldBack(waiting, lateRate, maxOfflineSeconds);
 
     Ref<OfflineRewardController> self(this);
-    if (CollectButton)
-        CollectButton->SetOnlyListener([self] {
-            if (self) self->Close();
-        });
+    const auto collect = [self] {
+        if (!self) return;
+        self->CollectWaiting(1);
+        self->Close();
+    };
+    if (CollectButton) CollectButton->SetOnlyListener(collect);
+    // A tap beside the window closes the panel as Collect does: the coins are never put out of sight.
+    if (backgroundCloseButton) backgroundCloseButton->SetOnlyListener(collect);
     if (CollectX2Button) {
-        CollectX2Button->interactable = coins != 0 || gems != 0;
-        CollectX2Button->SetOnlyListener([self, coins, gems] {
+        CollectX2Button->interactable = waiting.coins > 0 || waiting.gems > 0;
+        CollectX2Button->SetOnlyListener([self] {
             if (!self) return;
-            auto reward = [self, coins, gems] {
+            auto reward = [self] {
                 if (!self) return;
-                self->Collect(coins, gems);
-                self->Collect(coins, gems);
-                RuntimeDB::SaveUser();
+                self->CollectWaiting(3);
                 self->Close();
             };
             if (!self->showRewardedAd.Invoke(reward))
                 GameLogger::LogWarning("No adverts in this game: the offline reward is paid once");
         });
     }
+}
+
+void OfflineRewardController::CollectWaiting(int times)
+{
+    if (!RuntimeDB::localUser) return;
+    WaitingOfflineReward& waiting = RuntimeDB::localUser->userProgress.OfflineEarning.waitingReward;
+    if (waiting.IsEmpty()) return;
+    const WaitingOfflineReward paid = std::exchange(waiting, WaitingOfflineReward{});
+    // Cleared before the save that carries the coins: the reward is in the wallet or waiting, never both.
+    Collect(paid.coins * times, paid.gems * times);
 }
 
 void OfflineRewardController::Collect(double coins, double gems)

@@ -14,10 +14,13 @@ class Text;
 
 // Pays for the time the game was closed: when the main scene starts (and for the fast-forward potion),
 // coins at the stored income rate, gems at the stored gem rate and the dungeon team's damage to the
-// boss, each capped, credited at once and shown on this panel, which offers two more payments for an
-// advert. The time away is measured on OfflineClock and held to [0, maxOfflineSeconds]; its first
-// fullRateSeconds pay in full, the rest at lateRate; the dungeon counts the first fullRateSeconds only. The exit time
-// it is measured from is written with every credit and before every pause, resume and autosave save.
+// boss. The damage lands at once; the coins and gems wait in the record (`waitingReward`) and on this
+// panel until Collect puts them into the wallet, or the advert pays them three times. A waiting reward
+// outlives a restart and a rebuilt scene; a later stretch away adds to it, the coins together held to
+// the coin cap. The time away is measured on OfflineClock and held to [0, maxOfflineSeconds]; its
+// first fullRateSeconds pay in full, the rest at lateRate; the dungeon counts the first fullRateSeconds
+// only. The exit time it is measured from is written with every generation and before every pause,
+// resume and autosave save.
 class OfflineRewardController : public CanvasController {
 public:
     static constexpr float kCollectVolume = 0.8f;
@@ -34,6 +37,9 @@ public:
     Ref<Text> GetGemsText;
     Ref<Text> EarnedCoinsText;
     Ref<Text> MaxEarnedCoinsText;
+    // How long the player was away, and what the rules held back.
+    Ref<Text> AwayText;
+    Ref<Text> HeldBackText;
     Ref<Slider> EarnedValueSlider;
     Ref<Button> CollectButton;
     Ref<Button> CollectX2Button;
@@ -58,7 +64,13 @@ public:
     // The seconds of income and dungeon damage that `seconds` away (already held to the maximum) pay.
     double PaidSeconds(double seconds) const;
     void ApplyMobDamage(double damage);
+    // Adds the amounts to the waiting reward (each total held to its cap) and shows the panel for it.
     void GenerateRewardsPanel(double coins, double gems);
+    // Opens the panel for the record's waiting reward, when one waits and the tutorial is over.
+    void ShowWaitingReward();
+    // Pays the waiting reward `times` over into the wallet, once: it no longer waits afterwards.
+    void CollectWaiting(int times);
+    // Into the wallet, with the collect sound, the daily gold task and a save.
     void Collect(double coins, double gems);
     void ShowUpgradeChestButton();
 
@@ -68,6 +80,8 @@ public:
 
 private:
     Task GenerateOnceTheNetworkAnswers();
+    // Adds a stretch away to the waiting reward: its amounts held to the caps, its time in parts.
+    void AddToWaiting(double coins, double gems, double heldSeconds, double awaySeconds);
     void StartRecordingExitTime();
 
     bool RewardGenerated = false;

@@ -257,7 +257,8 @@ TEST_F(GameRunTest, ANightAwayIsPaidOnceAcrossACrashAndARestart)
     const auto exitOf = [](const std::string& record) {
         return UserJson::Read(record).userProgress.OfflineEarning.lastGameExit;
     };
-    ASSERT_EQ(Run("dump\nwait 90\nkill\n"), ExitCode::kOk) << err.str();
+    ASSERT_EQ(Run("click acceptBtn:PrivacyPolicy\nwait 0.5\nclick CollectButton\ndump\nwait 90\nkill\n"), ExitCode::kOk)
+        << err.str();
     const std::string paidAt = exitOf(OutLines().at(0)); // the main scene's start, however long start-up took
     // The night is longer than the most the scene pays for, so the whole of that is paid.
     const MainSceneSettings::Offline offline = MainSceneSettings::Load(TestAssets()).offline;
@@ -275,7 +276,7 @@ TEST_F(GameRunTest, ANightAwayIsPaidOnceAcrossACrashAndARestart)
     // since the autosave is paid, not the night again.
     clock = LocalDateTime::Format(
         LocalDateTime::FromSeconds(LocalDateTime::ToSeconds(*LocalDateTime::Parse(exitOf(first))) + 600));
-    ASSERT_EQ(Run("dump\n"), ExitCode::kOk) << err.str();
+    ASSERT_EQ(Run("wait 0.5\nclick CollectButton\ndump\n"), ExitCode::kOk) << err.str();
     const long away = SecondsBetween(exitOf(first), exitOf(OutLines().at(0)));
     EXPECT_GE(away, 600);
     EXPECT_NEAR(Coins(OutLines()[0]) - Coins(first), rate * away, rate * 1.5) << away << " s";

@@ -3,7 +3,9 @@
 #include "board/SpawnerController.h"
 #include "board/TransactionsManager.h"
 #include "core/FixedLocalTime.h"
+#include "economy/OfflineRewardController.h"
 #include "platform/Animator.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "ui/RoomCanvasController.h"
 
@@ -97,9 +99,13 @@ TEST_F(GameManagerTest, FastForwardPaysTheLastHourAgain)
     progress().OfflineEarning.maxCoinsAmount = 1e6;
     const double coins = user().currency.Coins.Value();
     GameManager::Instance->FastForwardTime();
-    EXPECT_DOUBLE_EQ(user().currency.Coins.Value(), coins + 2 * 3600);
+    EXPECT_DOUBLE_EQ(progress().OfflineEarning.waitingReward.coins, 2 * 3600) << "on the panel";
     EXPECT_EQ(progress().OfflineEarning.lastGameExit, FixedLocalTime::kText) << "paid up to now";
     EXPECT_TRUE(SavedNow(Stored()));
+    auto* offline = g().engine().FindObjectOfType<OfflineRewardController>(true);
+    ASSERT_NE(offline, nullptr);
+    ASSERT_TRUE(offline->CollectButton->Click());
+    EXPECT_DOUBLE_EQ(user().currency.Coins.Value(), coins + 2 * 3600);
 }
 
 TEST_F(GameManagerTest, TheTransitionStripStaysHiddenWhileForced)

@@ -60,6 +60,16 @@ protected:
         return UserJson::Read(*g.prefs().GetString(RuntimeDB::kUserKey)).userProgress.OfflineEarning.lastGameExit;
     }
     double Coins() { return user().currency.Coins.Value(); }
+    WaitingOfflineReward& Waiting() { return progress().OfflineEarning.waitingReward; }
+    // The game closed and started again from what it saved, `later` seconds on.
+    OfflineRewardController& Restart(long long later)
+    {
+        device.seconds += later;
+        RuntimeDB::localUser = std::make_unique<User>(UserJson::Read(*g.prefs().GetString(RuntimeDB::kUserKey)));
+        OfflineRewardController& panel = MakePanel();
+        panel.Init();
+        return panel;
+    }
     double Gems() { return user().currency.Gems.Value(); }
 
     TimeZoneScope zone{"UTC"};
@@ -138,28 +148,96 @@ TEST_P(OfflineAwayTest, PaysForTheTimeAwayOnceAndWritesTheExitInTheSameSave)
         panel.Init();
     }
 
-    EXPECT_DOUBLE_EQ(Coins() - coins, c.coins);
-    EXPECT_DOUBLE_EQ(Gems() - gems, c.gems);
+    EXPECT_DOUBLE_EQ(Waiting().coins, c.coins);
+    EXPECT_DOUBLE_EQ(Waiting().gems, c.gems);
+    EXPECT_DOUBLE_EQ(Coins(), coins) << "nothing reaches the wallet before Collect";
     EXPECT_DOUBLE_EQ(progress().DungeonProgress.mobHealth, c.health - c.damage);
     EXPECT_EQ(panel.isEnabled, c.coins > 0) << "the panel opens with a reward";
     EXPECT_EQ(StoredExit(), OfflineClock::Text(now + c.exitAfter));
-    EXPECT_TRUE(SavedAsIs()) << "the credit and the exit time share the save";
+    EXPECT_TRUE(SavedAsIs()) << "the waiting reward and the exit time share the save";
+
+    if (panel.isEnabled) {
+        ASSERT_TRUE(panel.CollectButton->Click());
+    }
+    EXPECT_DOUBLE_EQ(Coins() - coins, c.coins);
+    EXPECT_DOUBLE_EQ(Gems() - gems, c.gems);
+    EXPECT_TRUE(Waiting().IsEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, OfflineAwayTest, ::testing::ValuesIn(kAway),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(OfflineRewardTest, ACrashAfterACreditDoesNotPayTheSameTimeAgain)
+// The coins go into the wallet when the player presses Collect, and count toward the daily gold task
+// then, not before and unseen.
+TEST_F(OfflineRewardTest, TheRewardReachesTheWalletAndTheGoldTaskOnlyWhenCollected)
+{
+    TaskInfo gold;
+    gold.SetType(TASK_TYPE::COLLECT_GOLD);
+    gold.SetGoalCount(1e9);
+    progress().Tasks.DailyTasksProgress.Tasks = {gold};
+    const auto goldCounted = [this] { return progress().Tasks.DailyTasksProgress.Tasks[0].ProgressCount(); };
+    LeftAt(now - kHour);
+    OfflineRewardController& panel = MakePanel();
+    panel.Init();
+    ASSERT_TRUE(panel.isEnabled);
+    EXPECT_DOUBLE_EQ(Coins(), 300);
+    EXPECT_DOUBLE_EQ(Gems(), 1);
+    EXPECT_DOUBLE_EQ(goldCounted(), 0);
+    EXPECT_EQ(panel.GetCoinsText->text, "7.20K");
+
+    Forget();
+    ASSERT_TRUE(panel.CollectButton->Click());
+    EXPECT_DOUBLE_EQ(Coins(), 300 + 7200);
+    EXPECT_DOUBLE_EQ(Gems(), 1 + 3);
+    EXPECT_DOUBLE_EQ(goldCounted(), 7200);
+    EXPECT_FALSE(panel.isEnabled);
+    EXPECT_TRUE(Waiting().IsEmpty());
+    EXPECT_TRUE(SavedAsIs()) << "the coins and the empty reward share the save";
+
+    panel.CollectButton->Click(); // a second press that got through finds nothing waiting
+    EXPECT_DOUBLE_EQ(Coins(), 300 + 7200);
+}
+
+// Closed with the panel open (a pause, then gone): the next start shows the same reward again, however
+// soon, and it is paid once.
+TEST_F(OfflineRewardTest, AQuitWithThePanelOpenShowsTheRewardAgainAndPaysItOnce)
 {
     LeftAt(now - kHour);
     MakePanel().Init();
+    g.engine().SetApplicationPaused(true);
+
+    OfflineRewardController& again = Restart(10);
+    ASSERT_TRUE(again.isEnabled) << "ten seconds away earn nothing new, but the hour still waits";
+    EXPECT_EQ(again.GetCoinsText->text, "7.20K");
+    EXPECT_DOUBLE_EQ(Coins(), 300);
+    ASSERT_TRUE(again.CollectButton->Click());
     EXPECT_DOUBLE_EQ(Coins(), 300 + 7200);
 
-    // Half an hour later the game dies without a pause and starts again from what was saved.
-    device.seconds += 30 * kMinute;
-    RuntimeDB::localUser = std::make_unique<User>(UserJson::Read(*g.prefs().GetString(RuntimeDB::kUserKey)));
+    OfflineRewardController& third = Restart(10);
+    EXPECT_FALSE(third.isEnabled);
+    EXPECT_DOUBLE_EQ(Coins(), 300 + 7200);
+}
+
+// A crash while the reward waits keeps it; the next start adds only the time since the exit written
+// with it, and the two together fill the coin storage no further than its cap.
+TEST_F(OfflineRewardTest, ALaterStretchAddsToAWaitingRewardUpToTheCap)
+{
+    LeftAt(now - kHour);
     MakePanel().Init();
-    EXPECT_DOUBLE_EQ(Coins(), 300 + 7200 + 3600) << "only the half hour since the credit";
+    ASSERT_DOUBLE_EQ(Waiting().coins, 7200);
+
+    OfflineRewardController& panel = Restart(30 * kMinute); // died without a pause
+    EXPECT_DOUBLE_EQ(Waiting().coins, 7200 + 3600) << "only the half hour since the first reward";
+    EXPECT_DOUBLE_EQ(Waiting().fullRateSeconds, kHour + 30 * kMinute);
+    EXPECT_TRUE(panel.isEnabled);
+
+    progress().OfflineEarning.maxCoinsAmount = 12000;
+    RuntimeDB::SaveUser();
+    OfflineRewardController& capped = Restart(kHour);
+    EXPECT_DOUBLE_EQ(Waiting().coins, 12000);
+    EXPECT_DOUBLE_EQ(Waiting().coinsOverCap, 7200 + 3600 + 7200 - 12000);
+    ASSERT_TRUE(capped.CollectButton->Click());
+    EXPECT_DOUBLE_EQ(Coins(), 300 + 12000);
 }
 
 TEST_F(OfflineRewardTest, ACapBelowZeroNeverTakesFromTheWallet)
@@ -177,13 +255,11 @@ TEST_F(OfflineRewardTest, AtTheEndOfTheCalendarTheExitStaysReadableAndPaysOnce)
     LeftAt(LocalDateTime::kLastSecond - kHour);
     device.seconds = LocalDateTime::kLastSecond + 5 * kHour; // the device clock runs into year 10000
     MakePanel().Init();
-    EXPECT_DOUBLE_EQ(Coins(), 300 + 7200) << "the hour up to the calendar's last second";
+    EXPECT_DOUBLE_EQ(Waiting().coins, 7200) << "the hour up to the calendar's last second";
     EXPECT_EQ(StoredExit(), "9999-12-31 23:59:59");
 
-    device.seconds += kDay;
-    RuntimeDB::localUser = std::make_unique<User>(UserJson::Read(*g.prefs().GetString(RuntimeDB::kUserKey)));
-    MakePanel().Init();
-    EXPECT_DOUBLE_EQ(Coins(), 300 + 7200) << "a start from the saved record has nothing more to pay";
+    Restart(kDay);
+    EXPECT_DOUBLE_EQ(Waiting().coins, 7200) << "a start from the saved record has nothing more to pay";
     EXPECT_EQ(StoredExit(), "9999-12-31 23:59:59");
 }
 
@@ -218,7 +294,7 @@ TEST_F(OfflineRewardTest, WhileTheTimeHostIsAnsweringTheRewardWaitsForIt)
 {
     for (const bool answers : {true, false}) {
         SCOPED_TRACE(answers ? "answers" : "fails");
-        RuntimeDB::localUser->currency.Coins.SetValue(300);
+        Waiting() = {};
         LeftAt(now - kHour);
         device.seconds = now + 30 * kDay;
         NetworkTimeManager::Reset();
@@ -235,13 +311,13 @@ TEST_F(OfflineRewardTest, WhileTheTimeHostIsAnsweringTheRewardWaitsForIt)
         OfflineRewardController& panel = MakePanel();
         panel.Init();
         g.Step(2);
-        EXPECT_DOUBLE_EQ(Coins(), 300) << "not yet";
+        EXPECT_DOUBLE_EQ(Waiting().coins, 0) << "not yet";
         ASSERT_TRUE(http->RespondToLast(answers ? FakeHttpClient::Answer(TimeHostBody(now))
                                                 : FakeHttpClient::Failure("Connection refused")));
         g.Step(2);
         // UTC is local here. Without an answer the device's clock is all there is: the most eight hours
         // away pay, one in full and seven at 15% of the rate.
-        EXPECT_DOUBLE_EQ(Coins(), 300 + (answers ? 7200 : 2 * 7380));
+        EXPECT_DOUBLE_EQ(Waiting().coins, answers ? 7200 : 2 * 7380);
         EXPECT_EQ(StoredExit(), OfflineClock::Text(answers ? now : now + 30 * kDay));
         GameObject::Destroy(&object);
         GameObject::Destroy(&panel.gameObject());
@@ -272,13 +348,13 @@ TEST_F(OfflinePanelTest, ShowsTheAmountsAgainstTheCapAndTheAdvertPaysTwiceMore)
     EXPECT_EQ(panel.MaxEarnedCoinsText->text, "100");
     EXPECT_EQ(panel.GetGemsText->text, "2");
     EXPECT_FLOAT_EQ(panel.EarnedValueSlider->normalizedValue(), 1);
-    EXPECT_DOUBLE_EQ(Coins(), 300 + 100) << "credited on opening";
+    EXPECT_DOUBLE_EQ(Coins(), 300) << "nothing before the player collects";
     EXPECT_TRUE(panel.CollectX2Button->IsInteractable());
 
     ASSERT_TRUE(panel.CollectX2Button->Click());
     ASSERT_TRUE(reward) << "an advert was asked for";
     EXPECT_TRUE(panel.isEnabled) << "until the advert has paid";
-    EXPECT_DOUBLE_EQ(Coins(), 300 + 100);
+    EXPECT_DOUBLE_EQ(Coins(), 300);
     Forget();
     reward();
     EXPECT_DOUBLE_EQ(Coins(), 300 + 300) << "three times in all";
@@ -287,14 +363,14 @@ TEST_F(OfflinePanelTest, ShowsTheAmountsAgainstTheCapAndTheAdvertPaysTwiceMore)
     EXPECT_TRUE(SavedAsIs());
 }
 
-TEST_F(OfflinePanelTest, CollectHidesThePanelAndKeepsWhatWasCredited)
+TEST_F(OfflinePanelTest, CollectPaysOnceAndHidesThePanel)
 {
     OfflineRewardController& panel = MakePanel();
     panel.Init();
     ASSERT_TRUE(panel.isEnabled);
-    // Without adverts the advert button asks for none and pays nothing more.
+    // Without adverts the advert button asks for none and pays nothing.
     ASSERT_TRUE(panel.CollectX2Button->Click());
-    EXPECT_DOUBLE_EQ(Coins(), 300 + 100);
+    EXPECT_DOUBLE_EQ(Coins(), 300);
     EXPECT_TRUE(panel.isEnabled);
 
     ASSERT_TRUE(panel.CollectButton->Click());
@@ -309,7 +385,8 @@ TEST_F(OfflinePanelTest, TheAdvertButtonWaitsForSomethingToPay)
     progress().Income.gemsPerHour = 0;
     progress().DungeonProgress.damagePerSecond = 0;
     OfflineRewardController& panel = MakePanel();
-    panel.GenerateRewardsPanel(0, 0);
+    panel.Init();
+    ASSERT_TRUE(panel.isEnabled) << "ten minutes away, with nothing earned in them";
     EXPECT_FALSE(panel.CollectX2Button->IsInteractable());
     panel.GenerateRewardsPanel(5, 0);
     EXPECT_TRUE(panel.CollectX2Button->IsInteractable());

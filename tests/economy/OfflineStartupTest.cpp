@@ -3,6 +3,11 @@
 #include "economy/OfflineTime.h"
 #include "scenes/StartupHarness.h"
 
+#include "core/LargeNumber.h"
+#include "platform/Application.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +66,9 @@ TEST(OfflineStartup, OfflineCoinsOnTheFirstStartOfADayCountTowardTodaysGoldTask)
     game.Start();
     ASSERT_TRUE(game.StepToEndOfStartUp());
     ASSERT_TRUE(game.StepUntil([] { return MainSceneReady::IsSet(); }));
+    auto* panel = game.engine->FindObjectOfType<OfflineRewardController>();
+    ASSERT_TRUE(panel && panel->isEnabled);
+    ASSERT_TRUE(panel->CollectButton->Click());
     const double paid = RuntimeDB::localUser->currency.Coins.Value() - 100;
     ASSERT_GT(paid, 0) << "an hour away with a mob on a spawner pays";
     const DailyTasksProgress& today = RuntimeDB::localUser->userProgress.Tasks.DailyTasksProgress;
@@ -74,4 +82,62 @@ TEST(OfflineStartup, OfflineCoinsOnTheFirstStartOfADayCountTowardTodaysGoldTask)
         }
     EXPECT_GT(goldTasks, 0);
 }
+
+struct PanelWords {
+    const char* language;
+    const char* away;
+    const char* heldBack;
+    const char* overCap; // then this line, {0} the coins that did not fit
+};
+
+class OfflinePanelWords : public ::testing::TestWithParam<PanelWords> {
+protected:
+    ~OfflinePanelWords() override { Application::SetSystemLanguage("English"); }
+};
+
+// Nine and a half hours away against a small cap: the panel says how long, what the reduced rate and
+// the most time paid for held back, and how many coins did not fit.
+TEST_P(OfflinePanelWords, ThePanelSaysHowLongAndWhatWasHeldBack)
+{
+    Application::SetSystemLanguage(GetParam().language);
+    StartupHarness game;
+    TimeZoneScope zone("UTC");
+    SettableLocalTime device;
+    const long long now = SettableLocalTime::Start();
+    User player = ReturningPlayer(100);
+    player.userProgress.SpawnerCells.assign(1, SpawnerCell(0));
+    player.userProgress.SpawnerCells[0].Mob = MobReference("SlimeThird");
+    player.userProgress.OfflineEarning.maxCoinsAmount = 1000;
+    player.userProgress.OfflineEarning.lastGameExit = OfflineClock::Text(now - (9 * 3600 + 30 * 60));
+    game.StoreRecord(player);
+
+    game.Start();
+    ASSERT_TRUE(game.StepToEndOfStartUp());
+    ASSERT_TRUE(game.StepUntil([] { return MainSceneReady::IsSet(); }));
+    auto* panel = game.engine->FindObjectOfType<OfflineRewardController>();
+    ASSERT_TRUE(panel && panel->isEnabled);
+    EXPECT_EQ(panel->AwayText->text, GetParam().away);
+    // An hour in full and seven at 15%: 3600 + 3780 seconds of income, of which 1000 coins fit.
+    const double rate = RuntimeDB::localUser->userProgress.Income.coinsPerSecond;
+    ASSERT_GT(rate * 7380, 1000);
+    std::string overCap = GetParam().overCap;
+    overCap.replace(overCap.find("{0}"), 3, LargeNumber::ToString(rate * 7380 - 1000));
+    EXPECT_EQ(panel->HeldBackText->text, GetParam().heldBack + overCap);
+    EXPECT_EQ(panel->GetCoinsText->text, "1.00K");
+    EXPECT_DOUBLE_EQ(RuntimeDB::localUser->currency.Coins.Value(), 100);
+    // A tap beside the window collects too.
+    ASSERT_TRUE(panel->backgroundCloseButton && panel->backgroundCloseButton->Click());
+    EXPECT_DOUBLE_EQ(RuntimeDB::localUser->currency.Coins.Value(), 1100);
+    EXPECT_FALSE(panel->isEnabled);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Languages, OfflinePanelWords,
+    ::testing::Values(PanelWords{"English", "You were away 9 h 30 min",
+                                 "Paid in full for 1 h, then 15% for 7 h\nNot paid: 1 h 30 min past the 8 h limit\n",
+                                 "Storage full: {0} coins did not fit"},
+                      PanelWords{"Russian", "Тебя не было 9 ч 30 мин",
+                                 "Полная оплата за 1 ч, затем 15% за 7 ч\nНе оплачено сверх 8 ч: 1 ч 30 мин\n",
+                                 "Хранилище полно, не вошло монет: {0}"}),
+    [](const auto& info) { return std::string(info.param.language); });
 } // namespace

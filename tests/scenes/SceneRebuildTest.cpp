@@ -4,6 +4,7 @@
 #include "economy/OfflineRewardController.h"
 #include "economy/OfflineTime.h"
 #include "platform/Application.h"
+#include "platform/ui/Button.h"
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "tutorial/TutorialFixture.h"
 #include "ui/GameSettings.h"
@@ -29,8 +30,9 @@ protected:
         g().Click("closeButton:GameSettings");
         g().StepSeconds(0.5);
     }
-    // The same switch from a room without the settings button (as a cloud-copy choice may come).
-    void RebuildFromAnyRoom()
+    // The same switch from a room without the settings button (as a cloud-copy choice may come); the
+    // settings panel that opens again is closed unless a panel over it would take the press.
+    void RebuildFromAnyRoom(bool closeSettings = true)
     {
         GameSettings* settings = Engine::Current().FindObjectOfType<GameSettings>(true);
         ASSERT_NE(settings, nullptr);
@@ -40,6 +42,7 @@ protected:
             else
                 settings->ChangeTierMarksValue(!user().Settings.tierMarks);
         });
+        if (!closeSettings) return;
         g().Click("closeButton:GameSettings");
         g().StepSeconds(0.5);
     }
@@ -99,6 +102,32 @@ TEST_P(SceneRebuildTest, TheTimeAwayIsNotPaidAgain)
     EXPECT_LT(user().currency.Coins.Value() - coins, rate * 60) << "only the payouts of the seconds played";
     EXPECT_FALSE(Engine::Current().FindObjectOfType<OfflineRewardController>()->isEnabled);
     EXPECT_EQ(progress().OfflineEarning.lastGameExit, OfflineClock::Text(device.seconds));
+}
+
+// A reward left on the offline panel is still there after the switch, and Collect pays it once.
+TEST_P(SceneRebuildTest, AWaitingOfflineRewardIsShownAgainAndPaidOnce)
+{
+    SettableLocalTime device;
+    User player = BoardPlayer({}, {"SlimeThird"});
+    player.userProgress.OfflineEarning.lastGameExit = OfflineClock::Text(device.seconds - 3600);
+    player.userProgress.OfflineEarning.maxCoinsAmount = 1e12;
+    Start(std::move(player));
+    const auto panel = [] { return Engine::Current().FindObjectOfType<OfflineRewardController>(); };
+    ASSERT_TRUE(panel()->isEnabled);
+    const double waiting = progress().OfflineEarning.waitingReward.coins;
+    ASSERT_GT(waiting, 0);
+
+    RebuildFromAnyRoom(false); // the offline panel stands over the settings
+    ASSERT_TRUE(panel()->isEnabled) << "the rebuilt scene shows it again";
+    EXPECT_DOUBLE_EQ(progress().OfflineEarning.waitingReward.coins, waiting) << "nothing added, nothing paid";
+    const double coins = user().currency.Coins.Value();
+    ASSERT_TRUE(panel()->CollectButton->Click());
+    EXPECT_NEAR(user().currency.Coins.Value() - coins, waiting, 1e-6);
+
+    RebuildFromAnyRoom();
+    EXPECT_FALSE(panel()->isEnabled);
+    EXPECT_LT(user().currency.Coins.Value() - coins - waiting, progress().Income.coinsPerSecond * 60)
+        << "only the payouts of the seconds played";
 }
 
 // A switch in the middle of the tutorial leaves it on its step: nothing it granted is granted again, and

@@ -4,6 +4,7 @@
 #include "board/CellsController.h"
 #include "board/GameManager.h"
 #include "board/MobsDatabase.h"
+#include "board/TutorialGate.h"
 #include "core/GameLogger.h"
 #include "core/LargeNumber.h"
 #include "core/RuntimeDB.h"
@@ -180,8 +181,18 @@ void DungeonRoomController::DamageByClick()
     if (!progress || progress->damagePerSecond == 0 || !canDamageByClick) return;
     canDamageByClick = false;
     canDamageByClickTimer = 0;
-    DamageBossInstant(LiveDamagePerSecond() * tapDamageSeconds);
+    DamageBossInstant(TapDamage());
     onTapDamage.Raise(progress->mobHealth);
+}
+
+double DungeonRoomController::TapDamage() const
+{
+    const double share = LiveDamagePerSecond() * tapDamageSeconds;
+    if (!TutorialGate::Running()) return share;
+    // The first fighter alone would take two minutes over the tutorial's boss.
+    const DungeonProgress* progress = Progress();
+    const MobSO* boss = progress ? MobsDatabase::GetMob(progress->Mob) : nullptr;
+    return boss ? std::max(share, boss->mobHealth * std::max(tutorialTapShare, 0.0)) : share;
 }
 
 void DungeonRoomController::DamageBossInstant()

@@ -67,6 +67,8 @@ public:
     double bossAdvertDamageSeconds = 300;
     // A tap deals this many seconds of the room's damage per second.
     double tapDamageSeconds = 0.5;
+    // While the tutorial runs a tap strikes for at least this share of the boss's full health.
+    double tutorialTapShare = 0.08;
     // After the catalogue's last kind: each return has this much more health than the one before, and
     // each win pays endlessGemsPerWin gems more than the one before.
     double endlessHealthGrowth = 1.5;
@@ -79,6 +81,8 @@ public:
     double LiveDamagePerSecond() const;
     void UpdateUI();
     void DamageByClick();
+    // What a tap deals now.
+    double TapDamage() const;
     // Halves the boss's health.
     void DamageBossInstant();
     void DamageBossInstant(double damage);

@@ -20,6 +20,7 @@ DungeonRoomSettings DungeonRoomSettings::Load(const std::filesystem::path& dataD
     DungeonRoomSettings settings;
     settings.clickDamageDelay = static_cast<float>(read.Bounded(root, "clickDamageDelay", "", 0, false));
     settings.tapDamageSeconds = read.Bounded(root, "tapDamageSeconds", "", 0, true);
+    settings.tutorialTapShare = read.Bounded(root, "tutorialTapShare", "", 0, false);
     const JsonValue& endless = read.Field(root, "endless", "");
     settings.endlessHealthGrowth = read.Bounded(endless, "healthGrowth", "endless: ", 1, true);
     settings.endlessGemsPerWin = read.Bounded(endless, "gemsPerWin", "endless: ", 0, false);

@@ -12,6 +12,9 @@ struct DungeonRoomSettings {
     float clickDamageDelay = 0.5f;
     // A tap deals this many seconds of the team's damage per second: steady tapping at most doubles it.
     double tapDamageSeconds = 0.5;
+    // While the tutorial runs a tap strikes for at least this share of the boss's full health, so its
+    // fight is a lesson of a few taps rather than two minutes of the first fighter's hits.
+    double tutorialTapShare = 0.08;
     // After the catalogue's last kind beaten: its health grows this much each return, and the n-th win
     // pays n times endlessGemsPerWin gems.
     double endlessHealthGrowth = 1.5;

@@ -121,6 +121,7 @@ void DungeonRoomBuilder::Build(MainSceneContext& scene)
     auto& room = object.AddComponent<DungeonRoomController>();
     room.clickDamageDelay = tuning.clickDamageDelay;
     room.tapDamageSeconds = tuning.tapDamageSeconds;
+    room.tutorialTapShare = tuning.tutorialTapShare;
     room.endlessHealthGrowth = tuning.endlessHealthGrowth;
     room.endlessGemsPerWin = tuning.endlessGemsPerWin;
     room.bossAdvert = RewardedAdvertLimit("BossDamage", scene.settings.adverts.boss);
