@@ -211,7 +211,7 @@ int main(int argc, char** argv)
     Labeler labels;
     // Families in two blocks of six columns: five on the left, four on the right.
     int family = 0;
-    for (MobType type : ArtNames::kFamilies) {
+    for (MobType type : ArtNames::Families()) {
         if (!only.empty()) break;
         int col = family < 5 ? 0 : 6, row = family % 5;
         for (MobTier tier : ArtNames::kTiers) {

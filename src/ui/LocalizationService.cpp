@@ -76,6 +76,11 @@ std::string LocalizationService::FamilyName(MobType family)
     return text && !text->empty() ? *text : name;
 }
 
+std::string LocalizationService::PotionKey(PotionType potion)
+{
+    return "potion_" + std::string(EnumExtensions::GetName(potion));
+}
+
 std::string LocalizationService::WithFamilyName(const std::string& text)
 {
     for (const auto& entry : EnumExtensions::Entries<MobType>()) {

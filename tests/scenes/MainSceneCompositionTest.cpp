@@ -64,7 +64,7 @@ TEST_F(MainSceneCompositionTest, EveryRoomBuilderHandsItsPartsToTheSceneInItsOwn
     EXPECT_TRUE(parts.ui->CraftingLight->IsDescendantOf(&parts.Room(RoomType::Crafting)));
     EXPECT_EQ(manager.TransactionsManager.get(), parts.strip);
     EXPECT_EQ(manager.UIController.get(), parts.ui);
-    ASSERT_EQ(manager.Rooms.size(), MainSceneContext::kRoomCount);
+    ASSERT_EQ(manager.Rooms.size(), RoomRegistry::Count());
     ASSERT_TRUE(parts.ui->SpawnButton);
     EXPECT_TRUE(parts.ui->SpawnButton->gameObject().IsDescendantOf(&parts.Controls(RoomType::Main)));
 }
