@@ -44,9 +44,8 @@ public:
     static Key MaxValue()
     {
         const auto& rows = State().rows;
-        return std::max_element(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-                   return a.value < b.value;
-               })->value;
+        return std::max_element(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.value < b.value; })
+            ->value;
     }
     // The enumeration's declared members: kBefore, the rows, kAfter.
     static std::span<const EnumEntry<Key>> EnumEntries() { return State().entries; }

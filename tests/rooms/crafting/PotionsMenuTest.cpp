@@ -20,7 +20,6 @@
 #include "scenes/templates/PotionsPanelTemplate.h"
 #include "scenes/templates/RecipeBookPanelTemplate.h"
 #include "ui/ListScroller.h"
-
 #include "ui/LocalizationService.h"
 
 #include <gtest/gtest.h>
