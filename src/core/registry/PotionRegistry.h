@@ -12,8 +12,6 @@
 struct PotionRow {
     PotionType value;
     std::string name;
-    // A timed boost runs for its duration with a read-out on the main screen; an instant one acts once.
-    bool timed = true;
 
     static std::vector<PotionRow> BuiltIn();
     static constexpr std::array<EnumEntry<PotionType>, 0> kBefore{};

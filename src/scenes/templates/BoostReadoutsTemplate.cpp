@@ -34,15 +34,14 @@ protected:
 
 bool Timed(PotionType type)
 {
-    const PotionRow* row = PotionRegistry::Find(type);
-    return row && row->timed;
+    return MultiplayerControllerPanel::IsTimed(type);
 }
 } // namespace
 
 std::vector<MultiplayerControllerPanel*> BoostReadoutsTemplate::Build(GameObject& hud)
 {
     int timed = 0;
-    for (const PotionRow& row : PotionRegistry::Rows()) timed += row.timed ? 1 : 0;
+    for (const PotionRow& row : PotionRegistry::Rows()) timed += Timed(row.value) ? 1 : 0;
     GameObject& column = UiElements::Box(kName, hud, {1, 0}, {kEntry.x, timed * (kEntry.y + kGap)},
                                          {-kRight - kEntry.x / 2, kTop + timed / 2.0f * (kEntry.y + kGap)});
     column.AddComponent<ShownEntriesColumn>();
