@@ -6,6 +6,7 @@
 #include "core/registry/PotionRegistry.h"
 #include "core/registry/ResourceRegistry.h"
 #include "core/registry/RoomRegistry.h"
+#include "economy/UpgradesDatabase.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
 #include "rooms/crafting/CraftingFixture.h"
@@ -48,6 +49,15 @@ struct ExtraContent {
             kind["PotionType"] = "Haste";
             kind["modelSprite"] = "potion/Haste";
         });
+        Json upgrades = Json::parse(std::ifstream(data / "upgrades.json"));
+        for (const Json& row : Json(upgrades["UpgradesSO"]))
+            if (row["MobType"] == "Stray") {
+                Json wisp = row;
+                wisp["MobType"] = "Wisp";
+                wisp["upgradeSprite"] = "WispFirst";
+                upgrades["UpgradesSO"].push_back(wisp);
+            }
+        std::ofstream(data / "upgrades.json") << upgrades.dump(2);
         Append("resources.json", "ResourceElements", [](Json& element) {
             element["resourceType"] = "Amber";
             element["sprite"] = "resource/Amber";
@@ -67,7 +77,10 @@ struct ExtraContent {
 
 class ContentRegistryTest : protected ExtraContent, public CraftingTest {
 protected:
-    ContentRegistryTest() : CraftingTest(data.Path()) {}
+    ContentRegistryTest() : CraftingTest(data.Path())
+    {
+        UpgradesDatabase::SetInstance(UpgradesDatabase::LoadFromFile((data / "upgrades.json").string()));
+    }
     static bool HasUpgrade(const User& user, UpgradeType type, MobType family, PotionType potion)
     {
         const auto& list = user.userProgress.Upgrades.Upgrades;
@@ -109,9 +122,9 @@ TEST_F(ContentRegistryTest, CataloguesAndFreshRecordsTakeTheNewRows)
 }
 
 // The main scene built with them: the room stands at the end of the row with its layer, menu button and
-// potions opener, the camera goes there, the potion has its card and its read-out, the resource its
-// table button and its counter.
-TEST_F(ContentRegistryTest, TheMainSceneShowsTheNewRoomPotionAndResource)
+// potions opener, the camera goes there; the family has its upgrade rows, the potion its card and its
+// read-out, the resource its table button and its counter.
+TEST_F(ContentRegistryTest, TheMainSceneShowsTheNewFamilyRoomPotionAndResource)
 {
     StartCrafting();
     ASSERT_EQ(parts.rooms.size(), RoomRegistry::Count());
@@ -131,6 +144,9 @@ TEST_F(ContentRegistryTest, TheMainSceneShowsTheNewRoomPotionAndResource)
     g().Step(90);
     EXPECT_EQ(MainCameraController::ActiveRoom, RoomType::Crafting);
 
+    for (const char* row :
+         {"UpgradeElement:IncreaseMaxSpawnerCellsIncome:Wisp", "UpgradeElement:IncreaseMaxFightingCellsDPS:Wisp"})
+        EXPECT_NE(g().Find(row), nullptr) << row;
     EXPECT_NE(Find<PotionButton>("PotionButton:Haste"), nullptr);
     EXPECT_NE(g().Find("BoostReadout:Haste"), nullptr);
     EXPECT_NE(Find<ResourceCraftButton>("ResourceCraftButton:Amber"), nullptr);
