@@ -31,6 +31,7 @@
 #include "board/TransactionsManager.h"
 #include "core/UserJson.h"
 #include "core/records/User.h"
+#include "core/registry/RoomRegistry.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -114,11 +115,11 @@ bool Parse(int argc, char** argv, Options& o)
             o.dataDir = v;
         } else if (a == "--room") {
             const char* v = next();
-            const char* names[] = {"Main", "Mining", "Dungeon", "Crafting"};
-            o.room = -1;
-            for (int r = 0; v && r < 4; ++r)
-                if (std::strcmp(v, names[r]) == 0) o.room = r;
-            if (o.room < 0) return false;
+            const RoomRow* room = nullptr;
+            for (const RoomRow& row : RoomRegistry::Rows())
+                if (v && row.name == v) room = &row;
+            if (!room) return false;
+            o.room = static_cast<int>(room->value);
         } else if (a == "--click") {
             const char* v = next();
             if (!v) return false;

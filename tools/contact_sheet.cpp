@@ -3,6 +3,7 @@
 // Mobs come first as a grid (a family a row, tiers left to right); the rest follow in id order.
 // --only keeps the ids that start with PREFIX (all in id order); --box sets the preview size.
 // Under the sprites, a small scene of each room shows how sky, blocks, cells and mobs sit together.
+#include "core/registry/FamilyRegistry.h"
 #include "platform/assets/ArtError.h"
 #include "platform/assets/PngWriter.h"
 #include "scenes/art/ArtNames.h"
@@ -203,17 +204,19 @@ int main(int argc, char** argv)
     std::vector<std::string> rest;
     for (const auto& [id, image] : sprites)
         if (only.empty() ? id.rfind("mob/", 0) != 0 : id.rfind(only, 0) == 0) rest.push_back(id);
-    const int mobRows = only.empty() ? 5 : 0, restRows = (static_cast<int>(rest.size()) + kColumns - 1) / kColumns;
+    const int familyRows = static_cast<int>(FamilyRegistry::Count() + 1) / 2;
+    const int mobRows = only.empty() ? familyRows : 0,
+              restRows = (static_cast<int>(rest.size()) + kColumns - 1) / kColumns;
     const int restTop = kPad + mobRows * kCellH + kPad;
     const int roomTop = restTop + restRows * kCellH + kPad, roomH = only.empty() ? 2 * 112 + kPad : 0;
     RgbaImage sheet(kPad * 2 + kColumns * kCellW, roomTop + roomH + kPad, Rgba{235, 235, 230, 255});
 
     Labeler labels;
-    // Families in two blocks of six columns: five on the left, four on the right.
+    // Families in two blocks of six columns, the left one taking the odd one out.
     int family = 0;
-    for (MobType type : ArtNames::kFamilies) {
+    for (MobType type : ArtNames::Families()) {
         if (!only.empty()) break;
-        int col = family < 5 ? 0 : 6, row = family % 5;
+        int col = family < familyRows ? 0 : 6, row = family % familyRows;
         for (MobTier tier : ArtNames::kTiers) {
             const std::string id = SpriteFactory::MobSpriteId(type, tier);
             DrawCell(sheet, labels, id.substr(4), sprites.at(id), col++, row, kPad);

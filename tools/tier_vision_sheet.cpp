@@ -52,10 +52,10 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const RgbaImage& sample = sprites.at(SpriteIds::Mob(ArtNames::kFamilies[0], ArtNames::kTiers[0]));
+    const RgbaImage& sample = sprites.at(SpriteIds::Mob(ArtNames::Families()[0], ArtNames::kTiers[0]));
     const int cell = sample.Width() * kScale + kGap;
     const int columns = static_cast<int>(std::size(ArtNames::kTiers));
-    const int rows = static_cast<int>(std::size(ArtNames::kFamilies));
+    const int rows = static_cast<int>(std::size(ArtNames::Families()));
     const int panelWidth = columns * cell;
     RgbaImage sheet(3 * panelWidth + 2 * kPanelGap + 2 * kGap, rows * cell + 2 * kGap);
     for (int y = 0; y < sheet.Height(); ++y)
@@ -65,7 +65,7 @@ int main(int argc, char** argv)
         double least = 1e9;
         std::string leastPair;
         for (int row = 0; row < rows; ++row) {
-            const MobType family = ArtNames::kFamilies[row];
+            const MobType family = ArtNames::Families()[row];
             RgbaImage previous;
             for (int col = 0; col < columns; ++col) {
                 const MobTier tier = ArtNames::kTiers[col];

@@ -1,22 +1,14 @@
 #include "board/MobCatalogueAuthoring.h"
 
 #include "core/EnumExtensions.h"
+#include "core/registry/FamilyRegistry.h"
 
 namespace {
 Color FamilyColor(MobType family)
 {
-    switch (family) {
-    case MobType::Slime: return {0.43f, 0.78f, 0.35f, 1};
-    case MobType::Zombie: return {0.27f, 0.55f, 0.43f, 1};
-    case MobType::Skeleton: return {0.88f, 0.86f, 0.78f, 1};
-    case MobType::Spider: return {0.67f, 0.16f, 0.2f, 1};
-    case MobType::Creeper: return {0.24f, 0.86f, 0.24f, 1};
-    case MobType::Ember: return {0.98f, 0.55f, 0.12f, 1};
-    case MobType::Vex: return {0.59f, 0.78f, 0.98f, 1};
-    case MobType::Ender: return {0.67f, 0.27f, 0.86f, 1};
-    case MobType::Stray: return {0.63f, 0.82f, 0.84f, 1};
-    default: return Color::White();
-    }
+    const FamilyRow* row = FamilyRegistry::Find(family);
+    if (!row) return Color::White();
+    return {row->particles[0], row->particles[1], row->particles[2], row->particles[3]};
 }
 } // namespace
 
@@ -56,12 +48,12 @@ MobSO MobCatalogueAuthoring::Derive(const MobSO& prev, MobType family, MobTier t
 std::vector<MobSO> MobCatalogueAuthoring::Generate(const MobSO& first)
 {
     std::vector<MobSO> kinds{first};
-    kinds.reserve(kFamilies * kTiersPerFamily);
-    for (int family = 1; family <= kFamilies; ++family)
+    kinds.reserve(FamilyRegistry::Count() * kTiersPerFamily);
+    for (const FamilyRow& family : FamilyRegistry::Rows())
         for (int tier = 1; tier <= kTiersPerFamily; ++tier) {
-            if (family == 1 && tier == 1) continue;
+            if (family.value == first.MobType && tier == static_cast<int>(first.MobTier)) continue;
             int position = static_cast<int>(kinds.size());
-            kinds.push_back(Derive(kinds.back(), static_cast<MobType>(family), static_cast<MobTier>(tier), position));
+            kinds.push_back(Derive(kinds.back(), family.value, static_cast<MobTier>(tier), position));
         }
     return kinds;
 }

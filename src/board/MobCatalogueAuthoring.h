@@ -8,7 +8,6 @@
 class MobCatalogueAuthoring {
 public:
     static constexpr int kTiersPerFamily = 6;
-    static constexpr int kFamilies = 9;
 
     // The hand-set numbers of "SlimeFirst"; its health is the fresh dungeon record's boss health.
     static MobSO FirstKind();
@@ -16,7 +15,7 @@ public:
     // The kind at `position` of the list (family and tier given), derived from the kind before it.
     static MobSO Derive(const MobSO& prev, ::MobType family, ::MobTier tier, int position);
 
-    // Nine families of six tiers, in catalogue order, starting from `first`.
+    // Every family of the registry, six tiers each, in catalogue order, starting from `first`.
     static std::vector<MobSO> Generate(const MobSO& first);
 
     // Pictures, models and particle colour of a kind: content that follows from its family and tier.

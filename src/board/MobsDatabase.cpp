@@ -4,6 +4,7 @@
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "core/records/User.h"
+#include "core/registry/FamilyRegistry.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -21,7 +22,7 @@ User* Record()
 
 bool IsFamily(MobType type)
 {
-    return type >= MobType::Slime && type <= MobType::Stray;
+    return FamilyRegistry::Contains(type);
 }
 
 bool IsTier(MobTier tier)
@@ -29,10 +30,11 @@ bool IsTier(MobTier tier)
     return tier >= MobTier::First && tier <= MobTier::Last;
 }
 
-// Families in enumeration order, tiers ascending within a family: merges and bosses rely on it.
+// Families in the registry's order, tiers ascending within a family: merges and bosses rely on it.
 bool ComesAfter(const MobSO& kind, const MobSO& prev)
 {
-    if (kind.MobType != prev.MobType) return kind.MobType > prev.MobType;
+    if (kind.MobType != prev.MobType)
+        return FamilyRegistry::IndexOf(kind.MobType) > FamilyRegistry::IndexOf(prev.MobType);
     return kind.MobTier > prev.MobTier;
 }
 

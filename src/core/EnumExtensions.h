@@ -1,5 +1,10 @@
 #pragma once
+#include "core/EnumEntry.h"
 #include "core/Enums.h"
+#include "core/registry/FamilyRegistry.h"
+#include "core/registry/PotionRegistry.h"
+#include "core/registry/ResourceRegistry.h"
+#include "core/registry/RoomRegistry.h"
 
 #include <array>
 #include <optional>
@@ -7,26 +12,19 @@
 #include <string_view>
 #include <type_traits>
 
-// One declared member of an enumeration: its value, its name (also used as text, e.g. in mob ids) and
-// the optional description attached to it.
-template <class E> struct EnumEntry {
-    E value;
-    std::string_view name;
-    std::string_view description = {};
-};
-
-// The text attached to an enumeration member; the display name of a potion kind, for instance.
-struct DescriptionAttribute {
-    std::string_view Description;
-    bool operator==(const DescriptionAttribute&) const = default;
-};
-
-// Declared members of each enumeration, in declaration order; specialised below.
+// Declared members of each enumeration, in declaration order; specialised below. The kinds of content
+// take theirs from their registry (core/registry), which a new entry joins.
 template <class E> struct EnumTable;
 
 class EnumExtensions {
 public:
-    template <class E> static constexpr std::span<const EnumEntry<E>> Entries() { return EnumTable<E>::entries; }
+    template <class E> static constexpr std::span<const EnumEntry<E>> Entries()
+    {
+        if constexpr (requires { EnumTable<E>::Entries(); })
+            return EnumTable<E>::Entries();
+        else
+            return EnumTable<E>::entries;
+    }
 
     // Empty for a value that is not a declared member.
     template <class E> static constexpr std::string_view GetName(E value)
@@ -42,19 +40,6 @@ public:
         return std::nullopt;
     }
 
-    template <class Attribute, class E> static constexpr std::optional<Attribute> GetAttribute(E value)
-    {
-        static_assert(std::is_same_v<Attribute, DescriptionAttribute>, "members carry descriptions only");
-        const EnumEntry<E>* entry = Find(value);
-        if (!entry || entry->description.empty()) return std::nullopt;
-        return Attribute{entry->description};
-    }
-    template <class E> static constexpr std::optional<std::string_view> GetDescription(E value)
-    {
-        if (auto attribute = GetAttribute<DescriptionAttribute>(value)) return attribute->Description;
-        return std::nullopt;
-    }
-
 private:
     template <class E> static constexpr const EnumEntry<E>* Find(E value)
     {
@@ -65,19 +50,7 @@ private:
 };
 
 template <> struct EnumTable<MobType> {
-    static constexpr std::array<EnumEntry<MobType>, 11> entries{{
-        {MobType::None, "None"},
-        {MobType::Slime, "Slime"},
-        {MobType::Zombie, "Zombie"},
-        {MobType::Skeleton, "Skeleton"},
-        {MobType::Spider, "Spider"},
-        {MobType::Creeper, "Creeper"},
-        {MobType::Ember, "Ember"},
-        {MobType::Vex, "Vex"},
-        {MobType::Ender, "Ender"},
-        {MobType::Stray, "Stray"},
-        {MobType::LastType, "LastType"},
-    }};
+    static std::span<const EnumEntry<MobType>> Entries() { return FamilyRegistry::EnumEntries(); }
 };
 
 template <> struct EnumTable<MobTier> {
@@ -94,41 +67,15 @@ template <> struct EnumTable<MobTier> {
 };
 
 template <> struct EnumTable<RoomType> {
-    static constexpr std::array<EnumEntry<RoomType>, 5> entries{{
-        {RoomType::Main, "Main"},
-        {RoomType::Mining, "Mining"},
-        {RoomType::Dungeon, "Dungeon"},
-        {RoomType::Crafting, "Crafting"},
-        {RoomType::Loading, "Loading"},
-    }};
+    static std::span<const EnumEntry<RoomType>> Entries() { return RoomRegistry::EnumEntries(); }
 };
 
 template <> struct EnumTable<ResourceType> {
-    static constexpr std::array<EnumEntry<ResourceType>, 9> entries{{
-        {ResourceType::None, "None"},
-        {ResourceType::Bonemeal, "Bonemeal"},
-        {ResourceType::DrySlime, "DrySlime"},
-        {ResourceType::Coal, "Coal"},
-        {ResourceType::LapisCrumbles, "LapisCrumbles"},
-        {ResourceType::IronPowder, "IronPowder"},
-        {ResourceType::GoldDust, "GoldDust"},
-        {ResourceType::EnderEssence, "EnderEssence"},
-        {ResourceType::DiamondDust, "DiamondDust"},
-    }};
+    static std::span<const EnumEntry<ResourceType>> Entries() { return ResourceRegistry::EnumEntries(); }
 };
 
 template <> struct EnumTable<PotionType> {
-    static constexpr std::array<EnumEntry<PotionType>, 9> entries{{
-        {PotionType::EarningDouble, "EarningDouble", "x2 Coins multiplier"},
-        {PotionType::EarningSpeed, "EarningSpeed", "x2 Coins Earning Speed"},
-        {PotionType::DamageDouble, "DamageDouble", "x2 Mobs Damage"},
-        {PotionType::DamageSpeed, "DamageSpeed", "x2 Mobs Attack Speed"},
-        {PotionType::MiningDouble, "MiningDouble", "x2 Mining multiplier"},
-        {PotionType::MiningSpeed, "MiningSpeed", "x2 Mining Speed"},
-        {PotionType::DivideBossHealth, "DivideBossHealth", "Divide Boss Health"},
-        {PotionType::FastTimeForward, "FastTimeForward", "Fast Forward 1 Hour"},
-        {PotionType::None, "None"},
-    }};
+    static std::span<const EnumEntry<PotionType>> Entries() { return PotionRegistry::EnumEntries(); }
 };
 
 template <> struct EnumTable<UpgradeType> {

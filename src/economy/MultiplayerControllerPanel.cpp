@@ -42,6 +42,14 @@ const TimedKind* Timed(PotionType type)
     return nullptr;
 }
 
+} // namespace
+
+bool MultiplayerControllerPanel::IsTimed(PotionType type)
+{
+    return Timed(type) != nullptr;
+}
+
+namespace {
 UserBuffs* Buffs()
 {
     return RuntimeDB::localUser ? &RuntimeDB::localUser->userProgress.UserBuffs : nullptr;

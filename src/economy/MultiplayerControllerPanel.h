@@ -18,6 +18,8 @@ public:
     static constexpr const char* kNoSuchBuff = "NO SUCH TYPE OF BUFF!";
     static constexpr const char* kActiveBoost = "Active turbo boost in work! Saved value: {0}";
     static constexpr const char* kStartingBoost = "Starting turbo boost. Seconds to work: {0}";
+    // Whether the potion is a boost that runs for a time (and has a read-out), not one that acts once.
+    static bool IsTimed(PotionType type);
 
     Ref<Text> remainTimeText;
     PotionType boostType = PotionType::None;

@@ -5,6 +5,7 @@
 #include "core/LocalDateTime.h"
 #include "core/RuntimeDB.h"
 #include "core/records/User.h"
+#include "core/registry/FamilyRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -96,8 +97,8 @@ bool DailyTaskDB::GenerateTodayTasks(User& user, const std::tm& now)
     if (!RenewalDue(progress, now)) return false;
     const MobType family = [&] {
         const std::string& id = user.userProgress.CurrentMob._id;
-        for (const auto& entry : EnumTable<MobType>::entries)
-            if (entry.value != MobType::None && !entry.name.empty() && id.starts_with(entry.name)) return entry.value;
+        for (const FamilyRow& row : FamilyRegistry::Rows())
+            if (id.starts_with(row.name)) return row.value;
         return MobType::Slime;
     }();
     const double income = FiniteIncome(user);

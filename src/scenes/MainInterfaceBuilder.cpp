@@ -57,8 +57,9 @@ void MainInterfaceBuilder::Build(MainSceneContext& scene)
 {
     GameObject& rooms = RootCanvas(kRoomsCanvasName, InterfaceLayer::Rooms);
     scene.roomsCanvas = &rooms;
-    for (const MainSceneSettings::Room& room : scene.settings.rooms)
-        scene.layers[static_cast<size_t>(room.room)] = &RoomCanvasTemplate::Build(rooms, room.room, room.levelToUnlock);
+    for (const RoomRow& room : RoomRegistry::Rows())
+        scene.layers[MainSceneContext::Place(room.value)] =
+            &RoomCanvasTemplate::Build(rooms, room.value, scene.settings.RoomSettings(room.value).levelToUnlock);
 
     GameObject& hud = RootCanvas(kHudName, InterfaceLayer::Hud);
     scene.hud = &hud;

@@ -34,7 +34,6 @@
 
 namespace {
 constexpr Vec3 kPoolPlace{0, -100, 0};
-constexpr RoomType kRooms[] = {RoomType::Main, RoomType::Mining, RoomType::Dungeon, RoomType::Crafting};
 
 void Pool(MainSceneContext& scene)
 {
@@ -111,7 +110,8 @@ void MainScene::Compose(MainSceneContext& scene)
         throw std::runtime_error("No free layer for the cells' layer \"" + scene.settings.cellLayerName + "\"");
 
     CameraBuilder::Build(scene);
-    for (RoomType type : kRooms) scene.rooms[static_cast<size_t>(type)] = &RoomParts::Room(scene, type);
+    for (const RoomRow& room : RoomRegistry::Rows())
+        scene.rooms[MainSceneContext::Place(room.value)] = &RoomParts::Room(scene, room.value);
     Pool(scene);
     MainInterfaceBuilder::Build(scene);
     GameManagerObject(scene);

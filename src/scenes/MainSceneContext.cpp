@@ -4,14 +4,22 @@
 #include "platform/ui/Button.h"
 #include "scenes/templates/RoomCanvasTemplate.h"
 
+#include <stdexcept>
+
+size_t MainSceneContext::Place(RoomType room)
+{
+    if (auto place = RoomRegistry::IndexOf(room)) return *place;
+    throw std::out_of_range("no room of value " + std::to_string(static_cast<int>(room)));
+}
+
 GameObject& MainSceneContext::Room(RoomType room) const
 {
-    return *rooms.at(static_cast<size_t>(room));
+    return *rooms.at(Place(room));
 }
 
 RoomCanvasController& MainSceneContext::Layer(RoomType room) const
 {
-    return *layers.at(static_cast<size_t>(room));
+    return *layers.at(Place(room));
 }
 
 GameObject& MainSceneContext::Controls(RoomType room) const

@@ -1,10 +1,11 @@
 #pragma once
 #include "core/Enums.h"
+#include "core/registry/RoomRegistry.h"
 #include "scenes/MainSceneSettings.h"
 
-#include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 class Button;
 class GameManager;
@@ -19,8 +20,6 @@ class TransactionsManager;
 // What the builders of the main scene share, filled in as the scene is put together (see MainScene).
 // The scene's objects own themselves; this only points at them.
 struct MainSceneContext {
-    static constexpr size_t kRoomCount = 4; // Main, Mining, Dungeon, Crafting
-
     MainSceneSettings settings;
     std::filesystem::path assets; // the game's data folder
     GameObject* camera = nullptr; // the scene's main camera, given by the caller
@@ -32,8 +31,9 @@ struct MainSceneContext {
     TransactionsManager* strip = nullptr;
     int cellLayer = -1;
 
-    std::array<GameObject*, kRoomCount> rooms{};            // by RoomType
-    std::array<RoomCanvasController*, kRoomCount> layers{}; // by RoomType
+    // By the room's place in the room registry.
+    std::vector<GameObject*> rooms = std::vector<GameObject*>(RoomRegistry::Count());
+    std::vector<RoomCanvasController*> layers = std::vector<RoomCanvasController*>(RoomRegistry::Count());
     GameObject* roomsCanvas = nullptr;
     GameObject* hud = nullptr;
     // Always-visible read-outs go here: coins and income at the left, gems and level at the right.
@@ -46,6 +46,7 @@ struct MainSceneContext {
     InputController* input = nullptr;
     MobsPoolController* pool = nullptr;
 
+    static size_t Place(RoomType room); // throws for a value that is no room
     GameObject& Room(RoomType room) const;
     RoomCanvasController& Layer(RoomType room) const;
     // Where a room's own interface controls go: under its layer, covered by its locked overlay.

@@ -127,8 +127,8 @@ CanvasController* Potions(MainSceneContext& scene, InterfaceLayer layer, Button*
     PotionsController& panel =
         PotionsPanelTemplate::Build(nullptr, opener, layer, BoostReadoutsTemplate::Build(*scene.hud));
     Ref<PotionsController> self(&panel);
-    for (RoomType room : PotionsButtons::kRooms) {
-        Button* other = scene.FindButton(PotionsButtons::Name(room));
+    for (const RoomRow& room : RoomRegistry::Rows()) {
+        Button* other = scene.FindButton(PotionsButtons::Name(room.value));
         if (!other || other == opener) continue;
         other->onClick.AddListener([self] {
             if (self) self->Open();

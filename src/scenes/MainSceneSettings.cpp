@@ -2,6 +2,7 @@
 
 #include "core/EnumExtensions.h"
 #include "core/SettingsReader.h"
+#include "core/registry/RoomRegistry.h"
 #include "platform/JsonValue.h"
 
 MainSceneSettings MainSceneSettings::Load(const std::filesystem::path& dataDir)
@@ -16,20 +17,25 @@ MainSceneSettings MainSceneSettings::Load(const std::filesystem::path& dataDir)
 
     const JsonValue& rooms = read.Field(root, "rooms", "");
     if (!rooms.is_array()) read.Fail("\"rooms\" must be a list");
-    std::array<bool, 4> seen{};
+    settings.rooms.clear();
     for (size_t i = 0; i < rooms.size(); ++i) {
         const std::string where = "rooms[" + std::to_string(i) + "]: ";
         const std::string name = read.Text(rooms[i], "room", where);
         const auto room = EnumExtensions::Parse<RoomType>(name);
-        if (!room || *room == RoomType::Loading) read.Fail(where + "no room named \"" + name + "\"");
-        const auto slot = static_cast<size_t>(*room);
-        if (seen[slot]) read.Fail(where + "\"" + name + "\" is given twice");
-        seen[slot] = true;
-        settings.rooms[slot] = {*room, static_cast<int>(read.Number(rooms[i], "levelToUnlock", where))};
+        if (!room || !RoomRegistry::Contains(*room)) read.Fail(where + "no room named \"" + name + "\"");
+        for (const Room& earlier : settings.rooms)
+            if (earlier.room == *room) read.Fail(where + "\"" + name + "\" is given twice");
+        settings.rooms.push_back({*room, static_cast<int>(read.Number(rooms[i], "levelToUnlock", where))});
     }
-    for (size_t slot = 0; slot < seen.size(); ++slot)
-        if (!seen[slot])
-            read.Fail("\"rooms\" lacks \"" + std::string(EnumExtensions::GetName(static_cast<RoomType>(slot))) + "\"");
+    // In the registry's order, whatever the file's.
+    std::vector<Room> ordered;
+    for (const RoomRow& row : RoomRegistry::Rows()) {
+        const Room* given = nullptr;
+        for (const Room& room : settings.rooms) given = room.room == row.value ? &room : given;
+        if (!given) read.Fail("\"rooms\" lacks \"" + row.name + "\"");
+        ordered.push_back(*given);
+    }
+    settings.rooms = std::move(ordered);
 
     const JsonValue& camera = read.Field(root, "camera", "");
     settings.camera.height = static_cast<float>(read.Number(camera, "height", "camera: "));
@@ -75,5 +81,13 @@ MainSceneSettings MainSceneSettings::Load(const std::filesystem::path& dataDir)
 
 const MainSceneSettings::Room& MainSceneSettings::RoomSettings(RoomType room) const
 {
-    return rooms[static_cast<size_t>(room) < rooms.size() ? static_cast<size_t>(room) : 0];
+    for (const Room& entry : rooms)
+        if (entry.room == room) return entry;
+    static const Room kOpen{};
+    return kOpen;
+}
+
+float MainSceneSettings::RoomX(RoomType room) const
+{
+    return static_cast<float>(RoomRegistry::IndexOf(room).value_or(0)) * roomSpacing;
 }

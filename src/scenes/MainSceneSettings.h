@@ -3,9 +3,9 @@
 #include "economy/RewardedAdvertLimit.h"
 #include "scenes/templates/AudioControllerTemplate.h"
 
-#include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 // Tuning of the main scene, from <data>/scene_settings.json. The defaults are the shipped values, so a
 // scene built in a test without the file looks like the game's.
@@ -20,12 +20,14 @@ struct MainSceneSettings {
 
     // The layer the cells' hit areas are on.
     std::string cellLayerName = "Cells";
-    // The rooms stand side by side along x in RoomType order, this far apart.
+    // The rooms stand side by side along x in the room registry's order, this far apart.
     float roomSpacing = 12;
     // While the scene is built the rooms wait this far below their places.
     float roomParkingDrop = 40;
-    std::array<Room, 4> rooms{
-        {{RoomType::Main, 0}, {RoomType::Mining, 3}, {RoomType::Dungeon, 0}, {RoomType::Crafting, 5}}};
+    // The file gives every room of the registry; these defaults are the shipped file's, and a room they
+    // lack opens from the start.
+    std::vector<Room> rooms{
+        {RoomType::Main, 0}, {RoomType::Mining, 3}, {RoomType::Dungeon, 0}, {RoomType::Crafting, 5}};
     // The camera stands at each room's x, at this height and this far in front of the rooms (negative
     // z), and glides with this speed factor: a move to the next room takes about half a second.
     struct CameraTuning {
@@ -55,5 +57,5 @@ struct MainSceneSettings {
     // Throws JsonError naming the file and the key when the file is missing, unreadable or incomplete.
     static MainSceneSettings Load(const std::filesystem::path& dataDir);
     const Room& RoomSettings(RoomType room) const;
-    float RoomX(RoomType room) const { return static_cast<float>(room) * roomSpacing; }
+    float RoomX(RoomType room) const;
 };

@@ -27,7 +27,6 @@
 
 namespace {
 using IL = InterfaceLayout;
-constexpr RoomType kRooms[] = {RoomType::Main, RoomType::Mining, RoomType::Dungeon, RoomType::Crafting};
 constexpr Vec2 kButtonSize{150, 56};
 constexpr float kGap = 6;
 constexpr float kMenuSeconds = 0.12f;
@@ -53,7 +52,8 @@ MainCameraController& Controller(MainSceneContext& scene)
     camera.Camera = scene.camera;
     camera.MainUIController = scene.ui;
     camera.CameraTransitionSpeed = scene.settings.camera.transitionSpeed;
-    for (RoomType room : kRooms) {
+    for (const RoomRow& row : RoomRegistry::Rows()) {
+        const RoomType room = row.value;
         const RoomLook& look = RoomParts::Look(scene, room);
         camera.rooms.coordsList.push_back(
             {room,
@@ -117,15 +117,16 @@ std::vector<SwitchRoomButton*> Menu(MainSceneContext& scene, GameObject& opener)
     auto* rect = menu.GetComponent<RectTransform>();
     rect->anchorMin = rect->anchorMax = {1, 0};
     rect->offsetMin = {-kMenuRight - kButtonSize.x, kMenuTop + kButtonSize.y + kGap};
-    rect->offsetMax = {-kMenuRight, kMenuTop + kButtonSize.y + kGap + 4 * (kButtonSize.y + kGap)};
+    const auto rooms = static_cast<float>(RoomRegistry::Count());
+    rect->offsetMax = {-kMenuRight, kMenuTop + kButtonSize.y + kGap + rooms * (kButtonSize.y + kGap)};
     auto& canvas = menu.AddComponent<Canvas>();
     canvas.SetEnabled(false);
     auto& animator = menu.AddComponent<Animator>();
     MenuClips(animator, canvas);
 
     std::vector<SwitchRoomButton*> row;
-    for (size_t i = 0; i < std::size(kRooms); ++i) {
-        const RoomType room = kRooms[i];
+    for (size_t i = 0; i < RoomRegistry::Count(); ++i) {
+        const RoomType room = RoomRegistry::At(i).value;
         Button& button = TextButton(menu, RoomNavigationBuilder::RoomButtonName(room), {0.5f, 0}, kButtonSize,
                                     {0, kButtonSize.y / 2 + static_cast<float>(i) * (kButtonSize.y + kGap)},
                                     Key("room_name_", room), 22);
@@ -161,12 +162,12 @@ GameObject& Opener(MainSceneContext& scene)
 std::vector<SwitchRoomButton*> HomeButtons(MainSceneContext& scene)
 {
     std::vector<SwitchRoomButton*> homes;
-    for (const MainSceneSettings::Room& room : scene.settings.rooms) {
-        if (room.levelToUnlock <= 0) continue;
-        RoomCanvasController& layer = scene.Layer(room.room);
+    for (const RoomRow& row : RoomRegistry::Rows()) {
+        if (scene.settings.RoomSettings(row.value).levelToUnlock <= 0) continue;
+        RoomCanvasController& layer = scene.Layer(row.value);
         if (!layer.popupCanvasGroup) continue;
         Button& button =
-            TextButton(layer.popupCanvasGroup->gameObject(), RoomNavigationBuilder::HomeButtonName(room.room),
+            TextButton(layer.popupCanvasGroup->gameObject(), RoomNavigationBuilder::HomeButtonName(row.value),
                        {0.5f, 0.9f}, {320, 64}, {}, "room_go_home", 26);
         auto& home = button.gameObject().AddComponent<SwitchRoomButton>();
         home.popupButton = true;

@@ -119,8 +119,8 @@ Button* FindButton(const MainSceneContext& scene, const std::string& name);
 std::vector<Button*> FindButtons(const MainSceneContext& scene, const std::string& name)
 {
     std::vector<Button*> buttons;
-    for (RoomType room : {RoomType::Main, RoomType::Mining, RoomType::Dungeon, RoomType::Crafting})
-        if (GameObject* object = scene.Controls(room).Find(name))
+    for (const RoomRow& room : RoomRegistry::Rows())
+        if (GameObject* object = scene.Controls(room.value).Find(name))
             if (Button* button = object->GetComponent<Button>()) buttons.push_back(button);
     if (buttons.empty()) buttons.push_back(FindButton(scene, name));
     return buttons;

@@ -76,11 +76,16 @@ std::string LocalizationService::FamilyName(MobType family)
     return text && !text->empty() ? *text : name;
 }
 
+std::string LocalizationService::PotionKey(PotionType potion)
+{
+    return "potion_" + std::string(EnumExtensions::GetName(potion));
+}
+
 std::string LocalizationService::WithFamilyName(const std::string& text)
 {
-    for (const auto& entry : EnumExtensions::Entries<MobType>()) {
-        if (entry.value == MobType::None || entry.name.empty() || !text.starts_with(entry.name)) continue;
-        return FamilyName(entry.value) + text.substr(entry.name.size());
+    for (const FamilyRow& family : FamilyRegistry::Rows()) {
+        if (!text.starts_with(family.name)) continue;
+        return FamilyName(family.value) + text.substr(family.name.size());
     }
     return text;
 }

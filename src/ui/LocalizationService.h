@@ -37,6 +37,9 @@ public:
     // A mob family's name in the active language (key "family_" + the family's name); the family's own
     // name where the table has none.
     static std::string FamilyName(MobType family);
+    // A potion's display name lives in the tables under "potion_" + its registry name.
+    static std::string PotionKey(PotionType potion);
+    static std::string PotionName(PotionType potion) { return GetTranslate(PotionKey(potion)); }
     // `text` with the family at its front ("SlimeFirst", "Spider") read in the active language.
     static std::string WithFamilyName(const std::string& text);
     // A whole family as a chapter's name, through the pattern under "family_plural" ("{0}s" in English:

@@ -4,6 +4,7 @@
 #include "board/TransactionsManager.h"
 #include "core/EnumExtensions.h"
 #include "core/GameLogger.h"
+#include "core/registry/RoomRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/SceneSingleton.h"
 #include "platform/Time.h"
@@ -13,7 +14,6 @@
 #include <cmath>
 
 namespace {
-constexpr RoomType kRoomOrder[] = {RoomType::Main, RoomType::Mining, RoomType::Dungeon, RoomType::Crafting};
 
 float SmoothStep(float from, float to, float t)
 {
@@ -132,10 +132,10 @@ bool MainCameraController::MoveTo(RoomType room)
 
 bool MainCameraController::MoveBy(int step)
 {
-    constexpr int kCount = static_cast<int>(std::size(kRoomOrder));
-    const int next = static_cast<int>(ActiveRoom) + step;
-    if (step == 0 || next < 0 || next >= kCount) return false;
-    return MoveTo(kRoomOrder[next]);
+    const auto place = RoomRegistry::IndexOf(ActiveRoom);
+    const int next = static_cast<int>(place.value_or(0)) + step;
+    if (step == 0 || next < 0 || next >= static_cast<int>(RoomRegistry::Count())) return false;
+    return MoveTo(RoomRegistry::At(next).value);
 }
 
 void MainCameraController::HideUIOnMovement()

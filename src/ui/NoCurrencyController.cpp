@@ -66,8 +66,7 @@ void NoCurrencyController::NoPotionPopup(PotionType potionType, double /*price*/
     AudioController::PlayOneShotByTypeUI(SoundType::failure, kFailureVolume, HapticType::Selection);
     if (description) {
         std::string text = LocalizationService::GetTranslate(NO_POTION);
-        const std::string name =
-            LocalizationService::GetTranslate("potion_" + std::string(EnumExtensions::GetName(potionType)));
+        const std::string name = LocalizationService::PotionName(potionType);
         if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
         description->text = text;
     }

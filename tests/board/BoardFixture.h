@@ -85,7 +85,7 @@ protected:
             camera.AddComponent<Camera>();
             MakeAudio();
             parts.camera = &camera;
-            parts.assets = TestAssets();
+            parts.assets = assets;
             MainScene::Compose(parts);
         });
         ASSERT_TRUE(g().StepUntil([] { return GameManager::Instance && GameManager::Instance->isInitialize; }, 10));
@@ -132,6 +132,7 @@ protected:
     }
 
     std::shared_ptr<MobsDatabase> catalogue;
+    std::filesystem::path assets = TestAssets(); // the data folder the scene is built from
     std::unique_ptr<TestGame> game = std::make_unique<TestGame>();
     MainSceneContext parts;
 };

@@ -100,14 +100,9 @@ TEST(MapAchivementsDatabase, TheCatalogueHoldsEveryMilestoneAtItsFixedIndex)
     EXPECT_EQ(map->MobDefeatedAchivements.size(), 54u);
     EXPECT_FALSE(Find(map->ChapterAchivements, "Slime")) << "the first chapter is open from the start";
     EXPECT_EQ(map->ChapterAchivements.size(), 8u);
-    for (const auto& entry : EnumTable<ResourceType>::entries)
-        if (entry.value != ResourceType::None) {
-            EXPECT_TRUE(Find(map->ResourceAchivements, std::string(entry.name))) << entry.name;
-        }
-    for (const auto& entry : EnumTable<PotionType>::entries)
-        if (entry.value != PotionType::None) {
-            EXPECT_TRUE(Find(map->PotionAchivements, std::string(entry.name))) << entry.name;
-        }
+    for (const ResourceRow& row : ResourceRegistry::Rows())
+        EXPECT_TRUE(Find(map->ResourceAchivements, row.name)) << row.name;
+    for (const PotionRow& row : PotionRegistry::Rows()) EXPECT_TRUE(Find(map->PotionAchivements, row.name)) << row.name;
 
     // Every picture is drawn, and every text key is in both tables.
     const auto sprites = SpriteIds::Required();

@@ -67,7 +67,7 @@ TEST_F(MainSceneCompositionTest, EveryRoomBuilderHandsItsPartsToTheSceneInItsOwn
     ASSERT_TRUE(parts.ui->MobPriceText);
     manager.onMobPriceChanged.Raise("1.5K");
     EXPECT_EQ(parts.ui->MobPriceText->text, "1.5K") << "the spawn price reaches the interface";
-    ASSERT_EQ(manager.Rooms.size(), MainSceneContext::kRoomCount);
+    ASSERT_EQ(manager.Rooms.size(), RoomRegistry::Count());
     ASSERT_TRUE(parts.ui->SpawnButton);
     EXPECT_TRUE(parts.ui->SpawnButton->gameObject().IsDescendantOf(&parts.Controls(RoomType::Main)));
 }

@@ -1,4 +1,5 @@
 #include "core/LargeNumber.h"
+#include "core/registry/PotionRegistry.h"
 #include "economy/UpgradeSO.h"
 #include "platform/Application.h"
 #include "platform/Json.h"
@@ -164,6 +165,25 @@ TEST(LocalizationTables, EnglishAndRussianHoldTheSameKeysAndNoEmptyText)
                             "upgrade_mob_dps_tittle",
                             "upgrade_mob_dps_description"})
         EXPECT_TRUE(englishKeys.count(key)) << key;
+}
+
+// Potions keep no names of their own: the tables name every potion of the registry.
+TEST(LocalizationTables, NameEveryPotionOfTheRegistry)
+{
+    const std::pair<PotionType, const char*> names[] = {
+        {PotionType::EarningDouble, "x2 Coins multiplier"},   {PotionType::EarningSpeed, "x2 Coins Earning Speed"},
+        {PotionType::DamageDouble, "x2 Mobs Damage"},         {PotionType::DamageSpeed, "x2 Mobs Attack Speed"},
+        {PotionType::MiningDouble, "x2 Mining multiplier"},   {PotionType::MiningSpeed, "x2 Mining Speed"},
+        {PotionType::DivideBossHealth, "Divide Boss Health"}, {PotionType::FastTimeForward, "Fast Forward 1 Hour"},
+    };
+    ASSERT_EQ(std::size(names), PotionRegistry::Count());
+    auto english = LocalizationTableReader::ReadFile(kData / "localization" / "en.json");
+    for (const auto& [type, name] : names) {
+        const std::string* text = english.Find(LocalizationService::PotionKey(type));
+        ASSERT_TRUE(text) << LocalizationService::PotionKey(type);
+        EXPECT_EQ(*text, name);
+    }
+    EXPECT_EQ(LocalizationService::PotionKey(PotionType::MiningSpeed), "potion_MiningSpeed");
 }
 
 TEST_F(LocalizationServiceTest, SceneServiceReadsTheShippedTables)

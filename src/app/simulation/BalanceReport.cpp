@@ -1,6 +1,7 @@
 #include "app/simulation/BalanceReport.h"
 
 #include "core/EnumExtensions.h"
+#include "core/registry/FamilyRegistry.h"
 #include "platform/assets/PngWriter.h"
 #include "platform/sdl/FontLocator.h"
 #include "platform/sdl/SdlFontSet.h"
@@ -11,9 +12,6 @@
 #include <memory>
 
 namespace {
-constexpr MobType kFamilies[] = {MobType::Slime, MobType::Zombie, MobType::Skeleton, MobType::Spider, MobType::Creeper,
-                                 MobType::Ember, MobType::Vex,    MobType::Ender,    MobType::Stray};
-
 std::string Family(MobType family)
 {
     return std::string(EnumExtensions::GetName(family));
@@ -210,10 +208,10 @@ bool BalanceReport::WritePlot(const std::vector<Run>& runs, const std::string& p
         label(text, 8, y(seconds) - 8, 13, false);
     }
     label("Time each chapter takes (log scale)", kWidth / 2, 14, 18, true);
-    const int families = static_cast<int>(std::size(kFamilies)); // the last one up to the last boss
+    const int families = static_cast<int>(FamilyRegistry::Count()); // the last one up to the last boss
     const int column = (kWidth - kLeft - kRight) / families;
     for (int f = 0; f < families; ++f)
-        label(Family(kFamilies[f]), kLeft + column * f + column / 2, kHeight - kBottom + 8, 13, true);
+        label(Family(FamilyRegistry::At(f).value), kLeft + column * f + column / 2, kHeight - kBottom + 8, 13, true);
     for (size_t r = 0; r < runs.size(); ++r) {
         const auto seconds = ChapterSeconds(runs[r].result);
         const int barWidth = column / static_cast<int>(runs.size() + 1);

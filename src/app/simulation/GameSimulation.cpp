@@ -57,7 +57,7 @@ public:
         if (coins > last_) earned_ += coins - last_; // spending is not earning
         last_ = coins;
         const MobSO* boss = MobsDatabase::Instance()->GetMobByID(User().userProgress.DungeonProgress.Mob._id);
-        if (!boss || boss->MobType <= family_) return MobType::None;
+        if (!boss || FamilyRegistry::IndexOf(boss->MobType) <= FamilyRegistry::IndexOf(family_)) return MobType::None;
         family_ = boss->MobType;
         if (family_ == MobType::Slime) return MobType::None; // the first chapter is open from the start
         const auto& progress = User().userProgress;

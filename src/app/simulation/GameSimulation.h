@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Enums.h"
+#include "core/registry/FamilyRegistry.h"
 
 #include <filesystem>
 #include <functional>
@@ -21,7 +22,7 @@ public:
         std::filesystem::path assets;
         // The run ends when this chapter opens, or (untilLastBoss) once the catalogue's last kind is
         // beaten, or when the time runs out.
-        MobType lastChapter = MobType::Stray;
+        MobType lastChapter = FamilyRegistry::Rows().back().value;
         bool untilLastBoss = true;
         double limitSeconds = 200.0 * 24 * 3600; // time in the world, play and away alike
         unsigned seed = 1;

@@ -2,9 +2,9 @@
 #include "core/Enums.h"
 #include "core/SmartValue.h"
 
-// The resource wallet of the mining room. Every operation maps a type to the field of its name, except
-// that Bonemeal and DrySlime are crossed: saved records hold Bonemeal under "DrySlime" and the other way
-// round, and read back through the same mapping.
+// The resource wallet of the mining room: one stored member per resource. Which member holds a type is
+// the resource registry's (core/registry/ResourceRegistry.cpp): Bonemeal and DrySlime are crossed there,
+// as saved records hold Bonemeal under "DrySlime" and the other way round.
 struct MiningCurrency {
     SmartValue<double> Bonemeal;
     SmartValue<double> DrySlime;

@@ -2,6 +2,7 @@
 #include "core/GameLogger.h"
 #include "core/PlainDecimal.h"
 #include "core/records/MiningCurrency.h"
+#include "core/registry/ResourceRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,20 +11,11 @@
 #include <string>
 
 namespace {
+// The registry row names the wallet's member of each resource.
 template <class Wallet> auto* Field(Wallet& wallet, ResourceType type)
 {
-    switch (type) {
-    // Crossed on purpose: saved records hold each of the two under the other's name.
-    case ResourceType::Bonemeal: return &wallet.DrySlime;
-    case ResourceType::DrySlime: return &wallet.Bonemeal;
-    case ResourceType::Coal: return &wallet.Coal;
-    case ResourceType::LapisCrumbles: return &wallet.LapisCrumbles;
-    case ResourceType::IronPowder: return &wallet.IronPowder;
-    case ResourceType::GoldDust: return &wallet.GoldDust;
-    case ResourceType::EnderEssence: return &wallet.EnderEssence;
-    case ResourceType::DiamondDust: return &wallet.DiamondDust;
-    default: return static_cast<decltype(&wallet.Coal)>(nullptr);
-    }
+    const ResourceRow* row = ResourceRegistry::Find(type);
+    return row && row->wallet ? &(wallet.*(row->wallet)) : nullptr;
 }
 
 // A record from the cloud or a hand edit may hold any double; converting one outside the int range is

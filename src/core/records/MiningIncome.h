@@ -1,16 +1,25 @@
 #pragma once
 #include "core/records/MineIncomeInfo.h"
+#include "core/registry/ResourceRegistry.h"
 
+#include <algorithm>
 #include <vector>
 
 struct MiningIncome {
-    // Fresh: one entry per resource; diamond dust comes before ender essence, as the save always had it.
-    std::vector<MineIncomeInfo> MineIncomeInfos{
-        MineIncomeInfo(ResourceType::Bonemeal),    MineIncomeInfo(ResourceType::DrySlime),
-        MineIncomeInfo(ResourceType::Coal),        MineIncomeInfo(ResourceType::LapisCrumbles),
-        MineIncomeInfo(ResourceType::IronPowder),  MineIncomeInfo(ResourceType::GoldDust),
-        MineIncomeInfo(ResourceType::DiamondDust), MineIncomeInfo(ResourceType::EnderEssence),
-    };
+    // Fresh: one entry per resource, in the registry's income order (diamond dust before ender essence,
+    // as the save always had it).
+    std::vector<MineIncomeInfo> MineIncomeInfos = Fresh();
+
+    static std::vector<MineIncomeInfo> Fresh()
+    {
+        std::vector<const ResourceRow*> rows;
+        for (const ResourceRow& row : ResourceRegistry::Rows()) rows.push_back(&row);
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const ResourceRow* a, const ResourceRow* b) { return a->incomeOrder < b->incomeOrder; });
+        std::vector<MineIncomeInfo> infos;
+        for (const ResourceRow* row : rows) infos.emplace_back(row->value);
+        return infos;
+    }
 
     // The first entry of the type, or null (core/records/MiningRecordsOperations.cpp).
     MineIncomeInfo* GetMineIncomeInfo(::ResourceType type);

@@ -4,7 +4,7 @@
 #include <vector>
 
 struct UserUpgrades {
-    // Fresh: the 61 entries every player starts with, all at level 0 with value 1.
+    // Fresh: the entries every player starts with (61 with today's registries), all at level 0 with value 1.
     std::vector<Upgrade> Upgrades = FreshUpgrades();
 
     static std::vector<Upgrade> FreshUpgrades();

@@ -1,6 +1,7 @@
 #include "rooms/crafting/PotionButton.h"
 
 #include "core/RuntimeDB.h"
+#include "core/registry/ResourceRegistry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
@@ -10,12 +11,6 @@
 #include "ui/NoCurrencyController.h"
 
 #include <algorithm>
-
-namespace {
-constexpr ResourceType kRefreshed[] = {ResourceType::Bonemeal,      ResourceType::DrySlime,   ResourceType::Coal,
-                                       ResourceType::LapisCrumbles, ResourceType::IronPowder, ResourceType::GoldDust,
-                                       ResourceType::EnderEssence,  ResourceType::DiamondDust};
-}
 
 void PotionButton::OnEnable()
 {
@@ -63,9 +58,9 @@ void PotionButton::UpdateUI()
 {
     ShowCount();
     // Makes the crafting table's resource counts current after a craft.
-    for (ResourceType resource : kRefreshed) {
+    for (const ResourceRow& resource : ResourceRegistry::Rows()) {
         if (!MiningCellController::OnResourceAdd.HasListeners()) break;
-        MiningCellController::OnResourceAdd.Raise(resource);
+        MiningCellController::OnResourceAdd.Raise(resource.value);
     }
 }
 

@@ -14,7 +14,5 @@ struct PotionSO {
 
     Color LiquidColor() const { return PotionImpactGradient[0]; }
     Color FoamColor() const { return PotionImpactGradient[1]; }
-    // The kind's display name ("x2 Coins multiplier", ...); empty for None.
-    std::string potionID() const { return PotionName(PotionType); }
-    static std::string PotionName(::PotionType type);
+    // The display name is the text tables' ("potion_" + the registry's name), never kept here.
 };

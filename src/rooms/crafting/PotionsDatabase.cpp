@@ -1,12 +1,12 @@
 #include "rooms/crafting/PotionsDatabase.h"
 
 #include "core/CatalogueReader.h"
+#include "core/registry/PotionRegistry.h"
 
 #include <set>
 
 namespace {
 using Json = CatalogueReader::Json;
-constexpr int kKinds = static_cast<int>(PotionType::None);
 
 Color ReadColor(const CatalogueReader& reader, const Json& item, const std::string& entry)
 {
@@ -15,21 +15,6 @@ Color ReadColor(const CatalogueReader& reader, const Json& item, const std::stri
             static_cast<float>(reader.Number(item, "b", entry)), static_cast<float>(reader.Number(item, "a", entry))};
 }
 } // namespace
-
-std::string PotionSO::PotionName(::PotionType type)
-{
-    switch (type) {
-    case ::PotionType::EarningDouble: return "x2 Coins multiplier";
-    case ::PotionType::EarningSpeed: return "x2 Coins Earning Speed";
-    case ::PotionType::DamageDouble: return "x2 Mobs Damage";
-    case ::PotionType::DamageSpeed: return "x2 Mobs Attack Speed";
-    case ::PotionType::MiningDouble: return "x2 Mining multiplier";
-    case ::PotionType::MiningSpeed: return "x2 Mining Speed";
-    case ::PotionType::DivideBossHealth: return "Divide Boss Health";
-    case ::PotionType::FastTimeForward: return "Fast Forward 1 Hour";
-    default: return {};
-    }
-}
 
 std::shared_ptr<PotionsDatabase> PotionsDatabase::FromJsonText(const std::string& text, const std::string& source)
 {
@@ -43,7 +28,7 @@ std::shared_ptr<PotionsDatabase> PotionsDatabase::FromJsonText(const std::string
         ::PotionSO kind;
         kind.PotionType = reader.Enum<::PotionType>(items[i], "PotionType", place);
         const std::string entry = place + " (" + std::string(EnumExtensions::GetName(kind.PotionType)) + ")";
-        if (kind.PotionType == ::PotionType::None) reader.Fail(entry, "None is no potion");
+        if (!PotionRegistry::Contains(kind.PotionType)) reader.Fail(entry, "None is no potion");
         if (!seen.insert(kind.PotionType).second) reader.Fail(entry, "a second kind of the same type");
         kind.BuffImage = reader.Text(items[i], "BuffImage", entry);
         kind.modelSprite = reader.Text(items[i], "modelSprite", entry);
@@ -53,8 +38,10 @@ std::shared_ptr<PotionsDatabase> PotionsDatabase::FromJsonText(const std::string
         kind.PotionImpactGradient[1] = ReadColor(reader, gradient[1], entry + " foam");
         database->PotionSO.push_back(kind);
     }
-    if (static_cast<int>(seen.size()) != kKinds)
-        reader.Fail("PotionSO", "must hold one kind of each of the " + std::to_string(kKinds) + " potion types");
+    for (const PotionRow& row : PotionRegistry::Rows())
+        if (!seen.count(row.value))
+            reader.Fail("PotionSO", "must hold one kind of each of the " + std::to_string(PotionRegistry::Count()) +
+                                        " potion types; " + row.name + " has none");
     return database;
 }
 

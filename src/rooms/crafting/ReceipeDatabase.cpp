@@ -3,6 +3,7 @@
 #include "core/CatalogueReader.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
+#include "core/registry/PotionRegistry.h"
 #include "rooms/crafting/PotionSO.h"
 #include "ui/NoCurrencyController.h"
 
@@ -93,7 +94,7 @@ bool ReceipeDatabase::GetPotionByReceipe(const std::vector<ResourceType>& types,
     if (matched) *matched = recipe;
     std::vector<ResourceToCraft> ingredients;
     const bool affordable = GetPotionPrice(*recipe, ingredients);
-    GameLogger::Log(kCraftingSuccess + PotionSO::PotionName(potion));
+    GameLogger::Log(kCraftingSuccess + std::string(PotionRegistry::Name(potion)));
     return affordable;
 }
 

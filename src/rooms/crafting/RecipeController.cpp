@@ -6,6 +6,7 @@
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeElement.h"
 #include "rooms/crafting/ReceipesPoolController.h"
+#include "ui/LocalizationService.h"
 
 bool RecipeController::InitializeRecipe(const PotionReceipe& recipe)
 {
@@ -14,7 +15,7 @@ bool RecipeController::InitializeRecipe(const PotionReceipe& recipe)
         if (BG) BG->color = kind->LiquidColor();
         if (BuffImage) BuffImage->sprite = kind->BuffImage;
     }
-    if (PotionName) PotionName->text = PotionSO::PotionName(recipe.outPotion);
+    if (PotionName) PotionName->text = LocalizationService::PotionName(recipe.outPotion);
     bool complete = true;
     for (const ResourceToCraft& ingredient : recipe.resourceTypes)
         complete = AddElement(ingredient.resourceType, ingredient.resourceCount) && complete;

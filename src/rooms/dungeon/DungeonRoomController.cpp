@@ -250,7 +250,7 @@ void DungeonRoomController::GetNextMob()
         onMobTypeDefeat.Raise(defeated.MobType, defeated.MobTier);
         progress->Mob = MobReference(next->id());
         progress->mobHealth = next->mobHealth;
-        if (static_cast<int32_t>(defeated.MobType) < static_cast<int32_t>(next->MobType))
+        if (defeated.MobType != next->MobType) // the catalogue keeps a family's kinds together
             onChapterOpened.Raise(next->MobType);
     } else {
         // The catalogue's last kind: it comes back stronger, and each win pays gems.

@@ -1,11 +1,20 @@
 #include "rooms/mining/ResourcesDB.h"
 
 #include "core/CatalogueReader.h"
+#include "core/registry/ResourceRegistry.h"
 
 namespace {
 using Json = CatalogueReader::Json;
 
-constexpr int kKinds = static_cast<int>(ResourceType::DiamondDust) + 1;
+// None first, then the registry's resources in its order.
+size_t Kinds()
+{
+    return ResourceRegistry::Count() + 1;
+}
+ResourceType KindAt(size_t position)
+{
+    return position == 0 ? ResourceType::None : ResourceRegistry::At(position - 1).value;
+}
 // Below one second the cycle's first wait, (tick - 1) / speed, turns negative and the cycle no longer
 // follows the tick.
 constexpr float kShortestTick = 1;
@@ -35,15 +44,15 @@ Currency ReadPrice(const CatalogueReader& reader, const Json& item, ResourceType
     return result;
 }
 
-ResourceElement ReadElement(const CatalogueReader& reader, const Json& item, int position)
+ResourceElement ReadElement(const CatalogueReader& reader, const Json& item, size_t position)
 {
     const std::string place = "ResourceElements[" + std::to_string(position) + "]";
     ResourceElement element;
     element.resourceType = reader.Enum<ResourceType>(item, "resourceType", place);
     const std::string entry = place + " (" + std::string(EnumExtensions::GetName(element.resourceType)) + ")";
-    if (static_cast<int>(element.resourceType) != position)
-        reader.Fail(entry, "the elements must follow the enumeration, None first; expected " +
-                               std::string(EnumExtensions::GetName(static_cast<ResourceType>(position))));
+    if (element.resourceType != KindAt(position))
+        reader.Fail(entry, "the elements must follow the resource registry, None first; expected " +
+                               std::string(EnumExtensions::GetName(KindAt(position))));
     element.sprite = reader.Text(item, "sprite", entry);
     if (element.sprite.empty()) reader.Fail(entry, "\"sprite\" must name the icon");
     element.texture = reader.Text(item, "texture", entry);
@@ -69,11 +78,11 @@ std::shared_ptr<ResourcesDB> ResourcesDB::FromJsonText(const std::string& text, 
     CatalogueReader reader(source);
     const Json root = reader.Parse(text);
     const Json& items = reader.Array(root, "ResourceElements", "top level");
-    if (items.size() != static_cast<size_t>(kKinds))
-        reader.Fail("ResourceElements", "must hold one element for each of the " + std::to_string(kKinds) +
+    if (items.size() != Kinds())
+        reader.Fail("ResourceElements", "must hold one element for each of the " + std::to_string(Kinds()) +
                                             " resource kinds, None included; it holds " + std::to_string(items.size()));
     auto database = std::make_shared<ResourcesDB>();
-    for (int i = 0; i < kKinds; ++i) database->ResourceElements.push_back(ReadElement(reader, items[i], i));
+    for (size_t i = 0; i < Kinds(); ++i) database->ResourceElements.push_back(ReadElement(reader, items[i], i));
     return database;
 }
 

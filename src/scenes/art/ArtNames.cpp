@@ -1,5 +1,9 @@
 #include "scenes/art/ArtNames.h"
 
+#include "core/registry/FamilyRegistry.h"
+#include "core/registry/PotionRegistry.h"
+#include "core/registry/ResourceRegistry.h"
+
 namespace {
 template <size_t N> std::string Pick(const char* const (&names)[N], int index)
 {
@@ -9,9 +13,14 @@ template <size_t N> std::string Pick(const char* const (&names)[N], int index)
 
 std::string ArtNames::Family(MobType type)
 {
-    static const char* const names[] = {"",        "Slime", "Zombie", "Skeleton", "Spider",
-                                        "Creeper", "Ember", "Vex",    "Ender",    "Stray"};
-    return Pick(names, static_cast<int>(type));
+    return std::string(FamilyRegistry::Name(type));
+}
+
+std::vector<MobType> ArtNames::Families()
+{
+    std::vector<MobType> families;
+    for (const FamilyRow& row : FamilyRegistry::Rows()) families.push_back(row.value);
+    return families;
 }
 
 std::string ArtNames::Tier(MobTier tier)
@@ -22,16 +31,12 @@ std::string ArtNames::Tier(MobTier tier)
 
 std::string ArtNames::Resource(ResourceType type)
 {
-    static const char* const names[] = {"None",       "Bonemeal", "DrySlime",     "Coal",       "LapisCrumbles",
-                                        "IronPowder", "GoldDust", "EnderEssence", "DiamondDust"};
-    return Pick(names, static_cast<int>(type));
+    return type == ResourceType::None ? "None" : std::string(ResourceRegistry::Name(type));
 }
 
 std::string ArtNames::Potion(PotionType type)
 {
-    static const char* const names[] = {"EarningDouble", "EarningSpeed", "DamageDouble",     "DamageSpeed",
-                                        "MiningDouble",  "MiningSpeed",  "DivideBossHealth", "FastTimeForward"};
-    return Pick(names, static_cast<int>(type));
+    return std::string(PotionRegistry::Name(type));
 }
 
 std::string ArtNames::Sound(SoundType type)

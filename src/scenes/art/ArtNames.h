@@ -2,8 +2,10 @@
 #include "core/Enums.h"
 
 #include <string>
+#include <vector>
 
-// Enumeration names as the art and sound files spell them ("Slime", "First", "Coal", "open").
+// Enumeration names as the art and sound files spell them ("Slime", "First", "Coal", "open"); families,
+// resources and potions are their registries' names (core/registry).
 // Empty for values without a name (None, LastType, NextTier and out-of-range values).
 class ArtNames {
 public:
@@ -13,9 +15,8 @@ public:
     static std::string Potion(PotionType type);     // "None" excluded
     static std::string Sound(SoundType type);       // "none" included
 
-    static constexpr MobType kFamilies[] = {MobType::Slime,  MobType::Zombie,  MobType::Skeleton,
-                                            MobType::Spider, MobType::Creeper, MobType::Ember,
-                                            MobType::Vex,    MobType::Ender,   MobType::Stray};
+    // Every family of the registry, in its order.
+    static std::vector<MobType> Families();
     static constexpr MobTier kTiers[] = {MobTier::First,  MobTier::Second, MobTier::Third,
                                          MobTier::Fourth, MobTier::Fifth,  MobTier::Last};
 };

@@ -103,7 +103,7 @@ std::vector<SpriteRecipe> MobSpriteBuilder::Recipes(const ArtLibrary& library)
 
     for (const auto& [name, f] : families) {
         bool known = false;
-        for (MobType type : ArtNames::kFamilies) known |= ArtNames::Family(type) == name;
+        for (MobType type : ArtNames::Families()) known |= ArtNames::Family(type) == name;
         if (!known) throw f.source->Error("unknown family '" + name + "'");
     }
     for (const auto& [name, t] : tiers) {
@@ -114,7 +114,7 @@ std::vector<SpriteRecipe> MobSpriteBuilder::Recipes(const ArtLibrary& library)
 
     std::vector<SpriteRecipe> recipes;
     const ArtStatement fallback{"art", 0, {"mobcanvas"}};
-    for (MobType type : ArtNames::kFamilies) {
+    for (MobType type : ArtNames::Families()) {
         const std::string familyName = ArtNames::Family(type);
         auto fit = families.find(familyName);
         if (fit == families.end())

@@ -1,17 +1,17 @@
 #include "scenes/art/RoomLooks.h"
 
-namespace {
+#include "core/registry/RoomRegistry.h"
 
-const std::pair<const char*, RoomType> kRooms[] = {{"Main", RoomType::Main},
-                                                   {"Mining", RoomType::Mining},
-                                                   {"Dungeon", RoomType::Dungeon},
-                                                   {"Crafting", RoomType::Crafting}};
+namespace {
 
 RoomType ParseRoom(const ArtStatement& st)
 {
-    for (const auto& [name, room] : kRooms)
-        if (st.words[1] == name) return room;
-    throw st.Error("unknown room '" + st.words[1] + "' (Main, Mining, Dungeon or Crafting)");
+    std::string names;
+    for (const RoomRow& room : RoomRegistry::Rows()) {
+        if (st.words[1] == room.name) return room.value;
+        names += (names.empty() ? "" : ", ") + room.name;
+    }
+    throw st.Error("unknown room '" + st.words[1] + "' (" + names + ")");
 }
 
 Rgba Colour(const ArtStatement& st, const std::string& text)
@@ -55,8 +55,8 @@ std::map<RoomType, RoomLook> RoomLooks::Read(const ArtLibrary& library)
             throw st.Error("room '" + st.words[1] + "' needs sky=, ground= and fill=");
         looks[look.room] = look;
     }
-    for (const auto& [name, room] : kRooms)
-        if (!looks.count(room)) throw ArtError("art files", 0, std::string("no \"room ") + name + "\" statement");
+    for (const RoomRow& room : RoomRegistry::Rows())
+        if (!looks.count(room.value)) throw ArtError("art files", 0, "no \"room " + room.name + "\" statement");
     return looks;
 }
 

@@ -1,5 +1,8 @@
 #include "scenes/art/SpriteIds.h"
 
+#include "core/registry/PotionRegistry.h"
+#include "core/registry/ResourceRegistry.h"
+#include "core/registry/RoomRegistry.h"
 #include "scenes/art/ArtNames.h"
 
 namespace {
@@ -38,13 +41,8 @@ std::string SpriteIds::PotionIcon(PotionType type)
 
 std::string SpriteIds::RoomIcon(RoomType room)
 {
-    switch (room) {
-    case RoomType::Main: return "icon/room/Main";
-    case RoomType::Mining: return "icon/room/Mining";
-    case RoomType::Dungeon: return "icon/room/Dungeon";
-    case RoomType::Crafting: return "icon/room/Crafting";
-    default: return "";
-    }
+    const RoomRow* row = RoomRegistry::Find(room);
+    return row ? "icon/room/" + row->name : "";
 }
 
 std::string SpriteIds::Pickaxe(MobTier tier)
@@ -60,18 +58,18 @@ std::string SpriteIds::Sword(MobTier tier)
 std::vector<std::string> SpriteIds::Required()
 {
     std::vector<std::string> ids;
-    for (MobType f : ArtNames::kFamilies)
+    for (MobType f : ArtNames::Families())
         for (MobTier t : ArtNames::kTiers) ids.push_back(Mob(f, t));
     for (const char* b : {"grass", "dirt", "stone", "cobblestone", "deepslate", "stone_bricks", "mossy_bricks",
                           "planks", "bookshelf", "obsidian"})
         ids.push_back(std::string("block/") + b);
-    for (int r = 0; r <= static_cast<int>(ResourceType::DiamondDust); ++r) {
-        ids.push_back(ResourceIcon(static_cast<ResourceType>(r)));
-        if (r != 0) ids.push_back(ResourceBlock(static_cast<ResourceType>(r)));
+    ids.push_back(ResourceIcon(ResourceType::None));
+    for (const ResourceRow& resource : ResourceRegistry::Rows()) {
+        ids.push_back(ResourceIcon(resource.value));
+        ids.push_back(ResourceBlock(resource.value));
     }
-    for (int p = 0; p < static_cast<int>(PotionType::None); ++p) ids.push_back(PotionIcon(static_cast<PotionType>(p)));
-    for (RoomType room : {RoomType::Main, RoomType::Mining, RoomType::Dungeon, RoomType::Crafting})
-        ids.push_back(RoomIcon(room));
+    for (const PotionRow& potion : PotionRegistry::Rows()) ids.push_back(PotionIcon(potion.value));
+    for (const RoomRow& room : RoomRegistry::Rows()) ids.push_back(RoomIcon(room.value));
     for (MobTier t : ArtNames::kTiers) {
         ids.push_back(Pickaxe(t));
         ids.push_back(Sword(t));

@@ -8,20 +8,21 @@
 // (nearest neighbour) to the screen.
 //
 // Mobs, 32x32, the figure standing on the bottom edge:
-//   "mob/<Family><Tier>"           54 kinds, e.g. "mob/SlimeFirst", "mob/StrayLast"
+//   "mob/<Family><Tier>"           six tiers of each family, e.g. "mob/SlimeFirst", "mob/StrayLast"
 // Blocks, 16x16, tile seamlessly:
 //   "block/grass" (grass on dirt, for the top row), "block/dirt", "block/stone", "block/cobblestone",
 //   "block/deepslate", "block/stone_bricks", "block/mossy_bricks", "block/planks", "block/bookshelf",
 //   "block/obsidian"
-//   "resblock/<Resource>"          the block on a mining cell, e.g. "resblock/Coal" (8 resources)
+//   "resblock/<Resource>"          the block on a mining cell, e.g. "resblock/Coal" (each resource)
 // Cells, 32x32 slots a mob stands on:
 //   "cell/board", "cell/spawner", "cell/sell", "cell/transition", "cell/mining", "cell/fighting",
 //   "cell/locked" (where no cell has been bought yet)
 // Icons, 16x16:
 //   "icon/coin", "icon/gem", "icon/xp", "icon/lock", "icon/star", "icon/heart", "icon/clock", "icon/pointer",
-//   "icon/room/<Room>" for Main, Mining, Dungeon, Crafting
-//   "resource/<Resource>"          9 icons: the 8 resources and "resource/None" (nothing chosen)
-//   "potion/<Potion>"              8 potions, e.g. "potion/DivideBossHealth"
+//   "icon/room/<Room>" for each room
+//   "resource/<Resource>"          each resource and "resource/None" (nothing chosen)
+//   "potion/<Potion>"              each potion, e.g. "potion/DivideBossHealth"
+// Families, resources, potions and rooms are those of their registries (core/registry).
 //   "weapon/pickaxe", "weapon/sword" (iron), and by material "weapon/<kind>_<material>" with
 //   materials wood, stone, iron, gold, diamond, ender (see Pickaxe and Sword for the tier rule)
 // Interface pieces, drawn as nine slices with the border given here:

@@ -29,7 +29,7 @@ void TierMarks::Stamp(RgbaImage& picture, MobTier tier)
 
 void TierMarks::AddTo(std::map<std::string, RgbaImage>& sprites)
 {
-    for (MobType family : ArtNames::kFamilies)
+    for (MobType family : ArtNames::Families())
         for (MobTier tier : ArtNames::kTiers) {
             const std::string id = SpriteIds::Mob(family, tier);
             auto it = sprites.find(id);

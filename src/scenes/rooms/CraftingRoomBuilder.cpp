@@ -30,7 +30,6 @@
 
 namespace {
 using L = WorldLayout;
-constexpr int kKinds = static_cast<int>(ResourceType::DiamondDust); // resources, None left out
 constexpr float kButtonSize = 1.4f;
 constexpr float kSlotSize = 1.6f;
 constexpr float kBlockSize = 1.0f;
@@ -84,9 +83,11 @@ void Table(GameObject& room, CraftingTableController& table, GameObject& control
     auto& wood = Picture(top, WorldSprites::kSolid, 1, kTableOrder, Color::Rgb(120, 80, 45, 90));
     wood.size = {L::kContentWidth - 0.4f, 9.2f};
 
-    table.resourceButtons.resize(kKinds + 1);
-    for (int i = 1; i <= kKinds; ++i) {
-        const auto type = static_cast<ResourceType>(i);
+    // By the resource catalogue's place: None at 0 has no button.
+    const int kinds = static_cast<int>(ResourceRegistry::Count());
+    table.resourceButtons.resize(kinds + 1);
+    for (int i = 1; i <= kinds; ++i) {
+        const ResourceType type = ResourceRegistry::At(i - 1).value;
         const std::string kind(EnumExtensions::GetName(type));
         const int column = (i - 1) % 4, row = (i - 1) / 4;
         GameObject& object =

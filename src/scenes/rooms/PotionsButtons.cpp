@@ -31,5 +31,5 @@ Button& PotionsButtons::Build(MainSceneContext& scene, RoomType room)
 
 void PotionsButtons::BuildAll(MainSceneContext& scene)
 {
-    for (RoomType room : kRooms) Build(scene, room);
+    for (const RoomRow& room : RoomRegistry::Rows()) Build(scene, room.value);
 }

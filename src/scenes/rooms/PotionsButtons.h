@@ -12,8 +12,6 @@ struct MainSceneContext;
 class PotionsButtons {
 public:
     static constexpr const char* kName = "PotionsButton";
-    static constexpr RoomType kRooms[] = {RoomType::Main, RoomType::Mining, RoomType::Dungeon, RoomType::Crafting};
-
     static std::string Name(RoomType room);
     static Button& Build(MainSceneContext& scene, RoomType room);
     static void BuildAll(MainSceneContext& scene);

@@ -27,8 +27,9 @@ GameObject& RoomParts::Room(const MainSceneContext& scene, RoomType type)
     controller.RandomPos = {x, -scene.settings.roomParkingDrop, 0};
     // A view wider than a room sees its neighbours; past the ends of the row it sees more ground.
     constexpr int kEndColumns = 6;
-    RoomBackdropTemplate::Build(room, Look(scene, type), type == RoomType::Main ? kEndColumns : 0,
-                                type == RoomType::Crafting ? kEndColumns : 0);
+    const size_t place = MainSceneContext::Place(type);
+    RoomBackdropTemplate::Build(room, Look(scene, type), place == 0 ? kEndColumns : 0,
+                                place + 1 == RoomRegistry::Count() ? kEndColumns : 0);
     return room;
 }
 

@@ -34,19 +34,21 @@ protected:
 
 bool Timed(PotionType type)
 {
-    return type != PotionType::DivideBossHealth && type != PotionType::FastTimeForward;
+    return MultiplayerControllerPanel::IsTimed(type);
 }
 } // namespace
 
 std::vector<MultiplayerControllerPanel*> BoostReadoutsTemplate::Build(GameObject& hud)
 {
-    GameObject& column = UiElements::Box(kName, hud, {1, 0}, {kEntry.x, 6 * (kEntry.y + kGap)},
-                                         {-kRight - kEntry.x / 2, kTop + 3 * (kEntry.y + kGap)});
+    int timed = 0;
+    for (const PotionRow& row : PotionRegistry::Rows()) timed += Timed(row.value) ? 1 : 0;
+    GameObject& column = UiElements::Box(kName, hud, {1, 0}, {kEntry.x, timed * (kEntry.y + kGap)},
+                                         {-kRight - kEntry.x / 2, kTop + timed / 2.0f * (kEntry.y + kGap)});
     column.AddComponent<ShownEntriesColumn>();
     std::vector<MultiplayerControllerPanel*> panels;
-    for (int i = 0; i < static_cast<int>(PotionType::None); ++i) {
-        const auto type = static_cast<PotionType>(i);
-        const std::string kind(EnumExtensions::GetName(type));
+    for (const PotionRow& row : PotionRegistry::Rows()) {
+        const PotionType type = row.value;
+        const std::string& kind = row.name;
         // The instant kinds' panels show nothing; they stand outside the column.
         GameObject& entry = UiElements::Box("BoostReadout:" + kind, Timed(type) ? column : hud, {0, 0}, kEntry);
         auto& panel = entry.AddComponent<MultiplayerControllerPanel>();
@@ -57,7 +59,7 @@ std::vector<MultiplayerControllerPanel*> BoostReadoutsTemplate::Build(GameObject
         back.type = Image::Type::Sliced;
         back.color = Color::Rgb(30, 30, 40, 200);
         back.raycastTarget = false;
-        UiElements::Icon("Icon", entry, "potion/" + kind, {0, 0.5f}, {28, 28}, {18, 0});
+        UiElements::Icon("Icon", entry, SpriteIds::PotionIcon(type), {0, 0.5f}, {28, 28}, {18, 0});
         Text& seconds = UiElements::Label("BoostTime:" + kind, entry, "", 22, {0.5f, 0.5f}, {38, 32}, {14, 0},
                                           TextAnchor::MiddleLeft);
         seconds.bold = true;

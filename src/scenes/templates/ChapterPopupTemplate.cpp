@@ -16,10 +16,7 @@ ChapterPopupDialogController& ChapterPopupTemplate::Build(GameObject* parent, In
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;
 
-    Text& title = UiElements::AddLabel(UiElements::Box("Title", window, {0.5f, 0}, {400, 56}, {0, 40}),
-                                       "chapter_popup_title", 34);
-    title.bold = true;
-    title.outline = true;
+    PanelTemplate::Title(window, "chapter_popup_title", 400, 40, 34, 56);
 
     auto& controller = parts.root->AddComponent<ChapterPopupDialogController>();
     PanelTemplate::Wire(controller, parts);

@@ -33,10 +33,7 @@ CloudChoicePopup& CloudChoicePopupTemplate::Build(GameObject* parent, InterfaceL
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;
 
-    Text& title =
-        UiElements::AddLabel(UiElements::Box("Title", window, {0.5f, 0}, {460, 56}, {0, 44}), "cloud_choice_title", 32);
-    title.bold = true;
-    title.outline = true;
+    PanelTemplate::Title(window, "cloud_choice_title", 460, 44, 32, 56);
 
     auto& popup = parts.root->AddComponent<CloudChoicePopup>();
     PanelTemplate::Wire(popup, parts);

@@ -44,10 +44,7 @@ CurrencyOffersController& CurrencyOffersPanelTemplate::Build(GameObject* parent,
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;
 
-    Text& title = UiElements::AddLabel(UiElements::Box("Title", window, {0.5f, 0}, {400, 60}, {0, 56}),
-                                       "currency_offers_title", 38);
-    title.bold = true;
-    title.outline = true;
+    PanelTemplate::Title(window, "currency_offers_title", 400, 56, 38, 60);
 
     auto& offers = parts.root->AddComponent<CurrencyOffersController>();
     PanelTemplate::Wire(offers, parts, openButton);

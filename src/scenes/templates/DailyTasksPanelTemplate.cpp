@@ -69,7 +69,7 @@ const IconsDB& DailyTasksPanelTemplate::Icons()
         db.IconsID.dictionary.push_back({"coin", SpriteIds::kCoin});
         db.IconsID.dictionary.push_back({"gem", SpriteIds::kGem});
         db.IconsID.dictionary.push_back({"xp", SpriteIds::kXp});
-        for (MobType family : ArtNames::kFamilies)
+        for (MobType family : ArtNames::Families())
             db.IconsID.dictionary.push_back(
                 {"mob_" + ArtNames::Family(family), SpriteIds::Mob(family, MobTier::First)});
         return db;

@@ -48,10 +48,7 @@ GameSettings& GameSettingsPanelTemplate::Build(GameObject* parent, AudioControll
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;
 
-    Text& title =
-        UiElements::AddLabel(UiElements::Box("Title", window, {0.5f, 0}, {400, 60}, {0, 56}), "settings_title", 36);
-    title.bold = true;
-    title.outline = true;
+    PanelTemplate::Title(window, "settings_title", 400, 56, 36, 60);
 
     auto& settings = parts.root->AddComponent<GameSettings>();
     PanelTemplate::Wire(settings, parts, openButton);

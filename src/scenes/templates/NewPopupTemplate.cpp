@@ -17,10 +17,7 @@ NewPopupCanvas& NewPopupTemplate::Build(GameObject* parent, InterfaceLayer layer
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;
 
-    Text& title =
-        UiElements::AddLabel(UiElements::Box("Title", window, {0.5f, 0}, {380, 56}, {0, 56}), "new_mob_title", 38);
-    title.bold = true;
-    title.outline = true;
+    PanelTemplate::Title(window, "new_mob_title", 380, 56, 38, 56);
 
     auto& controller = parts.root->AddComponent<NewPopupCanvas>();
     controller.image = &UiElements::AddImage(UiElements::Box("image", window, {0.5f, 0.36f}, {128, 128}), "");

@@ -16,10 +16,7 @@ NoCurrencyController& NoCurrencyPopupTemplate::Build(GameObject* parent, Interfa
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;
 
-    Text& title =
-        UiElements::AddLabel(UiElements::Box("Title", window, {0.5f, 0}, {380, 56}, {0, 60}), "no_currency_title", 36);
-    title.bold = true;
-    title.outline = true;
+    PanelTemplate::Title(window, "no_currency_title", 380, 60, 36, 56);
 
     auto& controller = parts.root->AddComponent<NoCurrencyController>();
     PanelTemplate::Wire(controller, parts);

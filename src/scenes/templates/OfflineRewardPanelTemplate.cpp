@@ -32,10 +32,7 @@ OfflineRewardController& OfflineRewardPanelTemplate::Build(GameObject* parent, I
     PanelTemplate::Parts parts = PanelTemplate::Build(parent, kName, options);
     GameObject& window = *parts.window;
 
-    Text& title = UiElements::AddLabel(UiElements::Box("Title", window, {0.5f, 0}, {420, 56}, {0, 44}),
-                                       "offline_reward_title", 34);
-    title.bold = true;
-    title.outline = true;
+    PanelTemplate::Title(window, "offline_reward_title", 420, 44, 34, 56);
 
     auto& controller = parts.root->AddComponent<OfflineRewardController>();
     PanelTemplate::Wire(controller, parts);

@@ -66,9 +66,9 @@ std::string PanelTemplate::ControlName(const std::string& field, const std::stri
     return field + ":" + panelName;
 }
 
-void PanelTemplate::Title(GameObject& window, const std::string& key, float width, float top, int size)
+void PanelTemplate::Title(GameObject& window, const std::string& key, float width, float top, int size, float height)
 {
     Text& title =
-        UiElements::Label("Title", window, key, size, {0.5f, 0}, {width, 52}, {0, top}, TextAnchor::MiddleCenter);
+        UiElements::Label("Title", window, key, size, {0.5f, 0}, {width, height}, {0, top}, TextAnchor::MiddleCenter);
     title.bold = true;
 }

@@ -43,6 +43,7 @@ public:
     // opens the panel, when it has one.
     static void Wire(CanvasController& controller, const Parts& parts, Button* openButton = nullptr);
     static std::string ControlName(const std::string& field, const std::string& panelName);
-    // The window's bold heading, centred `top` reference pixels below its top edge.
-    static void Title(GameObject& window, const std::string& key, float width, float top, int size = 38);
+    // The window's bold heading from its text key, centred `top` reference pixels below its top edge.
+    static void Title(GameObject& window, const std::string& key, float width, float top, int size = 38,
+                      float height = 52);
 };

@@ -13,6 +13,7 @@
 #include "scenes/art/SpriteIds.h"
 #include "scenes/templates/PanelTemplate.h"
 #include "scenes/templates/UiElements.h"
+#include "ui/LocalizationService.h"
 
 #include <string>
 
@@ -40,10 +41,10 @@ PotionButton& PotionsPanelTemplate::BuildButton(GameObject& container)
     GameObject& water = UiElements::Box("WaterImage", object, {0, 0.5f}, {64, 64}, {44, 0});
     auto& waterImage = UiElements::AddImage(water, "");
     waterImage.raycastTarget = false;
-    UiElements::Icon("Bottle", object, "potion/" + kind, {0, 0.5f}, {56, 56}, {44, 0});
+    UiElements::Icon("Bottle", object, SpriteIds::PotionIcon(type), {0, 0.5f}, {56, 56}, {44, 0});
     Image& buff = UiElements::Icon("BuffImage", object, "", {1, 0}, {30, 30}, {-22, 22});
-    Text& name = UiElements::Label("potionName", object, "potion_" + kind, 18, {0.5f, 0.32f}, {130, 52}, {38, 0},
-                                   TextAnchor::MiddleLeft);
+    Text& name = UiElements::Label("potionName", object, LocalizationService::PotionKey(type), 18, {0.5f, 0.32f},
+                                   {130, 52}, {38, 0}, TextAnchor::MiddleLeft);
     name.bold = true;
     Text& count =
         UiElements::Label("potionsCount", object, "", 26, {0.5f, 0.78f}, {130, 30}, {38, 0}, TextAnchor::MiddleLeft);

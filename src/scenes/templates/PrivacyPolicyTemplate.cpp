@@ -16,10 +16,7 @@ namespace {
 GameObject& Variant(const char* name, GameObject& window, PrivacyPolicyController& controller, bool wire)
 {
     GameObject& variant = UiElements::Stretch(name, window);
-    Text& title =
-        UiElements::AddLabel(UiElements::Box("Title", variant, {0.5f, 0}, {420, 60}, {0, 52}), "privacy_title", 36);
-    title.bold = true;
-    title.outline = true;
+    PanelTemplate::Title(variant, "privacy_title", 420, 52, 36, 60);
     Text& body = UiElements::AddLabel(UiElements::Box("Text", variant, {0.5f, 0.42f}, {420, 230}), "privacy_text", 24);
     body.outline = true;
 

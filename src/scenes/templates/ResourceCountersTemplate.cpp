@@ -1,6 +1,7 @@
 #include "scenes/templates/ResourceCountersTemplate.h"
 
 #include "core/EnumExtensions.h"
+#include "core/registry/ResourceRegistry.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
@@ -10,10 +11,6 @@
 #include "scenes/templates/DisplayIncomeTemplate.h"
 #include "scenes/templates/UiElements.h"
 
-namespace {
-constexpr int kResources = static_cast<int>(ResourceType::DiamondDust);
-} // namespace
-
 std::string ResourceCountersTemplate::CounterName(int resource)
 {
     return "ResourceCounter:" + std::string(EnumExtensions::GetName(static_cast<ResourceType>(resource)));
@@ -22,7 +19,8 @@ std::string ResourceCountersTemplate::CounterName(int resource)
 ResourcesDisplayInfo& ResourceCountersTemplate::Build(GameObject& parent, const std::string& name, Vec2 anchor,
                                                       Vec2 offset, const Options& o)
 {
-    const int rows = (kResources + o.columns - 1) / o.columns;
+    const int resources = static_cast<int>(ResourceRegistry::Count());
+    const int rows = (resources + o.columns - 1) / o.columns;
     const Vec2 step{o.counterSize.x + o.gap, o.counterSize.y + o.gap};
     const Vec2 size{o.columns * step.x - o.gap, rows * step.y - o.gap};
     GameObject& root = UiElements::Box(name, parent, anchor, size, offset);
@@ -31,17 +29,18 @@ ResourcesDisplayInfo& ResourceCountersTemplate::Build(GameObject& parent, const 
     GameObject& container = UiElements::Stretch("InfoContainer", root);
     strip.InfoContainer = &container;
 
-    for (int r = 1; r <= kResources; ++r) {
-        const int column = (r - 1) % o.columns, row = (r - 1) / o.columns;
+    for (int r = 0; r < resources; ++r) {
+        const ResourceType type = ResourceRegistry::At(r).value;
+        const int column = r % o.columns, row = r / o.columns;
         GameObject& plate =
-            UiElements::Box(CounterName(r), container, {0, 0}, o.counterSize,
+            UiElements::Box(CounterName(static_cast<int>(type)), container, {0, 0}, o.counterSize,
                             {column * step.x + o.counterSize.x / 2, row * step.y + o.counterSize.y / 2});
         Image& back = UiElements::AddImage(plate, SpriteIds::kPanelInset);
         back.type = Image::Type::Sliced;
         back.slicePixelSize = 1;
         back.raycastTarget = false;
         auto& counter = plate.AddComponent<DisplayResourcesCount>();
-        counter.resourceType = static_cast<ResourceType>(r);
+        counter.resourceType = type;
         const float icon = o.counterSize.y - 12;
         counter.Image = &UiElements::Icon("Image", plate, "", {0, 0.5f}, {icon, icon}, {4 + icon / 2, 0});
         const float textWidth = o.counterSize.x - icon - 10;

@@ -75,7 +75,7 @@ std::string UpgradeElementTemplate::ArtSprite(const std::string& catalogueName)
     };
     if (auto it = kPictures.find(catalogueName); it != kPictures.end()) return it->second;
     // Family pictures are mob ids: "SlimeFirst" is drawn as "mob/SlimeFirst".
-    for (MobType family : ArtNames::kFamilies)
+    for (MobType family : ArtNames::Families())
         for (MobTier tier : ArtNames::kTiers)
             if (ArtNames::Family(family) + ArtNames::Tier(tier) == catalogueName) return SpriteIds::Mob(family, tier);
     return catalogueName;

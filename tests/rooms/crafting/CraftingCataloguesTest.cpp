@@ -1,6 +1,7 @@
 #include "core/CatalogueError.h"
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
+#include "core/registry/PotionRegistry.h"
 #include "platform/Log.h"
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeDatabase.h"
@@ -40,11 +41,10 @@ TEST(CraftingCatalogues, TheGameDataBrewsEveryPotionFromASetOfItsOwn)
         sets.insert(recipe.MatchKey());
         EXPECT_NE(potions->GetPotionSO(recipe.outPotion), nullptr);
     }
-    EXPECT_EQ(brewed.size(), static_cast<size_t>(PotionType::None));
+    EXPECT_EQ(brewed.size(), PotionRegistry::Count());
     EXPECT_EQ(sets.size(), recipes->Receipes.size());
-    ASSERT_EQ(potions->PotionSO.size(), static_cast<size_t>(PotionType::None));
-    EXPECT_EQ(potions->GetPotionByTypeAndTier(PotionType::FastTimeForward)->potionID(), "Fast Forward 1 Hour");
-    EXPECT_EQ(potions->GetPotionByTypeAndTier(PotionType::EarningDouble)->potionID(), "x2 Coins multiplier");
+    ASSERT_EQ(potions->PotionSO.size(), PotionRegistry::Count());
+    EXPECT_EQ(potions->GetPotionByTypeAndTier(PotionType::FastTimeForward)->modelSprite, "potion/FastTimeForward");
     EXPECT_EQ(potions->GetPotionByTypeAndTier(PotionType::None), nullptr);
 }
 
@@ -129,7 +129,7 @@ TEST_F(RecipeMatching, AMatchNamesItsPotionAndChecksThePrice)
     EXPECT_FALSE(db->GetPotionByReceipe({R::Coal, R::Bonemeal}, potion, &matched)); // nothing held
     EXPECT_EQ(potion, PotionType::EarningDouble);
     EXPECT_EQ(matched, &db->Receipes[0]);
-    EXPECT_TRUE(log.Contains("Crafting Success! Crafted: x2 Coins multiplier"));
+    EXPECT_TRUE(log.Contains("Crafting Success! Crafted: EarningDouble"));
 
     wallet().AddResource(R::Bonemeal, 2);
     wallet().AddResource(R::Coal, 10);

@@ -20,11 +20,12 @@
 // player far enough to enter every room, and the camera standing in the crafting room.
 class CraftingTest : public BoardTest {
 protected:
-    CraftingTest()
+    explicit CraftingTest(const std::filesystem::path& data = TestAssets())
     {
-        ResourcesDB::SetInstance(ResourcesDB::LoadFromFile((TestAssets() / "resources.json").string()));
-        ReceipeDatabase::SetInstance(ReceipeDatabase::LoadFromFile((TestAssets() / "recipes.json").string()));
-        PotionsDatabase::SetInstance(PotionsDatabase::LoadFromFile((TestAssets() / "potions.json").string()));
+        assets = data;
+        ResourcesDB::SetInstance(ResourcesDB::LoadFromFile((data / "resources.json").string()));
+        ReceipeDatabase::SetInstance(ReceipeDatabase::LoadFromFile((data / "recipes.json").string()));
+        PotionsDatabase::SetInstance(PotionsDatabase::LoadFromFile((data / "potions.json").string()));
     }
 
     void StartCrafting(User user = CraftingPlayer())

@@ -20,6 +20,7 @@
 #include "scenes/templates/PotionsPanelTemplate.h"
 #include "scenes/templates/RecipeBookPanelTemplate.h"
 #include "ui/ListScroller.h"
+#include "ui/LocalizationService.h"
 
 #include <gtest/gtest.h>
 
@@ -64,9 +65,9 @@ TEST_F(PotionsMenuTest, TheMenuHasAButtonPerKindWithItsPlainCount)
 TEST_F(PotionsMenuTest, UsingAPotionStartsItsBoostShownOnTheMainScreenUntilItEnds)
 {
     StartHolding({PotionType::EarningDouble, PotionType::EarningDouble});
-    for (RoomType room : PotionsButtons::kRooms) {
-        GoTo(room);
-        OpenMenu(PotionsButtons::Name(room));
+    for (const RoomRow& row : RoomRegistry::Rows()) {
+        GoTo(row.value);
+        OpenMenu(PotionsButtons::Name(row.value));
         g().Click(PanelTemplate::ControlName("closeButton", PotionsPanelTemplate::kName));
         g().Step(20);
     }
@@ -166,7 +167,7 @@ TEST_F(PotionsMenuTest, TheRecipeBookListsEveryRecipeAndScrolls)
         rows.push_back(child->GetComponent<RecipeController>());
     ASSERT_EQ(rows.size(), recipes.size());
     for (size_t i = 0; i < rows.size(); ++i) {
-        EXPECT_EQ(rows[i]->PotionName->text, PotionSO::PotionName(recipes[i].outPotion));
+        EXPECT_EQ(rows[i]->PotionName->text, LocalizationService::PotionName(recipes[i].outPotion));
         ASSERT_EQ(rows[i]->ReceipeElements.size(), recipes[i].resourceTypes.size());
         for (size_t k = 0; k < recipes[i].resourceTypes.size(); ++k) {
             const ResourceToCraft& ingredient = recipes[i].resourceTypes[k];

@@ -43,7 +43,7 @@ TEST(ColourVisionTest, NeighbouringTiersStayApartThroughBothSimulations)
     constexpr double kLeast = 6; // the art measures 7.9 at the closest pair
     const SpriteFactory::SpriteMap sprites = SpriteFactory::BuildAll(TestAssets());
     for (ColourVision::Kind kind : {ColourVision::Kind::Deuteranopia, ColourVision::Kind::Protanopia})
-        for (MobType family : ArtNames::kFamilies)
+        for (MobType family : ArtNames::Families())
             for (size_t t = 1; t < std::size(ArtNames::kTiers); ++t) {
                 const std::string lower = SpriteIds::Mob(family, ArtNames::kTiers[t - 1]);
                 const std::string upper = SpriteIds::Mob(family, ArtNames::kTiers[t]);

@@ -98,7 +98,7 @@ TEST_F(MobSpriteBuilderTest, MakesOneSpritePerKindOnTheMobCanvas)
 {
     const auto sprites = Build();
     ASSERT_EQ(sprites.size(), 54u);
-    for (MobType f : ArtNames::kFamilies)
+    for (MobType f : ArtNames::Families())
         for (MobTier t : ArtNames::kTiers) {
             const RgbaImage& image = sprites.at("mob/" + ArtNames::Family(f) + ArtNames::Tier(t));
             EXPECT_EQ(image.Width(), 12);

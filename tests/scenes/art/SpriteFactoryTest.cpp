@@ -107,7 +107,7 @@ TEST(SpriteFactoryTest, AllFiftyFourMobsStandOnTheGroundAndAreToldApart)
 {
     const auto& sprites = GameSprites();
     std::vector<std::pair<std::string, const RgbaImage*>> mobs;
-    for (MobType family : ArtNames::kFamilies)
+    for (MobType family : ArtNames::Families())
         for (MobTier tier : ArtNames::kTiers) {
             const std::string id = SpriteFactory::MobSpriteId(family, tier);
             const RgbaImage& image = sprites.at(id);

@@ -30,7 +30,7 @@ std::string Tile(const RgbaImage& image)
 TEST(TierMarksTest, EveryMobPictureShowsItsTierNumberAndAPlainOneIsKept)
 {
     const SpriteFactory::SpriteMap sprites = SpriteFactory::BuildAll(TestAssets());
-    for (MobType family : ArtNames::kFamilies) {
+    for (MobType family : ArtNames::Families()) {
         std::set<std::string> tiles;
         for (MobTier tier : ArtNames::kTiers) {
             const std::string id = SpriteIds::Mob(family, tier);
