@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 
 #include <vector>
 
@@ -24,11 +25,11 @@ class GameManager : public Component {
 public:
     static constexpr float kSpawnVolume = 0.4f;
 
-    static inline Ref<GameManager> Instance;
+    static inline SceneScoped<Ref<GameManager>> Instance;
     // After the cell limits were recomputed.
-    static inline Event<> onLevelUp;
+    static inline SceneScoped<Event<>> onLevelUp;
     // When the player's level changed; the first listener is OpenCells.
-    static inline Event<> OnUserLevelChange;
+    static inline SceneScoped<Event<>> OnUserLevelChange;
 
     Ref<::SpawnerCellsController> SpawnerCellsController;
     Ref<::MobCellsController> MobCellsController;

@@ -1,12 +1,13 @@
 #include "board/RaycastController.h"
 
 #include "core/GameLogger.h"
+#include "platform/ScopedStatic.h"
 
 #include <algorithm>
 
 std::vector<const BoardCover*>& RaycastController::Covers()
 {
-    static auto* covers = new std::vector<const BoardCover*>();
+    static auto* covers = new RunScoped<std::vector<const BoardCover*>>();
     return *covers;
 }
 

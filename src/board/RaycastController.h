@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/ScopedStatic.h"
+
 class BoardCover;
 
 // Whether the board takes drags, worked out from what lies over it: open panels and pop-ups, the
@@ -26,5 +28,5 @@ private:
     // Never destroyed: covers of objects that outlive the statics' teardown still remove themselves.
     static std::vector<const BoardCover*>& Covers();
 
-    static inline bool held_ = false;
+    static inline RunScoped<bool> held_{false};
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "economy/OfflineClock.h"
+#include "platform/ScopedStatic.h"
 
 #include <ctime>
 #include <optional>
@@ -27,5 +28,5 @@ public:
     static long long Trusted(const OfflineClock::Reading& now, double realtime, const std::optional<Anchor>& last);
 
 private:
-    static inline std::optional<Anchor> last_;
+    static inline RunScoped<std::optional<Anchor>> last_;
 };

@@ -2,6 +2,7 @@
 #include "core/Enums.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 #include "platform/Services.h"
 #include "ui/SoundsDatabase.h"
 
@@ -13,7 +14,7 @@
 // caller names; a sound is only a sound (board input follows what covers the board, not what played).
 class AudioController : public Component {
 public:
-    static inline Ref<AudioController> Instance;
+    static inline RunScoped<Ref<AudioController>> Instance;
     static constexpr const char* kMusicClip = "music/background";
 
     // Scene settings.

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 #include "ui/CanvasController.h"
 
 #include <functional>
@@ -19,7 +20,7 @@ public:
     static constexpr float kRaiseVolume = 0.5f;
     static constexpr double kOkGems = 1;
     static constexpr double kAdvertGems = 3;
-    static inline Ref<NewPopupCanvas> Instance;
+    static inline SceneScoped<Ref<NewPopupCanvas>> Instance;
 
     Ref<Image> image;
     Ref<Text> description;

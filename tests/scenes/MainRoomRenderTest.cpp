@@ -7,11 +7,11 @@
 #include "board/RaycastController.h"
 #include "core/StartupHarness.h"
 #include "platform/Camera.h"
+#include "platform/ScopedStatic.h"
 #include "platform/ScriptTargets.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Graphic.h"
-#include "scenes/GameStatics.h"
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/world/DropTargetHighlight.h"
 #include "scenes/world/MobMotion.h"
@@ -50,7 +50,7 @@ protected:
     MainRoomRenderTest() : screen(SdlBackend::CreateOffscreen(540, 960)), pointer(*screen)
     {
         // A panel left open by an earlier test would keep board input off.
-        GameStatics::Reset();
+        ScopedStatics::ResetAll();
         RegisterSprites(*screen, TestAssets());
         game.engine.reset(); // one engine at a time
         game.engine = std::make_unique<Engine>(pointer, EngineServices{&game.store, nullptr, nullptr});

@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 #include "services/RewardedAdvertLimit.h"
 
 #include <functional>
@@ -26,15 +27,15 @@ public:
 
     static constexpr const char* kUnknownBossWarning = "DungeonProgress: boss ";
 
-    static inline Ref<DungeonRoomController> Instance;
-    static inline Event<> updateDungeonUI;
-    static inline Event<> checkMobHealth;
+    static inline SceneScoped<Ref<DungeonRoomController>> Instance;
+    static inline SceneScoped<Event<>> updateDungeonUI;
+    static inline SceneScoped<Event<>> checkMobHealth;
     // Once a beaten boss has been replaced.
-    static inline Event<> onMobDefeat;
+    static inline SceneScoped<Event<>> onMobDefeat;
     // The family and tier of every beaten boss.
-    static inline Event<MobType, MobTier> onMobTypeDefeat;
+    static inline SceneScoped<Event<MobType, MobTier>> onMobTypeDefeat;
     // The family of a chapter that opens.
-    static inline Event<MobType> onChapterOpened;
+    static inline SceneScoped<Event<MobType>> onChapterOpened;
 
     Ref<GameObject> mobToFightContainer;
     Ref<Text> damagePerSecondText;
