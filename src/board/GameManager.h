@@ -73,6 +73,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    Subscription levelChange_;
+
     void Init();
     void BuyMobCell();
     void BuySpawnerCell();

@@ -44,9 +44,3 @@ void RaycastController::RemoveCover(const BoardCover* cover)
     std::erase(Covers(), cover);
     LogChange(was);
 }
-
-void RaycastController::Reset()
-{
-    Covers().clear();
-    held_ = false;
-}

@@ -17,15 +17,13 @@ public:
     static void EnableRaycast();
     static void DisableRaycast();
 
-    // A fresh game: no holds, no covers (the owners of any left over are gone with their scene).
-    static void Reset();
-
 private:
     friend class BoardCover;
     static void AddCover(const BoardCover* cover);
     static void RemoveCover(const BoardCover* cover);
     static void LogChange(bool wasEnabled);
-    // Never destroyed: covers of objects that outlive the statics' teardown still remove themselves.
+    // Never destroyed: covers of objects that outlive the statics' teardown still remove themselves. A run
+    // starts with none (the owners of any left over are gone with their scene).
     static std::vector<const BoardCover*>& Covers();
 
     static inline RunScoped<bool> held_{false};

@@ -40,9 +40,8 @@ size_t ScopedStatics::Count(StaticLifetime lifetime)
 {
     Registry& registry = Entries();
     std::lock_guard lock(registry.mutex);
-    return static_cast<size_t>(
-        std::count_if(registry.entries.begin(), registry.entries.end(),
-                      [lifetime](const Entry& e) { return e.lifetime == lifetime; }));
+    return static_cast<size_t>(std::count_if(registry.entries.begin(), registry.entries.end(),
+                                             [lifetime](const Entry& e) { return e.lifetime == lifetime; }));
 }
 
 void ScopedStatics::EndScene()

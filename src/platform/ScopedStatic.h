@@ -31,7 +31,11 @@ private:
 
 namespace detail {
 // Events and handler slots are emptied; anything else is given back its first value.
-template <class T> concept ClearedByClear = requires(T& t) { t.Clear(); };
+template <class T>
+concept ClearedByClear = requires(T& t)
+{
+    t.Clear();
+};
 
 struct NoInitial {
     explicit NoInitial(const auto&) {}
@@ -57,7 +61,7 @@ template <class T, StaticLifetime L, bool = std::is_class_v<T>> class ScopedStat
 public:
     ScopedStatic() : initial_(static_cast<const T&>(*this)) { ScopedStatics::Add(L, this, &ResetHolder); }
     template <class First, class... More>
-        requires std::constructible_from<T, First, More...>
+    requires std::constructible_from<T, First, More...>
     explicit ScopedStatic(First&& first, More&&... more)
         : T(std::forward<First>(first), std::forward<More>(more)...), initial_(static_cast<const T&>(*this))
     {
@@ -97,24 +101,17 @@ public:
     operator const T&() const { return value_; }
     // static_cast<int>(room) and the like, as on the value itself.
     template <class U>
-        requires(!std::same_as<U, T> && requires(T t) { static_cast<U>(t); })
-    explicit operator U() const
+    requires(!std::same_as<U, T> && requires(T t) { static_cast<U>(t); }) explicit operator U() const
     {
         return static_cast<U>(value_);
     }
-    T operator->() const
-        requires std::is_pointer_v<T>
-    {
-        return value_;
-    }
-    ScopedStatic& operator+=(T step)
-        requires std::is_arithmetic_v<T>
+    T operator->() const requires std::is_pointer_v<T> { return value_; }
+    ScopedStatic& operator+=(T step) requires std::is_arithmetic_v<T>
     {
         value_ += step;
         return *this;
     }
-    ScopedStatic& operator-=(T step)
-        requires std::is_arithmetic_v<T>
+    ScopedStatic& operator-=(T step) requires std::is_arithmetic_v<T>
     {
         value_ -= step;
         return *this;

@@ -63,8 +63,6 @@ public:
 
     // One glide step of `dt` seconds from the current place towards the target.
     static Vec3 GlideStep(Vec3 current, Vec3 target, float dt, float speed);
-    // Every static this class keeps goes back to its start.
-    static void ResetStatics();
 
 protected:
     void Awake() override;
