@@ -1,8 +1,8 @@
+#include "platform/ScopedStatic.h"
 #include "platform/Event.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 #include "platform/SceneSingleton.h"
-#include "platform/ScopedStatic.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
