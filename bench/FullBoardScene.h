@@ -10,7 +10,6 @@
 #include "platform/SceneManager.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "rooms/mining/ResourcesDB.h"
-#include "scenes/GameStatics.h"
 #include "scenes/MainScene.h"
 #include "scenes/MainSceneContext.h"
 #include "scenes/MainSceneSettings.h"

@@ -3,8 +3,8 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/ScopedStatic.h"
 #include "platform/sdl/SdlBackend.h"
-#include "scenes/GameStatics.h"
 #include "scenes/art/RoomLooks.h"
 #include "scenes/templates/RoomBackdropTemplate.h"
 #include "support/TestAssets.h"
@@ -33,7 +33,7 @@ void BM_SoftwareFrameOfTheMainRoomBackdrop(benchmark::State& state)
         state.counters["draw_ms"] = backend->AverageFrameTimings().drawMs;
         state.counters["layer_textures"] = static_cast<double>(backend->CachedWorldLayers());
     }
-    GameStatics::Reset();
+    ScopedStatics::ResetAll();
 }
 BENCHMARK(BM_SoftwareFrameOfTheMainRoomBackdrop)->ArgName("cached")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 } // namespace

@@ -11,7 +11,6 @@
 #include "rooms/dungeon/DungeonRoomController.h"
 #include "rooms/dungeon/FightMobController.h"
 #include "rooms/dungeon/MobTakenDamageController.h"
-#include "scenes/GameStatics.h"
 #include "scenes/MainScene.h"
 #include "scenes/MainSceneContext.h"
 #include "scenes/MainSceneSettings.h"

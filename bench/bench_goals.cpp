@@ -5,7 +5,7 @@
 #include "goals/AchivementsController.h"
 #include "goals/DailyTaskDB.h"
 #include "goals/MapAchivementsDatabase.h"
-#include "scenes/GameStatics.h"
+#include "platform/ScopedStatic.h"
 #include "scenes/templates/AchievementsPanelTemplate.h"
 #include "support/TestAssets.h"
 
@@ -49,7 +49,7 @@ void BM_AchievementsBadgeLookUp(benchmark::State& state)
     auto map = MapAchivementsDatabase::LoadFromFile((TestAssets() / "map_achivements.json").string())->Copy();
     MapAchivementsDatabase::SetInstance(map);
     for (auto _ : state) benchmark::DoNotOptimize(AchivementsBadge::RewardWaiting());
-    GameStatics::Reset();
+    ScopedStatics::ResetAll();
 }
 BENCHMARK(BM_AchievementsBadgeLookUp)->Unit(benchmark::kNanosecond);
 

@@ -12,7 +12,6 @@
 #include "rooms/mining/MiningCellController.h"
 #include "rooms/mining/MiningCellsController.h"
 #include "rooms/mining/ResourcesDB.h"
-#include "scenes/GameStatics.h"
 #include "scenes/MainScene.h"
 #include "scenes/MainSceneContext.h"
 #include "scenes/MainSceneSettings.h"

@@ -5,8 +5,8 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/PreferenceStore.h"
+#include "platform/ScopedStatic.h"
 #include "platform/headless/HeadlessBackend.h"
-#include "scenes/GameStatics.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,7 +15,7 @@ namespace {
 // from reading the exit time to the save of the credit (most of it is that save).
 void BM_OfflineRewardOnReturn(benchmark::State& state)
 {
-    GameStatics::Reset();
+    ScopedStatics::ResetAll();
     MemoryPreferenceStore store;
     HeadlessBackend backend;
     Engine engine(backend, EngineServices{&store, nullptr, nullptr});
@@ -28,20 +28,20 @@ void BM_OfflineRewardOnReturn(benchmark::State& state)
         exit = hourAgo;
         panel.Init();
     }
-    GameStatics::Reset();
+    ScopedStatics::ResetAll();
 }
 BENCHMARK(BM_OfflineRewardOnReturn)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // What a pause or an autosave now adds before its save: reading and writing the exit time.
 void BM_RecordExitTime(benchmark::State& state)
 {
-    GameStatics::Reset();
+    ScopedStatics::ResetAll();
     MemoryPreferenceStore store;
     HeadlessBackend backend;
     Engine engine(backend, EngineServices{&store, nullptr, nullptr});
     RuntimeDB::localUser = std::make_unique<User>(LateGameUser());
     for (auto _ : state) OfflineRewardController::RecordExitTime();
-    GameStatics::Reset();
+    ScopedStatics::ResetAll();
 }
 BENCHMARK(BM_RecordExitTime)->Unit(benchmark::kNanosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 } // namespace

@@ -3,29 +3,20 @@
 #include "app/AppScenes.h"
 #include "platform/Engine.h"
 #include "platform/MainSceneReady.h"
-#include "platform/ScriptTargets.h"
+#include "platform/ScopedStatic.h"
 #include "platform/local/CloudFolderChoice.h"
 #include "scenes/GameSceneSettings.h"
-#include "scenes/GameStatics.h"
 
 #include <ostream>
-
-namespace {
-// A run starts as a fresh process would, also when it is not the first one in the process (tests,
-// tools that play many sessions): catalogues, records, events and the runner's hooks.
-void ResetProcessState()
-{
-    GameStatics::Reset();
-    ScriptTargets::Clear();
-}
-} // namespace
 
 AppSession::AppSession(IPlatformBackend& backend, Services services, std::optional<std::vector<ScriptCommand>> script,
                        std::ostream& out)
     : input_(backend), out_(out), clock_(services.clockStart.value_or(LocalDateTime::Now()),
                                          [this] { return engine_ ? engine_->time().realtime : 0; })
 {
-    ResetProcessState();
+    // A run starts as a fresh process would, also when it is not the first one in the process (tests,
+    // tools that play many sessions): catalogues, records, events and the runner's hooks.
+    ScopedStatics::ResetAll();
     engine_ = std::make_unique<Engine>(input_, EngineServices{services.prefs, services.audio, services.haptics});
     if (script) Play(std::move(*script));
     GameSceneSettings::StandIns standIns;
@@ -43,7 +34,7 @@ AppSession::~AppSession()
 {
     player_.reset();
     engine_.reset();
-    ResetProcessState();
+    ScopedStatics::ResetAll();
 }
 
 void AppSession::Play(std::vector<ScriptCommand> commands)

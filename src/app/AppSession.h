@@ -19,8 +19,8 @@ class IHaptics;
 class IPreferenceStore;
 
 // One run of the game on a backend: the engine with its services, the registered scenes, the device
-// clock and the script, which starts once the main scene is ready. Resets the game's process-wide state
-// (GameStatics) and the script targets at both ends, so nothing of an earlier run leaks into this one.
+// clock and the script, which starts once the main scene is ready. Puts back every scene and run static
+// (ScopedStatics) at both ends, so nothing of an earlier run leaks into this one.
 class AppSession {
 public:
     struct Services {

@@ -1,6 +1,7 @@
 #pragma once
 #include "board/CellController.h"
 #include "platform/Event.h"
+#include "platform/ScopedStatic.h"
 
 class MobSO;
 
@@ -8,34 +9,21 @@ class MobSO;
 // achievements, the sounds, the pop-ups); the board knows none of them.
 struct BoardEvents {
     // The spawn button was pressed, before anything is bought.
-    static inline Event<> spawnPressed;
+    static inline SceneScoped<Event<>> spawnPressed;
     // The spawn button bought this kind (its place on the board follows).
-    static inline Event<const MobSO&> bought;
+    static inline SceneScoped<Event<const MobSO&>> bought;
     // A new mob came onto the board: a bought one or a merge's result.
-    static inline Event<> spawned;
+    static inline SceneScoped<Event<>> spawned;
     // Two equal mobs left their cells to become one of the next tier; raised before the result is placed.
-    static inline Event<> merged;
+    static inline SceneScoped<Event<>> merged;
     // Two equal mobs whose next tier lies in a chapter the dungeon has not reached; with that kind.
-    static inline Event<const MobSO&> mergeRefused;
+    static inline SceneScoped<Event<const MobSO&>> mergeRefused;
     // A mob was moved onto a cell (a free one, or by an exchange).
-    static inline Event<> placed;
+    static inline SceneScoped<Event<>> placed;
     // A mob was dropped on a free spawner, transition or fighting cell (raised before it moves there).
-    static inline Event<CellController::Type> dropped;
+    static inline SceneScoped<Event<CellController::Type>> dropped;
     // A mob went through the sell cell (SellCellController::OnMobSold says what it paid).
-    static inline Event<> sold;
+    static inline SceneScoped<Event<>> sold;
     // A mob struck (the moment of its attack animation).
-    static inline Event<> struck;
-
-    static void Clear()
-    {
-        spawnPressed.Clear();
-        bought.Clear();
-        spawned.Clear();
-        merged.Clear();
-        mergeRefused.Clear();
-        placed.Clear();
-        dropped.Clear();
-        sold.Clear();
-        struck.Clear();
-    }
+    static inline SceneScoped<Event<>> struck;
 };

@@ -31,6 +31,8 @@ template <class T> void AddIfMissing(CellsController* group, const std::vector<T
 void GameManager::Awake()
 {
     if (!RegisterSceneSingleton(Instance, this, DuplicateRemoval::Component)) return;
+    // Before the read-outs and the upgrade rows subscribe: they show the cells this opens.
+    levelChange_ = OnUserLevelChange.Subscribe([this] { OpenCells(); });
 }
 
 void GameManager::OnDestroy()
@@ -42,12 +44,6 @@ void GameManager::Start()
 {
     for (const auto& room : Rooms)
         if (room) room->MoveToRandomPos();
-
-    OnUserLevelChange.Clear();
-    Ref<GameManager> self(this);
-    OnUserLevelChange.AddListener([self] {
-        if (self) self->OpenCells();
-    });
 
     if (SpawnerCellsController) SpawnerCellsController->InitializeCells();
     if (MobCellsController) MobCellsController->InitializeCells();

@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 
 #include <string>
 #include <vector>
@@ -21,11 +22,11 @@ class TransactionsManager;
 // do at its moments (the time away, the interface, the spawn price) hangs on its events.
 class GameManager : public Component {
 public:
-    static inline Ref<GameManager> Instance;
+    static inline SceneScoped<Ref<GameManager>> Instance;
     // After the cell limits were recomputed.
-    static inline Event<> onLevelUp;
+    static inline SceneScoped<Event<>> onLevelUp;
     // When the player's level changed; the first listener is OpenCells.
-    static inline Event<> OnUserLevelChange;
+    static inline SceneScoped<Event<>> OnUserLevelChange;
 
     // Once every cell group is built, before the strip shows: the time away is paid then.
     Event<> onCellsBuilt;
@@ -75,6 +76,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    Subscription levelChange_;
+
     void Init();
     void BuyMobCell();
     void BuySpawnerCell();

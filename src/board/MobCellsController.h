@@ -1,6 +1,7 @@
 #pragma once
 #include "board/CellsController.h"
 #include "platform/Event.h"
+#include "platform/ScopedStatic.h"
 
 // The merge board: the player's board cells, the spawn button's random placement and merge results.
 class MobCellsController : public CellsController {
@@ -8,7 +9,7 @@ public:
     MobCellsController() : CellsController("mob") {}
 
     // A spawn found no free board cell: nothing was bought.
-    static inline Event<> OnBoardFull;
+    static inline SceneScoped<Event<>> OnBoardFull;
 
     // Every view placed by this group.
     std::vector<Ref<MobController>> Mobs;

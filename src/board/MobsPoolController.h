@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 
 #include <functional>
 #include <vector>
@@ -13,7 +14,7 @@ class MobsPoolController : public Component {
 public:
     using MobTemplate = std::function<MobController&(GameObject& parent)>;
 
-    static inline Ref<MobsPoolController> Instance;
+    static inline SceneScoped<Ref<MobsPoolController>> Instance;
 
     std::vector<Ref<MobController>> MobsPool;
     Ref<GameObject> Container;

@@ -1,12 +1,13 @@
 #include "board/RaycastController.h"
 
 #include "core/GameLogger.h"
+#include "platform/ScopedStatic.h"
 
 #include <algorithm>
 
 std::vector<const BoardCover*>& RaycastController::Covers()
 {
-    static auto* covers = new std::vector<const BoardCover*>();
+    static auto* covers = new RunScoped<std::vector<const BoardCover*>>();
     return *covers;
 }
 
@@ -42,10 +43,4 @@ void RaycastController::RemoveCover(const BoardCover* cover)
     const bool was = IsRaycastEnabled();
     std::erase(Covers(), cover);
     LogChange(was);
-}
-
-void RaycastController::Reset()
-{
-    Covers().clear();
-    held_ = false;
 }

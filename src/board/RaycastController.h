@@ -1,6 +1,8 @@
 #pragma once
 #include <vector>
 
+#include "platform/ScopedStatic.h"
+
 class BoardCover;
 
 // Whether the board takes drags, worked out from what lies over it: open panels and pop-ups, the
@@ -15,16 +17,14 @@ public:
     static void EnableRaycast();
     static void DisableRaycast();
 
-    // A fresh game: no holds, no covers (the owners of any left over are gone with their scene).
-    static void Reset();
-
 private:
     friend class BoardCover;
     static void AddCover(const BoardCover* cover);
     static void RemoveCover(const BoardCover* cover);
     static void LogChange(bool wasEnabled);
-    // Never destroyed: covers of objects that outlive the statics' teardown still remove themselves.
+    // Never destroyed: covers of objects that outlive the statics' teardown still remove themselves. A run
+    // starts with none (the owners of any left over are gone with their scene).
     static std::vector<const BoardCover*>& Covers();
 
-    static inline bool held_ = false;
+    static inline RunScoped<bool> held_{false};
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ScopedStatic.h"
+
 #include <memory>
 #include <string>
 
@@ -31,7 +33,7 @@ protected:
 private:
     static std::shared_ptr<T>& Published()
     {
-        static std::shared_ptr<T> instance;
+        static RunScoped<std::shared_ptr<T>> instance;
         return instance;
     }
 };

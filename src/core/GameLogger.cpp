@@ -2,8 +2,6 @@
 
 #include "platform/Log.h"
 
-bool GameLogger::enableLogging = false;
-
 void GameLogger::Log(std::string_view text)
 {
     if (enableLogging) EngineLog::Info(text);

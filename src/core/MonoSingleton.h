@@ -2,6 +2,7 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 
 #include <cstdlib>
 #include <cxxabi.h>
@@ -30,5 +31,5 @@ public:
     }
 
 private:
-    static inline Ref<T> instance_;
+    static inline RunScoped<Ref<T>> instance_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/Enums.h"
+#include "platform/ScopedStatic.h"
 
 #include <map>
 
@@ -9,11 +10,11 @@
 class RunCarryOver {
 public:
     // The time away has been paid in this run.
-    static inline bool timeAwayPaid = false;
+    static inline RunScoped<bool> timeAwayPaid{false};
     // The step the running tutorial is on; -1 when none is running.
-    static inline int tutorialStep = -1;
+    static inline RunScoped<int> tutorialStep{-1};
     // Game time at which each running boost ends.
-    static inline std::map<PotionType, double> boostEnds;
+    static inline RunScoped<std::map<PotionType, double>> boostEnds;
 
     static void Reset()
     {

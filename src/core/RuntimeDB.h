@@ -3,6 +3,7 @@
 #include "core/records/User.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/ScopedStatic.h"
 
 #include <memory>
 #include <string>
@@ -31,23 +32,23 @@ public:
 
     // The record; empty until it is loaded or made. From the end of start-up it always holds one and the
     // object is never replaced: code changes it in place.
-    static inline std::unique_ptr<User> localUser;
-    static inline RuntimeDB* Instance = nullptr;
+    static inline RunScoped<std::unique_ptr<User>> localUser;
+    static inline RunScoped<RuntimeDB*> Instance{nullptr};
     // Saving allowed; set once, at the end of start-up.
-    static inline bool canDebug = false;
+    static inline RunScoped<bool> canDebug{false};
     // The cloud save that follows the local one when the app is paused or resumed; set by the
     // cloud-save manager. Exceptions it throws are logged.
-    static inline HandlerSlot<> saveToCloud;
+    static inline RunScoped<HandlerSlot<>> saveToCloud;
     // Raised just before the saves that also go to the cloud (pause, resume, autosave), so that what
     // they must carry, such as the exit time, is written first.
-    static inline Event<> OnCheckpointSave;
+    static inline RunScoped<Event<>> OnCheckpointSave;
     // Why the last save that was attempted failed; empty once a save succeeded. The runner's exit status
     // reports the last one of the run.
-    static inline std::string lastSaveError;
+    static inline RunScoped<std::string> lastSaveError;
 
     // The save time of the local record that was loaded (LocalSaveTime() then); empty when no local record
     // was kept: none stored, unreadable, set aside, or saved by a version that did not store the time.
-    static inline std::string loadedSaveTime;
+    static inline RunScoped<std::string> loadedSaveTime;
 
     // A record has been taken from the local store or the cloud.
     bool isSaveLoaded = false;

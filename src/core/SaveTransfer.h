@@ -1,6 +1,7 @@
 #pragma once
 #include "core/RecordBounds.h"
 #include "core/records/User.h"
+#include "platform/ScopedStatic.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -82,5 +83,5 @@ public:
     static bool InstallInGame(Checked checked);
 
     // Where the running game writes its exports; set by the scenes, empty in tests that do not export.
-    static inline std::filesystem::path exportFolder;
+    static inline RunScoped<std::filesystem::path> exportFolder;
 };

@@ -2,6 +2,7 @@
 
 #include "core/GameLogger.h"
 #include "core/LocalDateTime.h"
+#include "platform/ScopedStatic.h"
 #include "platform/Time.h"
 
 #include <cmath>
@@ -14,7 +15,7 @@ struct Anchor {
 };
 std::optional<Anchor>& Clock()
 {
-    static std::optional<Anchor> anchor;
+    static RunScoped<std::optional<Anchor>> anchor;
     return anchor;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Http.h"
+#include "platform/ScopedStatic.h"
 #include "platform/Task.h"
 
 #include <ctime>
@@ -26,9 +27,9 @@ public:
     std::string timeHost;
 
     // A fetch has succeeded in this process.
-    static inline bool NetworkTimeLoaded = false;
+    static inline RunScoped<bool> NetworkTimeLoaded{false};
     // The running clock has been started; it is started once per process.
-    static inline bool TimeHandlerStarted = false;
+    static inline RunScoped<bool> TimeHandlerStarted{false};
 
     // A fetch is under way: its answer, or its failure within kTimeoutSeconds, is still to come.
     static bool Waiting() { return waiting_ > 0; }
@@ -60,6 +61,6 @@ protected:
 private:
     void Settle();
 
-    static inline int waiting_ = 0;
+    static inline RunScoped<int> waiting_{0};
     std::optional<HttpRequestId> pending_;
 };

@@ -17,11 +17,6 @@ void DailyRenewalClock::Renewed()
     last_ = Anchor{Trusted(OfflineClock::Now(), realtime, last_), realtime};
 }
 
-void DailyRenewalClock::Reset()
-{
-    last_.reset();
-}
-
 long long DailyRenewalClock::Trusted(const OfflineClock::Reading& now, double realtime,
                                      const std::optional<Anchor>& last)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include "economy/OfflineClock.h"
+#include "platform/ScopedStatic.h"
 
 #include <ctime>
 #include <optional>
@@ -20,12 +21,10 @@ public:
     static std::tm Now();
     // Notes a renewal made at Now().
     static void Renewed();
-    // Forgets the renewals of this run, as a new process would.
-    static void Reset();
 
     // The rule: local seconds to go by for a reading of the clock taken at `realtime`.
     static long long Trusted(const OfflineClock::Reading& now, double realtime, const std::optional<Anchor>& last);
 
 private:
-    static inline std::optional<Anchor> last_;
+    static inline RunScoped<std::optional<Anchor>> last_;
 };

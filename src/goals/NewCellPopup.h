@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 #include "platform/Task.h"
 
 #include <functional>
@@ -23,7 +24,7 @@ public:
     static constexpr float kShowHideVolume = 0.6f;
     static constexpr double kAutoCloseSeconds = 2;
 
-    static inline Ref<NewCellPopup> Instance;
+    static inline SceneScoped<Ref<NewCellPopup>> Instance;
 
     Ref<Image> image;     // pictures of items
     Ref<Image> _mobImage; // pictures of mobs

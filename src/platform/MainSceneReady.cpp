@@ -1,10 +1,11 @@
 #include "platform/MainSceneReady.h"
 
 #include "platform/Log.h"
+#include "platform/ScopedStatic.h"
 
 namespace {
-bool g_ready = false;
-std::string g_failure;
+RunScoped<bool> g_ready{false};
+RunScoped<std::string> g_failure;
 } // namespace
 
 void MainSceneReady::Signal()

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Math.h"
+#include "platform/ScopedStatic.h"
 
 #include <map>
 #include <memory>
@@ -40,5 +41,5 @@ private:
 
 // What the scene draws behind everything.
 struct RenderSettings {
-    static inline std::shared_ptr<Material> skybox;
+    static inline SceneScoped<std::shared_ptr<Material>> skybox;
 };

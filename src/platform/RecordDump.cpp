@@ -1,11 +1,13 @@
 #include "platform/RecordDump.h"
 
+#include "platform/ScopedStatic.h"
+
 #include <algorithm>
 
 namespace {
 RecordDump::Provider& CurrentProvider()
 {
-    static RecordDump::Provider provider;
+    static RunScoped<RecordDump::Provider> provider;
     return provider;
 }
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/ScopedStatic.h"
 
 #include <stdexcept>
 
@@ -53,7 +54,11 @@ void SceneManager::EndOfFrame()
 void SceneManager::Activate(int buildIndex)
 {
     Engine& engine = Engine::Current();
-    if (active_ >= 0) engine.DestroyScene(active_);
+    if (active_ >= 0) {
+        engine.DestroyScene(active_);
+        // The next scene starts with none of the old one's listeners, single objects or flags.
+        ScopedStatics::EndScene();
+    }
     active_ = buildIndex;
     engine.buildingScene = buildIndex;
     builders_.at(buildIndex).builder();

@@ -1,5 +1,7 @@
 #include "platform/ScriptTargets.h"
 
+#include "platform/ScopedStatic.h"
+
 #include <algorithm>
 #include <charconv>
 #include <utility>
@@ -17,7 +19,7 @@ struct Entry {
 
 std::vector<Entry>& Entries()
 {
-    static std::vector<Entry> entries;
+    static RunScoped<std::vector<Entry>> entries;
     return entries;
 }
 

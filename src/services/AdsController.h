@@ -2,6 +2,7 @@
 #include "platform/AdsSdk.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
+#include "platform/ScopedStatic.h"
 #include "platform/Task.h"
 
 #include <cstdint>
@@ -15,7 +16,7 @@
 // acted on.
 class AdsController : public Component {
 public:
-    static inline AdsController* Instance = nullptr;
+    static inline RunScoped<AdsController*> Instance{nullptr};
     static constexpr double kReloadSeconds = 3;
 
     // Raised when any advert reports the matching event; the scene may add listeners.

@@ -1,11 +1,12 @@
 #include "services/Analytics.h"
 
 #include "platform/AppBackendSdk.h"
+#include "platform/ScopedStatic.h"
 
 namespace {
 std::weak_ptr<IAppBackendSdk>& Backend()
 {
-    static std::weak_ptr<IAppBackendSdk> backend;
+    static RunScoped<std::weak_ptr<IAppBackendSdk>> backend;
     return backend;
 }
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/records/User.h"
 #include "platform/Event.h"
+#include "platform/ScopedStatic.h"
 
 #include <deque>
 #include <string>
@@ -35,7 +36,7 @@ public:
     };
 
     // Raised when a copy comes up for an answer; the main scene's pop-up shows it.
-    static inline Event<> OnOffer;
+    static inline RunScoped<Event<>> OnOffer;
 
     // Offers a copy against the record in use, after any already offered. Keeps its text under
     // kCloudCopyKey at once.
@@ -65,5 +66,5 @@ private:
         Origin origin;
     };
     static void Answered();
-    static inline std::deque<Offered> queue_;
+    static inline RunScoped<std::deque<Offered>> queue_;
 };

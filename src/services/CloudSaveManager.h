@@ -3,6 +3,7 @@
 #include "core/records/User.h"
 #include "platform/Event.h"
 #include "platform/GamesServicesSdk.h"
+#include "platform/ScopedStatic.h"
 #include "services/GamesServiceError.h"
 
 #include <cstdint>
@@ -44,7 +45,7 @@ public:
     std::string location;
 
     // Commits asked for and not answered yet, across the run; the exit waits a little for them.
-    static inline int pendingCommits = 0;
+    static inline RunScoped<int> pendingCommits{0};
 
     // The text stored under "USER" (a fresh record's text when there is none), one byte per character.
     static std::vector<uint8_t> SerializeState();

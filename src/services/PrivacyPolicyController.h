@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 
 #include <string>
 
@@ -13,7 +14,7 @@ class GameObject;
 // it is not part of the cloud copy.
 class PrivacyPolicyController : public Component {
 public:
-    static inline Ref<PrivacyPolicyController> Instance;
+    static inline SceneScoped<Ref<PrivacyPolicyController>> Instance;
     static constexpr const char* kPrefsKey = "PrivacyPolicy";
     static constexpr const char* kAccepted = "TRUE";
     // The privacy-policy page (the same for both variants); configuration.

@@ -2,6 +2,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/ReviewSdk.h"
+#include "platform/ScopedStatic.h"
 #include "platform/Task.h"
 
 #include <memory>
@@ -10,9 +11,9 @@
 // failed blocks further flows until the next run of the app.
 class ReviewController : public Component {
 public:
-    static inline ReviewController* Instance = nullptr;
+    static inline RunScoped<ReviewController*> Instance{nullptr};
     // A review flow ended: true when the player went through it, false when it could not open.
-    static inline Event<bool> OnFlowEnded;
+    static inline RunScoped<Event<bool>> OnFlowEnded;
 
     // A review flow is under way (or one failed this run).
     bool rateIsPlaying = false;

@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 
 #include <string>
 #include <vector>
@@ -30,18 +31,18 @@ public:
     // A tap that leaves the first boss this much health or less brings the free potion's step.
     static constexpr double kFreePotionHealth = 100;
 
-    static inline Ref<TutorialManager> Instance;
+    static inline SceneScoped<Ref<TutorialManager>> Instance;
 
-    static inline Event<> OnMobMerge;
-    static inline Event<> OnMobToSpawner;
-    static inline Event<> OnMobToTransition;
-    static inline Event<> OnMobToFighting;
-    static inline Event<> OnDamageMob;
-    static inline Event<> OnKillMob;
-    static inline Event<> OnGiveFreePotion;
-    static inline Event<> OnPotionUsed;
-    static inline Event<> OnSkipFirstStep;
-    static inline Event<> OnSkipLastStep;
+    static inline SceneScoped<Event<>> OnMobMerge;
+    static inline SceneScoped<Event<>> OnMobToSpawner;
+    static inline SceneScoped<Event<>> OnMobToTransition;
+    static inline SceneScoped<Event<>> OnMobToFighting;
+    static inline SceneScoped<Event<>> OnDamageMob;
+    static inline SceneScoped<Event<>> OnKillMob;
+    static inline SceneScoped<Event<>> OnGiveFreePotion;
+    static inline SceneScoped<Event<>> OnPotionUsed;
+    static inline SceneScoped<Event<>> OnSkipFirstStep;
+    static inline SceneScoped<Event<>> OnSkipLastStep;
 
     // Scene content: index = step number.
     std::vector<Ref<TutorialObject>> tutorialObjects;

@@ -2,6 +2,7 @@
 #include "core/Enums.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 #include "platform/Services.h"
 #include "ui/BoardSounds.h"
 #include "ui/SoundsDatabase.h"
@@ -15,7 +16,7 @@
 // The registered controller plays the board's sounds (BoardSounds).
 class AudioController : public Component {
 public:
-    static inline Ref<AudioController> Instance;
+    static inline RunScoped<Ref<AudioController>> Instance;
     static constexpr const char* kMusicClip = "music/background";
 
     // Scene settings.

@@ -2,6 +2,7 @@
 #include "core/SaveTransfer.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 #include "ui/CanvasController.h"
 
 #include <memory>
@@ -74,9 +75,9 @@ public:
     void ShowCloudFolder();
 
     // Set before the main scene is built again from the settings; the new panel then opens at start.
-    static inline bool reopenOnStart = false;
+    static inline RunScoped<bool> reopenOnStart{false};
     // The key of what the panel says once it is open again after the scene was rebuilt (an import's result).
-    static inline std::string noticeOnStart;
+    static inline RunScoped<std::string> noticeOnStart;
 
 protected:
     void Start() override;

@@ -52,14 +52,6 @@ void MainCameraController::OnDestroy()
     if (RenderSettings::skybox == dynamicMat) RenderSettings::skybox.reset();
 }
 
-void MainCameraController::ResetStatics()
-{
-    ActiveRoom = RoomType::Main;
-    OnRoomChange.Clear();
-    Instance = nullptr;
-    RenderSettings::skybox.reset();
-}
-
 void MainCameraController::Update()
 {
     if (dynamicMat) {

@@ -5,6 +5,7 @@
 #include "platform/Material.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 #include "ui/Rooms.h"
 
 #include <memory>
@@ -24,10 +25,10 @@ public:
     static constexpr const char* kBottomColor = "_BottomColor";
 
     // The room the camera is at or moving to; room effects play only here.
-    static inline RoomType ActiveRoom = RoomType::Main;
+    static inline SceneScoped<RoomType> ActiveRoom{RoomType::Main};
     // Raised at every accepted move, with its room.
-    static inline Event<RoomType> OnRoomChange;
-    static inline Ref<MainCameraController> Instance;
+    static inline SceneScoped<Event<RoomType>> OnRoomChange;
+    static inline SceneScoped<Ref<MainCameraController>> Instance;
 
     Vec3 ActivePosition, ActiveRotation;
     Vec3 MetaPosition, MetaRotation;
@@ -62,8 +63,6 @@ public:
 
     // One glide step of `dt` seconds from the current place towards the target.
     static Vec3 GlideStep(Vec3 current, Vec3 target, float dt, float speed);
-    // Every static this class keeps goes back to its start.
-    static void ResetStatics();
 
 protected:
     void Awake() override;

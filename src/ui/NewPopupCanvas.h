@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 #include "ui/CanvasController.h"
 
 #include <functional>
@@ -19,9 +20,9 @@ public:
     static constexpr float kRaiseVolume = 0.5f;
     static constexpr double kOkGems = 1;
     static constexpr double kAdvertGems = 3;
-    static inline Ref<NewPopupCanvas> Instance;
+    static inline SceneScoped<Ref<NewPopupCanvas>> Instance;
     // The OK button was pressed, after its gem was paid (the tutorial's skip steps listen).
-    static inline Event<> onOkPressed;
+    static inline SceneScoped<Event<>> onOkPressed;
 
     Ref<Image> image;
     Ref<Text> description;

@@ -2,6 +2,7 @@
 #include "core/Enums.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 #include "ui/CanvasController.h"
 #include "ui/PotionPicture.h"
 
@@ -19,7 +20,7 @@ public:
     static constexpr const char* NO_CURRENCY = "no_currency_warning";
     static constexpr const char* NO_POTION = "no_potion_warning"; // {0}: the potion's name
     static constexpr float kFailureVolume = 0.5f;
-    static inline Ref<NoCurrencyController> Instance;
+    static inline SceneScoped<Ref<NoCurrencyController>> Instance;
 
     Ref<Image> currencyImage;
     Ref<Text> description;

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 
 class Camera;
 struct Transform;
@@ -17,5 +18,5 @@ protected:
     void OnDestroy() override;
 
 private:
-    static inline Ref<::Camera> camera_;
+    static inline SceneScoped<Ref<::Camera>> camera_;
 };

@@ -7,9 +7,9 @@
 #include "board/MobsDatabase.h"
 #include "board/SpawnerIncome.h"
 #include "core/UserJson.h"
+#include "platform/ScopedStatic.h"
 #include "platform/SqlitePreferenceStore.h"
 #include "platform/ui/Button.h"
-#include "scenes/GameStatics.h"
 #include "scenes/MainSceneSettings.h"
 #include "scenes/StartupHarness.h"
 #include "services/CloudSaveDescription.h"
@@ -297,7 +297,7 @@ class BrokenCatalogueTest : public GameRunTest, public ::testing::WithParamInter
 TEST_P(BrokenCatalogueTest, EndsTheStartUpWithTheFileAndTheFault)
 {
     const BrokenCatalogueCase& c = GetParam();
-    GameStatics::Reset(); // an earlier run in this process left its catalogues published
+    ScopedStatics::ResetAll(); // an earlier run in this process left its catalogues published
     const std::filesystem::path assets = dir / "assets";
     std::filesystem::copy(TestAssets(), assets, std::filesystem::copy_options::recursive);
     std::ofstream(assets / c.file, std::ios::trunc) << c.text;

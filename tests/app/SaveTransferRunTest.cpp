@@ -4,8 +4,8 @@
 #include "core/RuntimeDB.h"
 #include "core/SaveTransfer.h"
 #include "core/UserJson.h"
+#include "platform/ScopedStatic.h"
 #include "platform/SqlitePreferenceStore.h"
-#include "scenes/GameStatics.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -16,8 +16,8 @@
 namespace {
 class SaveTransferRunTest : public ::testing::Test {
 protected:
-    SaveTransferRunTest() { GameStatics::Reset(); }
-    ~SaveTransferRunTest() override { GameStatics::Reset(); }
+    SaveTransferRunTest() { ScopedStatics::ResetAll(); }
+    ~SaveTransferRunTest() override { ScopedStatics::ResetAll(); }
 
     int Run(std::vector<std::string> args)
     {

@@ -12,10 +12,10 @@
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
+#include "platform/ScopedStatic.h"
 #include "platform/ScriptTargets.h"
 #include "platform/SpriteRenderer.h"
 #include "scenes/GameSceneSettings.h"
-#include "scenes/GameStatics.h"
 #include "scenes/MainScene.h"
 #include "scenes/MainSceneContext.h"
 #include "scenes/MainSceneSettings.h"
@@ -69,7 +69,7 @@ protected:
         ResetStatics();
     }
 
-    static void ResetStatics() { GameStatics::Reset(); }
+    static void ResetStatics() { ScopedStatics::ResetAll(); }
 
     // Installs the record, publishes the catalogue and starts the main room; returns once the game
     // manager has initialised.

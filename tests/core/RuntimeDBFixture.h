@@ -2,7 +2,7 @@
 #include "core/FixedLocalTime.h"
 #include "core/RuntimeDB.h"
 #include "platform/GameObject.h"
-#include "scenes/GameStatics.h"
+#include "platform/ScopedStatic.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -10,8 +10,8 @@
 // A game with a record holder in it and the holder's static state reset around each test.
 class RuntimeDBFixture : public ::testing::Test {
 protected:
-    RuntimeDBFixture() { GameStatics::Reset(); }
-    ~RuntimeDBFixture() override { GameStatics::Reset(); }
+    RuntimeDBFixture() { ScopedStatics::ResetAll(); }
+    ~RuntimeDBFixture() override { ScopedStatics::ResetAll(); }
 
     RuntimeDB& CreateHolder() { return GameObject::Create("RuntimeDB").AddComponent<RuntimeDB>(); }
     std::string Stored(const std::string& key = RuntimeDB::kUserKey)

@@ -4,7 +4,6 @@
 #include "core/RuntimeDB.h"
 #include "core/UserJson.h"
 #include "economy/UpgradesDatabase.h"
-#include "scenes/GameStatics.h"
 #include "ui/UiTestFixture.h"
 
 #include <memory>

@@ -3,11 +3,11 @@
 #include "core/RuntimeDB.h"
 #include "economy/MultiplayerButton.h"
 #include "platform/GameObject.h"
+#include "platform/ScopedStatic.h"
 #include "platform/Time.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "scenes/GameStatics.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,7 @@ class BoostTimers : public ::testing::Test {
 protected:
     BoostTimers()
     {
-        GameStatics::Reset();
+        ScopedStatics::ResetAll();
         GameLogger::enableLogging = true;
         RuntimeDB::localUser = std::make_unique<User>();
         game.LoadScene(1, [this] {
@@ -36,7 +36,7 @@ protected:
         });
         game.Step(2);
     }
-    ~BoostTimers() override { GameStatics::Reset(); }
+    ~BoostTimers() override { ScopedStatics::ResetAll(); }
 
     static UserBuffs& buffs() { return RuntimeDB::localUser->userProgress.UserBuffs; }
     MultiplayerControllerPanel& Panel(PotionType type) { return *panels.at(type); }
@@ -151,7 +151,7 @@ TEST_F(BoostTimers, APanelOfNoKindWarnsOnceAndDoesNothing)
 
 TEST(MultiplayerButtonTest, APressOffersItsMultiplier)
 {
-    GameStatics::Reset();
+    ScopedStatics::ResetAll();
     TestGame game;
     MultiplayerButton* button = nullptr;
     game.LoadScene(1, [&] {
@@ -167,6 +167,6 @@ TEST(MultiplayerButtonTest, APressOffersItsMultiplier)
     button->button->Click();
     button->button->Click();
     EXPECT_EQ(offered, (std::vector<int>{5, 5}));
-    GameStatics::Reset();
+    ScopedStatics::ResetAll();
 }
 } // namespace

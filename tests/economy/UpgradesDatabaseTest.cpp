@@ -120,7 +120,7 @@ TEST(UpgradesDatabase, ItemFindsThePlayersEntryByItsFourKeysAndLogsThem)
 TEST(UpgradesDatabase, ItemFindsTheEntryOfThePublishedRecord)
 {
     auto db = UpgradesDatabase::FromJsonText(kMixed, "upgrades");
-    auto saved = std::move(RuntimeDB::localUser);
+    std::unique_ptr<User> saved = std::move(RuntimeDB::localUser);
     EXPECT_EQ(db->UpgradesSO[0].GetUpgradeReference(), nullptr) << "no record yet";
     RuntimeDB::localUser = std::make_unique<User>();
     Upgrade* entry = db->UpgradesSO[0].GetUpgradeReference();

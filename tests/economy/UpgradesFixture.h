@@ -6,7 +6,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
-#include "scenes/GameStatics.h"
 #include "scenes/templates/NoCurrencyPopupTemplate.h"
 #include "ui/NoCurrencyController.h"
 

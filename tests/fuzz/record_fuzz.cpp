@@ -4,7 +4,7 @@
 #include "core/RuntimeDB.h"
 #include "core/UserJson.h"
 #include "platform/GameObject.h"
-#include "scenes/GameStatics.h"
+#include "platform/ScopedStatic.h"
 #include "support/TestGame.h"
 
 #include <memory>
@@ -14,7 +14,7 @@ namespace {
 // Loads `text` as the stored record of a fresh game; the record installed, or null.
 std::unique_ptr<User> Load(const std::string& text, TestGame& game)
 {
-    GameStatics::Reset();
+    ScopedStatics::ResetAll();
     GameObject::Create("RuntimeDB").AddComponent<RuntimeDB>();
     game.prefs().SetString(RuntimeDB::kUserKey, text);
     RuntimeDB::LoadLocalUser();
@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!user) {
         fuzz::Check(game.prefs().GetString(RuntimeDB::kUnreadableKey).value_or("") == input,
                     "a text that cannot be read is kept under its backup key", input);
-        GameStatics::Reset();
+        ScopedStatics::ResetAll();
         return 0;
     }
     const std::string written = UserJson::Write(*user);
@@ -63,6 +63,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::unique_ptr<User> reread = Load(written, again);
     fuzz::Check(reread != nullptr, "the game reads the text it wrote", input);
     fuzz::Check(UserJson::Write(*reread) == written, "read, repaired and saved again: the same text", input);
-    GameStatics::Reset();
+    ScopedStatics::ResetAll();
     return 0;
 }

@@ -7,7 +7,7 @@
 #include "economy/OfflineClock.h"
 #include "goals/DailyRenewalClock.h"
 #include "goals/DailyTaskDB.h"
-#include "scenes/GameStatics.h"
+#include "platform/ScopedStatic.h"
 #include "support/TestAssets.h"
 #include "support/TestGame.h"
 
@@ -39,12 +39,12 @@ class DailyTasksTest : public ::testing::Test {
 protected:
     DailyTasksTest()
     {
-        GameStatics::Reset();
+        ScopedStatics::ResetAll();
         RuntimeDB::localUser = std::make_unique<User>();
         RuntimeDB::canDebug = true;
         database = DailyTaskDB::LoadFromFile((TestAssets() / "daily_tasks.json").string());
     }
-    ~DailyTasksTest() override { GameStatics::Reset(); }
+    ~DailyTasksTest() override { ScopedStatics::ResetAll(); }
     static User& user() { return *RuntimeDB::localUser; }
     static DailyTasksProgress& daily() { return user().userProgress.Tasks.DailyTasksProgress; }
     std::string Stored() { return game.prefs().GetString(RuntimeDB::kUserKey).value_or(""); }

@@ -6,11 +6,11 @@
 #include "board/MobPicture.h"
 #include "board/RaycastController.h"
 #include "platform/Camera.h"
+#include "platform/ScopedStatic.h"
 #include "platform/ScriptTargets.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/ui/Graphic.h"
-#include "scenes/GameStatics.h"
 #include "scenes/StartupHarness.h"
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "scenes/world/DropTargetHighlight.h"
@@ -50,7 +50,7 @@ protected:
     MainRoomRenderTest() : screen(SdlBackend::CreateOffscreen(540, 960)), pointer(*screen)
     {
         // A panel left open by an earlier test would keep board input off.
-        GameStatics::Reset();
+        ScopedStatics::ResetAll();
         RegisterSprites(*screen, TestAssets());
         game.engine.reset(); // one engine at a time
         game.engine = std::make_unique<Engine>(pointer, EngineServices{&game.store, nullptr, nullptr});

@@ -1,15 +1,22 @@
+#include "board/GameManager.h"
 #include "board/TransactionsManager.h"
+#include "core/RuntimeDB.h"
+#include "core/records/Inventory.h"
 #include "economy/MultiplayerControllerPanel.h"
 #include "economy/OfflineClock.h"
 #include "economy/OfflineRewardController.h"
 #include "economy/OfflineTime.h"
 #include "platform/Application.h"
 #include "platform/ui/Button.h"
+#include "rooms/dungeon/DungeonRoomController.h"
 #include "scenes/rooms/MainRoomBuilder.h"
 #include "tutorial/TutorialFixture.h"
 #include "ui/GameSettings.h"
+#include "ui/MainCameraController.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 // The switches of the settings panel that build the main scene again.
@@ -166,6 +173,32 @@ TEST_P(SceneRebuildTest, ASwitchInTheDungeonStepsStillLetsTheTutorialEnd)
     WalkTo(13);
     Press("okButton:NewPopupCanvas");
     EXPECT_TRUE(progress().TutorialProgress.IsComplete());
+}
+
+// The new scene hears only its own listeners: one the old scene left on the game's events (as a listener
+// that never unsubscribes would) is gone, and no event gathers listeners with each switch.
+TEST_P(SceneRebuildTest, TheNewSceneHearsNoListenerOfTheOldOne)
+{
+    Start(BoardPlayer({"SlimeFirst"}));
+    const auto counts = [] {
+        return std::vector<size_t>{GameManager::onLevelUp.ListenerCount(),
+                                   GameManager::OnUserLevelChange.ListenerCount(),
+                                   Inventory::OnPotionsCountChanged.ListenerCount(),
+                                   MainCameraController::OnRoomChange.ListenerCount(),
+                                   DungeonRoomController::onChapterOpened.ListenerCount(),
+                                   RuntimeDB::OnCheckpointSave.ListenerCount()};
+    };
+    const std::vector<size_t> built = counts();
+    int oldSceneCalls = 0;
+    GameManager::onLevelUp.AddListener([&oldSceneCalls] { ++oldSceneCalls; });
+    Inventory::OnPotionsCountChanged.AddListener([&oldSceneCalls] { ++oldSceneCalls; });
+    Rebuild();
+    GameManager::onLevelUp.Raise();
+    Inventory::OnPotionsCountChanged.Raise();
+    EXPECT_EQ(oldSceneCalls, 0);
+    EXPECT_EQ(counts(), built);
+    Rebuild();
+    EXPECT_EQ(counts(), built);
 }
 
 INSTANTIATE_TEST_SUITE_P(EitherSwitch, SceneRebuildTest, ::testing::ValuesIn(kRebuildingSwitches));

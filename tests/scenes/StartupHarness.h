@@ -15,13 +15,13 @@
 #include "platform/PreferenceStore.h"
 #include "platform/RecordDump.h"
 #include "platform/SceneManager.h"
+#include "platform/ScopedStatic.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeDatabase.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "scenes/GameSceneSettings.h"
 #include "scenes/GameScenes.h"
-#include "scenes/GameStatics.h"
 #include "scenes/Loader.h"
 #include "scenes/LoadingScene.h"
 #include "services/FakeAppBackend.h"
@@ -82,7 +82,7 @@ public:
     StartupHarness(const StartupHarness&) = delete;
     StartupHarness& operator=(const StartupHarness&) = delete;
 
-    static void ResetStatics() { GameStatics::Reset(); }
+    static void ResetStatics() { ScopedStatics::ResetAll(); }
 
     // Registers the game's scenes; the loading scene is built at the end of the next frame.
     void Start() { GameScenes::Register(*engine, settings); }
@@ -104,7 +104,7 @@ public:
     }
     bool StepToEndOfStartUp()
     {
-        return StepUntil([] { return RuntimeDB::canDebug; });
+        return StepUntil([] { return static_cast<bool>(RuntimeDB::canDebug); });
     }
 
     Loader* loader() const { return engine->FindObjectOfType<Loader>(true); }

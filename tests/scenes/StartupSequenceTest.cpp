@@ -30,7 +30,7 @@ TEST(StartupSequence, ALocalRecordIsLoadedBeforeSignInAndTheCloudIsReadOnlyToCom
     ASSERT_TRUE(h.StepUntil([&] {
         Loader* loader = h.loader();
         if (RuntimeDB::canDebug && loader && loader->state() < Loader::State::SceneLoading) savedEarly = true;
-        return RuntimeDB::canDebug;
+        return static_cast<bool>(RuntimeDB::canDebug);
     }));
     EXPECT_FALSE(savedEarly);
     EXPECT_EQ(h.loader()->state(), Loader::State::SceneLoading);

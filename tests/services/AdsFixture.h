@@ -2,10 +2,10 @@
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "platform/GameObject.h"
+#include "platform/ScopedStatic.h"
 #include "platform/local/LocalAdScreen.h"
 #include "platform/local/LocalAdsSdk.h"
 #include "platform/ui/Button.h"
-#include "scenes/GameStatics.h"
 #include "services/AdsController.h"
 #include "services/Analytics.h"
 #include "services/FakeAppBackend.h"
@@ -27,7 +27,7 @@ protected:
 
     AdsTest()
     {
-        GameStatics::Reset();
+        ScopedStatics::ResetAll();
         GameLogger::enableLogging = true;
         Analytics::SetBackend(analytics);
         auto user = std::make_unique<User>();
@@ -36,7 +36,7 @@ protected:
         RuntimeDB::localUser = std::move(user);
         RuntimeDB::canDebug = true;
     }
-    ~AdsTest() override { GameStatics::Reset(); }
+    ~AdsTest() override { ScopedStatics::ResetAll(); }
 
     // The controller with an SDK of that behaviour; `start` runs the start-up's Init.
     AdsController& Make(LocalAdsBehaviour behaviour = LocalAdsBehaviour::Fill, bool start = true)

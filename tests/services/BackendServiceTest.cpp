@@ -1,7 +1,7 @@
 #include "services/BackendService.h"
 #include "core/GameLogger.h"
 #include "platform/GameObject.h"
-#include "scenes/GameStatics.h"
+#include "platform/ScopedStatic.h"
 #include "services/FakeAppBackend.h"
 #include "support/TestGame.h"
 
@@ -14,7 +14,7 @@ namespace {
 class BackendServiceTest : public ::testing::Test {
 protected:
     BackendServiceTest() { GameLogger::enableLogging = true; }
-    ~BackendServiceTest() override { GameStatics::Reset(); }
+    ~BackendServiceTest() override { ScopedStatics::ResetAll(); }
 
     BackendService& Start(std::optional<DependencyStatus> answer)
     {

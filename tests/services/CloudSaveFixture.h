@@ -4,7 +4,7 @@
 #include "core/RuntimeDB.h"
 #include "core/UserJson.h"
 #include "platform/GameObject.h"
-#include "scenes/GameStatics.h"
+#include "platform/ScopedStatic.h"
 #include "services/CloudCopyChoice.h"
 #include "services/CloudSaveController.h"
 #include "services/CloudSaveManager.h"
@@ -39,7 +39,7 @@ protected:
     }
     ~CloudSaveFixture() override { ResetStatics(); }
 
-    static void ResetStatics() { GameStatics::Reset(); }
+    static void ResetStatics() { ScopedStatics::ResetAll(); }
 
     // Runs the games-services initialisation to its end.
     void InitializeServices()

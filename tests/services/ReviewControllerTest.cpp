@@ -2,8 +2,8 @@
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "platform/GameObject.h"
+#include "platform/ScopedStatic.h"
 #include "platform/local/LocalReviewSdk.h"
-#include "scenes/GameStatics.h"
 #include "support/TestGame.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ protected:
         RuntimeDB::localUser = std::make_unique<User>();
         RuntimeDB::canDebug = true;
     }
-    ~ReviewControllerTest() override { GameStatics::Reset(); }
+    ~ReviewControllerTest() override { ScopedStatics::ResetAll(); }
 
     ReviewController& Make(bool fail)
     {

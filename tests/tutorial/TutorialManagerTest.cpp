@@ -2,7 +2,7 @@
 #include "board/RaycastController.h"
 #include "core/RuntimeDB.h"
 #include "platform/GameObject.h"
-#include "scenes/GameStatics.h"
+#include "platform/ScopedStatic.h"
 #include "support/StandInTutorial.h"
 #include "support/TestGame.h"
 #include "tutorial/TutorialObject.h"
@@ -11,8 +11,8 @@
 
 namespace {
 struct StaticsReset {
-    StaticsReset() { GameStatics::Reset(); }
-    ~StaticsReset() { GameStatics::Reset(); }
+    StaticsReset() { ScopedStatics::ResetAll(); }
+    ~StaticsReset() { ScopedStatics::ResetAll(); }
 };
 
 // A tutorial object with `panels` empty step panels, made active at once.

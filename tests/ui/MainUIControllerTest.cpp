@@ -94,7 +94,7 @@ namespace {
 // The spawn button follows the spawn kind when the dungeon reports a beaten boss.
 TEST(MainUIControllerDefeat, TheDungeonsDefeatNoticeRefreshesTheSpawnButtonsPicture)
 {
-    GameStatics::Reset();
+    ScopedStatics::ResetAll();
     TestGame g;
     RuntimeDB::localUser = std::make_unique<User>();
     auto catalogue = std::make_shared<MobsDatabase>();
@@ -122,6 +122,6 @@ TEST(MainUIControllerDefeat, TheDungeonsDefeatNoticeRefreshesTheSpawnButtonsPict
     RuntimeDB::localUser->userProgress.CurrentMob = MobReference("SlimeSecond");
     defeated.Raise();
     EXPECT_EQ(ui.MobImage->sprite, MobPicture::SpriteId(catalogue->MobSO[1]));
-    GameStatics::Reset();
+    ScopedStatics::ResetAll();
 }
 } // namespace

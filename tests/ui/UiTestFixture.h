@@ -3,7 +3,7 @@
 #include "core/GameLogger.h"
 #include "platform/Application.h"
 #include "platform/GameObject.h"
-#include "scenes/GameStatics.h"
+#include "platform/ScopedStatic.h"
 #include "support/TestGame.h"
 #include "ui/AudioController.h"
 #include "ui/EnglishTranslates.h"
@@ -24,13 +24,13 @@ public:
 protected:
     UiTest()
     {
-        GameStatics::Reset();
+        ScopedStatics::ResetAll();
         GameLogger::enableLogging = true;
         Application::SetSystemLanguage("English");
     }
     ~UiTest() override
     {
-        GameStatics::Reset();
+        ScopedStatics::ResetAll();
         Application::SetSystemLanguage("English");
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/records/Achivement.h"
 #include "platform/Event.h"
+#include "platform/ScopedStatic.h"
 
 #include <vector>
 
@@ -10,7 +11,7 @@ public:
     std::vector<Achivement> unlockedAchivements{Achivement(0, false)};
 
     // Raised with the index whenever an achievement is newly unlocked.
-    static inline Event<int> onAchivementUnlock;
+    static inline SceneScoped<Event<int>> onAchivementUnlock;
 
     // Operations live in core/records/AchivementsOperations.cpp; none of them saves.
     // Appends the achievement and raises onAchivementUnlock unless it is held already.

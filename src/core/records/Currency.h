@@ -1,6 +1,7 @@
 #pragma once
 #include "core/SmartValue.h"
 #include "platform/Event.h"
+#include "platform/ScopedStatic.h"
 
 #include <string>
 
@@ -11,7 +12,7 @@ struct Currency {
 
     // A failed coin withdrawal raises this with the coins missing (the not-enough-funds pop-up listens); a
     // failed gem withdrawal is silent.
-    static inline Event<double> onCoinsShort;
+    static inline SceneScoped<Event<double>> onCoinsShort;
 
     // Operations live in core/records/CurrencyOperations.cpp.
     bool WithdrawCoins(double amount);

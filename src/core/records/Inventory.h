@@ -1,6 +1,7 @@
 #pragma once
 #include "core/records/Potion.h"
 #include "platform/Event.h"
+#include "platform/ScopedStatic.h"
 
 #include <utility>
 #include <vector>
@@ -10,7 +11,7 @@ struct Inventory {
     std::vector<Potion> potions;
 
     // Raised after every add or removal (also a removal that found nothing), once the record is saved.
-    static inline Event<> OnPotionsCountChanged;
+    static inline SceneScoped<Event<>> OnPotionsCountChanged;
 
     // Appends one potion of the type, saves the record, raises OnPotionsCountChanged.
     void AddPotion(PotionType type);

@@ -2,6 +2,7 @@
 #include "core/Enums.h"
 #include "core/SaturatingInt.h"
 #include "platform/Event.h"
+#include "platform/ScopedStatic.h"
 
 // One upgrade entry of the player (also one level-table row of the catalogue), identified by its four keys.
 struct Upgrade {
@@ -14,7 +15,7 @@ struct Upgrade {
     ::UpgradeRoomType UpgradeRoomType = ::UpgradeRoomType::Main;
 
     // Raised after every level-up.
-    static inline Event<> onLevelUp;
+    static inline SceneScoped<Event<>> onLevelUp;
 
     void LevelUp()
     {

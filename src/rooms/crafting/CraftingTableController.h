@@ -4,6 +4,7 @@
 #include "platform/Event.h"
 #include "platform/Math.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 #include "rooms/crafting/PotionReceipe.h"
 
 #include <functional>
@@ -60,7 +61,7 @@ public:
     // Makes a potion kind's bottle under the parent; set by the scene.
     std::function<PotionController*(GameObject& parent, const PotionSO& kind)> potionTemplate;
 
-    static inline Event<> OnPotionCraftedSuccessfully;
+    static inline SceneScoped<Event<>> OnPotionCraftedSuccessfully;
 
     void Initialize();
     void InstantiateObject(ResourceType type);

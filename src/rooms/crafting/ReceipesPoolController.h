@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 
 #include <vector>
 
@@ -12,7 +13,7 @@ class RecipeController;
 // recipe and an ingredient view per ingredient of them all.
 class ReceipesPoolController : public Component {
 public:
-    static inline Ref<ReceipesPoolController> Instance;
+    static inline SceneScoped<Ref<ReceipesPoolController>> Instance;
 
     GameObject* ReceipesPoolContainer = nullptr;
     std::vector<Ref<RecipeController>> ReceipesPool;

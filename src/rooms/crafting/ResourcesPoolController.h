@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 
 #include <vector>
 
@@ -11,7 +12,7 @@ class ResourceBlock;
 // dragged and one taken while it is swapped; none is made or destroyed afterwards.
 class ResourcesPoolController : public Component {
 public:
-    static inline Ref<ResourcesPoolController> Instance;
+    static inline SceneScoped<Ref<ResourcesPoolController>> Instance;
 
     GameObject* Container = nullptr; // the free blocks are its children
     std::vector<Ref<ResourceBlock>> ResourcesPool;

@@ -4,6 +4,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 
 #include <functional>
 #include <vector>
@@ -26,21 +27,21 @@ public:
 
     static constexpr const char* kUnknownBossWarning = "DungeonProgress: boss ";
 
-    static inline Ref<DungeonRoomController> Instance;
-    static inline Event<> updateDungeonUI;
-    static inline Event<> checkMobHealth;
+    static inline SceneScoped<Ref<DungeonRoomController>> Instance;
+    static inline SceneScoped<Event<>> updateDungeonUI;
+    static inline SceneScoped<Event<>> checkMobHealth;
     // Once a beaten boss has been replaced.
-    static inline Event<> onMobDefeat;
+    static inline SceneScoped<Event<>> onMobDefeat;
     // The family and tier of every beaten boss.
-    static inline Event<MobType, MobTier> onMobTypeDefeat;
+    static inline SceneScoped<Event<MobType, MobTier>> onMobTypeDefeat;
     // The family of a chapter that opens.
-    static inline Event<MobType> onChapterOpened;
+    static inline SceneScoped<Event<MobType>> onChapterOpened;
     // A tap on the damage button struck the boss, with the health it has left.
-    static inline Event<double> onTapDamage;
+    static inline SceneScoped<Event<double>> onTapDamage;
     // The boss was beaten, before its kind is given to the player.
-    static inline Event<> onBossBeaten;
+    static inline SceneScoped<Event<>> onBossBeaten;
     // A divide-health potion was used on the boss.
-    static inline Event<> onDivideHealthPotionUsed;
+    static inline SceneScoped<Event<>> onDivideHealthPotionUsed;
 
     Ref<GameObject> mobToFightContainer;
     Ref<Text> damagePerSecondText;

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 #include "ui/CanvasController.h"
 
 #include <functional>
@@ -16,7 +17,7 @@ class ChangeResourceController : public CanvasController {
 public:
     using EntryTemplate = std::function<ResourceButton&(GameObject& container)>;
 
-    static inline Ref<ChangeResourceController> Instance;
+    static inline SceneScoped<Ref<ChangeResourceController>> Instance;
 
     Ref<GameObject> ButtonsContainer;
     EntryTemplate ResourceButton_pf;

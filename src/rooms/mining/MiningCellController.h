@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 
 class Animator;
 class Button;
@@ -27,7 +28,7 @@ public:
     static constexpr float kSelectVolume = 0.6f;
 
     // Raised after every deposit with its resource; also raised for every resource to refresh counts.
-    static inline Event<ResourceType> OnResourceAdd;
+    static inline SceneScoped<Event<ResourceType>> OnResourceAdd;
 
     Ref<SpriteRenderer> ResourceObj; // the resource block; its picture is the resource's texture
     Ref<Image> ResourceImage;

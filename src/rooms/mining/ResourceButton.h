@@ -3,6 +3,7 @@
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
+#include "platform/ScopedStatic.h"
 
 #include <string>
 
@@ -21,7 +22,7 @@ public:
     static constexpr float kUnlockVolume = 0.5f;
 
     // Raised after a resource was unlocked and saved; the achievements hear it.
-    static inline Event<ResourceType> OnResourceUnlocked;
+    static inline SceneScoped<Event<ResourceType>> OnResourceUnlocked;
 
     ResourceType type = ResourceType::None;
     Ref<Image> resourceImage;

@@ -3,9 +3,9 @@
 #include "core/RuntimeDB.h"
 #include "core/registry/PotionRegistry.h"
 #include "platform/Log.h"
+#include "platform/ScopedStatic.h"
 #include "rooms/crafting/PotionsDatabase.h"
 #include "rooms/crafting/ReceipeDatabase.h"
-#include "scenes/GameStatics.h"
 #include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
@@ -108,11 +108,11 @@ class RecipeMatching : public ::testing::Test {
 protected:
     RecipeMatching()
     {
-        GameStatics::Reset();
+        ScopedStatics::ResetAll();
         GameLogger::enableLogging = true;
         RuntimeDB::localUser = std::make_unique<User>();
     }
-    ~RecipeMatching() override { GameStatics::Reset(); }
+    ~RecipeMatching() override { ScopedStatics::ResetAll(); }
     static MiningCurrency& wallet() { return RuntimeDB::localUser->miningCurrency; }
     LogCapture log;
     std::shared_ptr<ReceipeDatabase> db = Recipes(kTwoRecipes);

@@ -14,6 +14,7 @@
 #include "economy/DisplayIncome.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "platform/ScopedStatic.h"
 #include "platform/SpriteRenderer.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -27,7 +28,6 @@
 #include "rooms/mining/ResourceButton.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "rooms/mining/ResourcesDisplayInfo.h"
-#include "scenes/GameStatics.h"
 #include "scenes/templates/CellTemplate.h"
 #include "scenes/templates/MobModelTemplate.h"
 #include "support/TestAssets.h"
@@ -83,7 +83,7 @@ protected:
         ResetStatics();
     }
 
-    static void ResetStatics() { GameStatics::Reset(); }
+    static void ResetStatics() { ScopedStatics::ResetAll(); }
 
     // Installs the record and the catalogues, builds the room and its cells, and runs one frame.
     void Start(User user, std::vector<std::string> board = {})

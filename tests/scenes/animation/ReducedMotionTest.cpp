@@ -2,9 +2,9 @@
 #include "core/RuntimeDB.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
+#include "platform/ScopedStatic.h"
 #include "platform/SpriteRenderer.h"
 #include "rooms/dungeon/MobTakenDamageController.h"
-#include "scenes/GameStatics.h"
 #include "scenes/animation/DungeonClips.h"
 #include "scenes/animation/PulseClip.h"
 #include "scenes/templates/MobModelTemplate.h"
@@ -91,7 +91,7 @@ TEST(ReducedMotionTest, NothingBobsHopsPulsesShakesOrBounces)
     for (bool reduced : {true, false})
         for (const Mover& mover : kMovers) {
             SCOPED_TRACE(std::string(mover.name) + (reduced ? ", reduced" : ", full"));
-            GameStatics::Reset();
+            ScopedStatics::ResetAll();
             TestGame g;
             RuntimeDB::localUser = std::make_unique<User>();
             RuntimeDB::localUser->Settings.reducedMotion = reduced;
@@ -106,6 +106,6 @@ TEST(ReducedMotionTest, NothingBobsHopsPulsesShakesOrBounces)
                 still = still && Still(*watched, position, scale, rotation);
             }
             EXPECT_EQ(still, reduced);
-            GameStatics::Reset();
+            ScopedStatics::ResetAll();
         }
 }
