@@ -32,10 +32,7 @@ public:
         Add(static_cast<uint64_t>(static_cast<uint32_t>(r.x)) << 32 | static_cast<uint32_t>(r.y));
         Add(static_cast<uint64_t>(static_cast<uint32_t>(r.w)) << 32 | static_cast<uint32_t>(r.h));
     }
-    void Add(const SDL_Color& c)
-    {
-        Add(uint64_t{c.r} << 24 | uint64_t{c.g} << 16 | uint64_t{c.b} << 8 | c.a);
-    }
+    void Add(const SDL_Color& c) { Add(uint64_t{c.r} << 24 | uint64_t{c.g} << 16 | uint64_t{c.b} << 8 | c.a); }
     void Add(std::string_view text)
     {
         // FNV-1a over the bytes, then mixed in with the length.
