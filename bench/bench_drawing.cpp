@@ -69,8 +69,8 @@ void BM_StillPictureOfTheNewGame(benchmark::State& state)
             game.engine->RunFrame();
             ++frames;
         }
-        state.counters["undrawn"] =
-            static_cast<double>(screen->UnchangedFrames() - undrawn0) / std::max<double>(1, static_cast<double>(frames));
+        state.counters["undrawn"] = static_cast<double>(screen->UnchangedFrames() - undrawn0) /
+                                    std::max<double>(1, static_cast<double>(frames));
     }
     GameStatics::Reset();
 }

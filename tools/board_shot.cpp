@@ -6,7 +6,7 @@
 // Usage: board_shot OUT.png [--record new|full|dungeon|chapter|mining|crafter] [--drag FROM TO] [--size WxH]
 //                   [--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only]
 //                   [--room Main|Mining|Dungeon|Crafting] [--level N] [--lang en|ru] [--click NAME]...
-//                   [--no-layer-cache] [--whole-frames] [--window] [--experience X] [--drop]
+//                   [--no-layer-cache] [--whole-frames] [--window] [--no-adverts] [--experience X] [--drop]
 //   --record full: twelve board cells of mixed tiers and six working spawners (default: new, a fresh game)
 //   --record dungeon: the full board in the Zombie chapter, four mobs fighting a Zombie boss
 //   --record chapter: the same fighters before the Slime chapter's last boss, one health left
@@ -21,6 +21,7 @@
 //   --click: presses a named interface object once the room is on screen (repeatable)
 //   --no-layer-cache: every world picture drawn one by one, to compare pixels and timings with the cache
 //   --whole-frames: every frame drawn whole, to compare pixels and timings with drawing only what changed
+//   --no-adverts: the advertising stand-in never fills, so no banner and no advert offers show
 //   --window: draws in a real window (needs a display, e.g. xvfb-run) with its accelerated renderer, still
 //             on a clock of 1/60 s a frame; the software renderer offscreen always draws whole frames
 //   --experience X: the full record's experience (its level follows), to show a level reached by a merge
@@ -76,6 +77,7 @@ struct Options {
     bool layerCache = true;
     bool wholeFrames = false;
     bool window = false;
+    bool adverts = true;
     double experience = -1; // the level's own start when negative
     bool drop = false;
 };
@@ -106,6 +108,8 @@ bool Parse(int argc, char** argv, Options& o)
             o.wholeFrames = true;
         } else if (a == "--window") {
             o.window = true;
+        } else if (a == "--no-adverts") {
+            o.adverts = false;
         } else if (a == "--size") {
             const char* v = next();
             if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) return false;
@@ -340,10 +344,17 @@ int main(int argc, char** argv)
         screen->SetWorldLayerCache(o.layerCache);
         RegisterSprites(*screen, std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data");
         ScriptedInputBackend pointer(*screen);
-        AppSession session(
-            pointer,
-            {data, fs::path(BLOCKMERGE_SOURCE_DIR) / "data", &prefs, nullptr, nullptr, false, std::nullopt, {}},
-            std::nullopt, std::cout);
+        AppSession session(pointer,
+                           {data,
+                            fs::path(BLOCKMERGE_SOURCE_DIR) / "data",
+                            &prefs,
+                            nullptr,
+                            nullptr,
+                            false,
+                            std::nullopt,
+                            {},
+                            o.adverts ? LocalAdsBehaviour::Fill : LocalAdsBehaviour::NoFill},
+                           std::nullopt, std::cout);
         if (!session.RunUntilReady(AppSession::kStartUpLimitSeconds)) {
             std::fprintf(stderr, "board_shot: the main scene did not start\n");
             return 1;

@@ -41,11 +41,11 @@ int64_t Area(const std::vector<SDL_Rect>& rects)
 }
 
 const std::vector<Piece> kScene = {
-    {1, {0, 0, kW, kH}, 10},        // the backdrop
-    {2, {100, 200, 72, 72}, 20},    // a mob
-    {3, {300, 200, 72, 72}, 30},    // another
-    {4, {20, 20, 200, 40}, 40},     // a label
-    {5, {530, 950, 40, 40}, 50},    // past the screen's corner
+    {1, {0, 0, kW, kH}, 10},     // the backdrop
+    {2, {100, 200, 72, 72}, 20}, // a mob
+    {3, {300, 200, 72, 72}, 30}, // another
+    {4, {20, 20, 200, 40}, 40},  // a label
+    {5, {530, 950, 40, 40}, 50}, // past the screen's corner
 };
 
 struct Case {
@@ -97,14 +97,15 @@ std::vector<Piece> Without(std::vector<Piece> scene, size_t index)
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, SdlDirtyRegionCases,
-    ::testing::Values(Case{"nothing", kScene, {}},
-                      Case{"a mob moves", With(kScene, 1, {2, {110, 190, 72, 72}, 20}),
-                           {{100, 200, 72, 72}, {110, 190, 72, 72}}},
-                      Case{"a label reads otherwise", With(kScene, 3, {4, {20, 20, 200, 40}, 41}), {{20, 20, 200, 40}}},
-                      Case{"a mob goes", Without(kScene, 2), {{300, 200, 72, 72}}},
-                      Case{"a sparkle appears", With(kScene, 9, {9, {250, 500, 7, 7}, 90}), {{250, 500, 7, 7}}},
-                      Case{"a piece past the corner moves", With(kScene, 4, {5, {520, 940, 40, 40}, 50}),
-                           {{530, 950, 10, 10}, {520, 940, 20, 20}}}),
+    ::testing::Values(
+        Case{"nothing", kScene, {}},
+        Case{"a mob moves", With(kScene, 1, {2, {110, 190, 72, 72}, 20}), {{100, 200, 72, 72}, {110, 190, 72, 72}}},
+        Case{"a label reads otherwise", With(kScene, 3, {4, {20, 20, 200, 40}, 41}), {{20, 20, 200, 40}}},
+        Case{"a mob goes", Without(kScene, 2), {{300, 200, 72, 72}}},
+        Case{"a sparkle appears", With(kScene, 9, {9, {250, 500, 7, 7}, 90}), {{250, 500, 7, 7}}},
+        Case{"a piece past the corner moves",
+             With(kScene, 4, {5, {520, 940, 40, 40}, 50}),
+             {{530, 950, 10, 10}, {520, 940, 20, 20}}}),
     [](const auto& info) {
         std::string name = info.param.what;
         for (char& ch : name)
