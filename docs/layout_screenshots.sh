@@ -26,3 +26,14 @@ shot dungeon --record dungeon --room Dungeon --frames 60
 shot potions --record crafter --click PotionsButton --frames 30
 # A deposit's "+N" on its way up into the coal counter.
 shot mining --record mining --room Mining --frames 85
+# The daily-tasks button wears the achievements button's mark while a finished task's reward waits
+# (docs/goals_record.json: one task to claim), on the day the record's tasks were drawn.
+printf 'click acceptBtn:PrivacyPolicy\nwait 0.5\n' >"$tmp/badge.txt"
+for lang in en ru; do
+    dir="$tmp/badge-$lang"
+    mkdir -p "$dir"
+    sqlite3 "$dir/prefs.sqlite3" "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL);
+        INSERT INTO prefs VALUES('USER', readfile('docs/goals_record.json'));"
+    "$bin/blockmerge" --screenshot "$out/tasks_badge_$lang.png" --script "$tmp/badge.txt" --data-dir "$dir" \
+        --lang "$lang" --seed 1 --clock "2026-12-25 21:30:00" 2>/dev/null
+done
