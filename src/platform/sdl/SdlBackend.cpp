@@ -119,7 +119,11 @@ void SdlBackend::Open(const std::string& title, int width, int height)
     world_ = std::make_unique<SdlWorldRenderer>(renderer_, *textures_);
     ui_ = std::make_unique<SdlUiRenderer>(renderer_, *textures_, *text_);
     dirty_ = std::make_unique<SdlDirtyRegion>();
+#ifdef __EMSCRIPTEN__
+    clipsExactly_ = false; // WebGL's clipped drawing is not yet compared pixel for pixel
+#else
     clipsExactly_ = RendererName() != "software";
+#endif
     EngineLog::Info("Drawing with the " + RendererName() + " renderer at " + std::to_string(width_) + "x" +
                     std::to_string(height_) + (offscreen_ ? " (offscreen)" : ""));
 }

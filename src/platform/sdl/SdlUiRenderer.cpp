@@ -104,7 +104,8 @@ void SdlUiRenderer::AddTo(SdlDirtyRegion& region, const std::vector<UiDrawItem>&
             reach = knob;
         }
         look.Add(before);
-        const auto key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(item.object));
+        // The top bit keeps an interface item's key apart from every world piece's.
+        const auto key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(item.object)) | 1ull << 63;
         region.Add(key, reach, look.Value());
         reach_[i] = reach;
         before = key;

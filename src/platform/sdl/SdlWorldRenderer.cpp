@@ -90,8 +90,9 @@ SDL_Rect SdlWorldRenderer::Reach(const Placement& place)
 
 void SdlWorldRenderer::AddTo(SdlDirtyRegion& region) const
 {
-    // Keys: a sprite's creation number, twice over; a sparkle's after it with its index. What is drawn
-    // just before a piece is part of its look, so a change of order marks it.
+    // Keys: a sprite's creation number shifted up (even); a sparkle's its particle system's number with
+    // the sparkle's index (odd). What is drawn just before a piece is part of its look, so a change of
+    // order marks it.
     uint64_t before = 0;
     for (const Item& item : items_) {
         if (!item.sprite) {
