@@ -6,6 +6,10 @@
 set -e
 bin=${1:-build/default}
 command -v xvfb-run >/dev/null || { echo "partial draw check: no xvfb-run, skipped"; exit 77; }
+# A window's libraries (D-Bus, the GL driver) keep allocations to the end; the other tests look for
+# the game's own leaks.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export ASAN_OPTIONS
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 n=0
