@@ -6,7 +6,7 @@
 // Usage: board_shot OUT.png [--record new|full|dungeon|chapter|mining|crafter] [--drag FROM TO] [--size WxH]
 //                   [--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only]
 //                   [--room Main|Mining|Dungeon|Crafting] [--level N] [--lang en|ru] [--click NAME]...
-//                   [--no-layer-cache] [--experience X] [--drop]
+//                   [--no-layer-cache] [--whole-frames] [--window] [--no-adverts] [--experience X] [--drop]
 //   --record full: twelve board cells of mixed tiers and six working spawners (default: new, a fresh game)
 //   --record dungeon: the full board in the Zombie chapter, four mobs fighting a Zombie boss
 //   --record chapter: the same fighters before the Slime chapter's last boss, one health left
@@ -20,6 +20,10 @@
 //   --lang: the device language (default English)
 //   --click: presses a named interface object once the room is on screen (repeatable)
 //   --no-layer-cache: every world picture drawn one by one, to compare pixels and timings with the cache
+//   --whole-frames: every frame drawn whole, to compare pixels and timings with drawing only what changed
+//   --no-adverts: the advertising stand-in never fills, so no banner and no advert offers show
+//   --window: draws in a real window (needs a display, e.g. xvfb-run) with its accelerated renderer, still
+//             on a clock of 1/60 s a frame; the software renderer offscreen always draws whole frames
 //   --experience X: the full record's experience (its level follows), to show a level reached by a merge
 //   --drop: with --drag, lets go over the second cell and takes the frame a quarter second later
 #include "app/AppSession.h"
@@ -73,6 +77,9 @@ struct Options {
     std::string language = "English";
     std::vector<std::string> clicks;
     bool layerCache = true;
+    bool wholeFrames = false;
+    bool window = false;
+    bool adverts = true;
     double experience = -1; // the level's own start when negative
     bool drop = false;
 };
@@ -99,6 +106,12 @@ bool Parse(int argc, char** argv, Options& o)
             o.drop = true;
         } else if (a == "--no-layer-cache") {
             o.layerCache = false;
+        } else if (a == "--whole-frames") {
+            o.wholeFrames = true;
+        } else if (a == "--window") {
+            o.window = true;
+        } else if (a == "--no-adverts") {
+            o.adverts = false;
         } else if (a == "--size") {
             const char* v = next();
             if (!v || std::sscanf(v, "%dx%d", &o.width, &o.height) != 2 || o.width <= 0 || o.height <= 0) return false;
@@ -287,7 +300,8 @@ int main(int argc, char** argv)
     if (!Parse(argc, argv, o)) {
         std::fprintf(stderr, "usage: board_shot OUT.png [--record new|full|dungeon|mining|crafter] [--drag FROM TO] "
                              "[--size WxH] [--safe-area L,T,R,B] [--frames N] [--data-dir DIR] [--world-only] "
-                             "[--room NAME] [--level N] [--lang en|ru] [--click NAME]... [--no-layer-cache]\n"
+                             "[--room NAME] [--level N] [--lang en|ru] [--click NAME]... [--no-layer-cache] "
+                             "[--whole-frames] [--window]\n"
                              "       [--experience X] [--drop]\n");
         return 2;
     }
@@ -319,15 +333,30 @@ int main(int argc, char** argv)
         } notice{prefs, prefs.HasKey(PrivacyPolicyController::kPrefsKey)};
         prefs.SetString(PrivacyPolicyController::kPrefsKey, PrivacyPolicyController::kAccepted);
 
-        std::unique_ptr<SdlBackend> screen = SdlBackend::CreateOffscreen(o.width, o.height);
+        SdlBackendOptions drawing;
+        drawing.drawOnlyChanges = !o.wholeFrames;
+        drawing.fixedFrameSeconds = 1.0 / 60;
+        drawing.vsync = false;
+        drawing.targetFps = 0;
+        drawing.idleAfterSeconds = 0;
+        std::unique_ptr<SdlBackend> screen = o.window
+                                                 ? SdlBackend::CreateWindow("board_shot", o.width, o.height, drawing)
+                                                 : SdlBackend::CreateOffscreen(o.width, o.height, drawing);
         screen->SetSafeAreaInsets(o.inset[0], o.inset[1], o.inset[2], o.inset[3]);
         screen->SetWorldLayerCache(o.layerCache);
         RegisterSprites(*screen, std::filesystem::path(BLOCKMERGE_SOURCE_DIR) / "data");
         ScriptedInputBackend pointer(*screen);
-        AppSession session(
-            pointer,
-            {data, fs::path(BLOCKMERGE_SOURCE_DIR) / "data", &prefs, nullptr, nullptr, false, std::nullopt, {}},
-            std::nullopt, std::cout);
+        AppSession session(pointer,
+                           {data,
+                            fs::path(BLOCKMERGE_SOURCE_DIR) / "data",
+                            &prefs,
+                            nullptr,
+                            nullptr,
+                            false,
+                            std::nullopt,
+                            {},
+                            o.adverts ? LocalAdsBehaviour::Fill : LocalAdsBehaviour::NoFill},
+                           std::nullopt, std::cout);
         if (!session.RunUntilReady(AppSession::kStartUpLimitSeconds)) {
             std::fprintf(stderr, "board_shot: the main scene did not start\n");
             return 1;
@@ -383,6 +412,10 @@ int main(int argc, char** argv)
             Print("resting", screen->AverageFrameTimings(), screen->CachedWorldLayers());
         }
         Print("last frame", screen->LastFrameTimings(), screen->CachedWorldLayers());
+        std::printf("frames: %llu drawn (%llu of them only where they changed), %llu left as they were\n",
+                    static_cast<unsigned long long>(screen->DrawnFrames()),
+                    static_cast<unsigned long long>(screen->PartlyDrawnFrames()),
+                    static_cast<unsigned long long>(screen->UnchangedFrames()));
         if (!screen->SavePng(o.out)) return 1;
         std::printf("wrote %s\n", o.out.c_str());
     } catch (const std::exception& e) {

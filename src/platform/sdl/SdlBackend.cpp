@@ -3,13 +3,17 @@
 
 #include "platform/Application.h"
 #include "platform/Camera.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/sdl/FrameFingerprint.h"
 #include "platform/sdl/SdlColor.h"
+#include "platform/sdl/SdlDirtyRegion.h"
 #include "platform/sdl/SdlFontSet.h"
 #include "platform/sdl/SdlTextRenderer.h"
 #include "platform/sdl/SdlTextureStore.h"
 #include "platform/sdl/SdlUiRenderer.h"
 #include "platform/sdl/SdlWorldRenderer.h"
+#include "platform/ui/UiSystem.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -19,6 +23,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 // Set when an offscreen backend forced the dummy driver, so that a later window does not inherit it.
@@ -113,6 +118,12 @@ void SdlBackend::Open(const std::string& title, int width, int height)
     text_ = std::make_unique<SdlTextRenderer>(renderer_, *fonts_);
     world_ = std::make_unique<SdlWorldRenderer>(renderer_, *textures_);
     ui_ = std::make_unique<SdlUiRenderer>(renderer_, *textures_, *text_);
+    dirty_ = std::make_unique<SdlDirtyRegion>();
+#ifdef __EMSCRIPTEN__
+    clipsExactly_ = false; // WebGL's clipped drawing is not yet compared pixel for pixel
+#else
+    clipsExactly_ = RendererName() != "software";
+#endif
     EngineLog::Info("Drawing with the " + RendererName() + " renderer at " + std::to_string(width_) + "x" +
                     std::to_string(height_) + (offscreen_ ? " (offscreen)" : ""));
 }
@@ -159,7 +170,7 @@ SdlBackend::~SdlBackend()
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void SdlBackend::EnsureTarget()
+bool SdlBackend::EnsureTarget()
 {
     // Everything is drawn into a texture the size of the drawable area, so a frame can be read back
     // at any time, in a window too.
@@ -174,7 +185,7 @@ void SdlBackend::EnsureTarget()
     if (target_) {
         int w = 0, h = 0;
         SDL_QueryTexture(target_, nullptr, nullptr, &w, &h);
-        if (w == width_ && h == height_) return;
+        if (w == width_ && h == height_) return false;
         SDL_DestroyTexture(target_);
     }
     target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
@@ -182,6 +193,7 @@ void SdlBackend::EnsureTarget()
     SDL_SetRenderTarget(renderer_, target_);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
+    return true;
 }
 
 void SdlBackend::PollEvents(FrameEvents& events)
@@ -204,7 +216,10 @@ void SdlBackend::PollEvents(FrameEvents& events)
     events_.SetDrawableSize(width_, height_);
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
-        if (IsInput(e)) lastInput_ = now;
+        if (IsInput(e)) {
+            lastInput_ = now;
+            inputSinceDrawn_ = true;
+        }
         events_.Translate(e, events);
     }
     if (X11WindowWatch::WindowGone()) events.quit = true;
@@ -254,15 +269,25 @@ void SdlBackend::Present(Engine& engine)
     }
     uint64_t start = SDL_GetPerformanceCounter();
     last_.logicMs = frameStart_ ? Milliseconds(frameStart_, start) : 0;
-    EnsureTarget();
-    SDL_SetRenderTarget(renderer_, target_);
+    const bool targetIsNew = EnsureTarget();
     Camera* camera = Camera::main();
-    SDL_Color bg = SdlColor::Of(camera ? camera->background : Color::Black());
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
-    SDL_RenderClear(renderer_);
-    last_.sprites = camera ? world_->Draw(engine, *camera, width_, height_) : 0;
-    last_.interfaceItems = ui_->Draw(engine);
+    std::vector<SDL_Rect> changed;
+    const bool whole = PlanFrame(engine, camera, targetIsNew, changed);
+    if (!whole && changed.empty() && !inputSinceDrawn_) {
+        ++unchanged_;
+        if (!offscreen_) HoldFrameRate();
+        return;
+    }
+    inputSinceDrawn_ = false;
+    ++drawn_;
+    SDL_SetRenderTarget(renderer_, target_);
+    if (whole) {
+        DrawFrame(camera, nullptr);
+    } else {
+        ++partlyDrawn_;
+        for (const SDL_Rect& rect : changed) DrawFrame(camera, &rect);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+    }
     SDL_RenderFlush(renderer_);
     uint64_t drawn = SDL_GetPerformanceCounter();
     last_.drawMs = Milliseconds(start, drawn);
@@ -275,6 +300,49 @@ void SdlBackend::Present(Engine& engine)
     }
     last_.presentMs = Milliseconds(drawn, SDL_GetPerformanceCounter());
     history_[historyCount_++ % history_.size()] = last_;
+}
+
+bool SdlBackend::PlanFrame(Engine& engine, const Camera* camera, bool targetIsNew, std::vector<SDL_Rect>& changed)
+{
+    if (camera) world_->Collect(engine, *camera, width_, height_);
+    uiItems_ = engine.ui().DrawList();
+    if (camera) world_->AddTo(*dirty_);
+    ui_->AddTo(*dirty_, uiItems_);
+    changed = dirty_->Changes(width_, height_);
+    // Every label on screen was looked up just now, drawn or not.
+    ui_->EndFrame();
+
+    FrameFingerprint setting;
+    setting.Add(static_cast<uint64_t>(width_) << 32 | static_cast<uint32_t>(height_));
+    setting.Add(textures_->Version());
+    setting.Add(world_->LayersVersion());
+    setting.Add(SdlColor::Of(camera ? camera->background : Color::Black()));
+    const bool settingChanged = setting.Value() != drawnSetting_;
+    drawnSetting_ = setting.Value();
+    const bool redrawWhole = std::exchange(redrawWhole_, false);
+    if (!options_.drawOnlyChanges || drawn_ == 0 || targetIsNew || settingChanged || redrawWhole) return true;
+    // SDL's software renderer moves a clipped, scaled picture's texels by up to a pixel at the clip's
+    // edge, so it draws changed frames whole; a GPU renderer's scissor cuts exactly.
+    if (!clipsExactly_) return !changed.empty();
+    // Past about half the screen, one pass over everything costs less than many clipped ones.
+    int64_t area = 0;
+    for (const SDL_Rect& r : changed) area += static_cast<int64_t>(r.w) * r.h;
+    return area * 2 > static_cast<int64_t>(width_) * height_;
+}
+
+void SdlBackend::DrawFrame(const Camera* camera, const SDL_Rect* clip)
+{
+    const SDL_Color bg = SdlColor::Of(camera ? camera->background : Color::Black());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
+    if (clip) {
+        SDL_RenderSetClipRect(renderer_, clip);
+        SDL_RenderFillRect(renderer_, clip);
+    } else {
+        SDL_RenderClear(renderer_);
+    }
+    last_.sprites = camera ? world_->Render(clip) : 0;
+    last_.interfaceItems = ui_->Draw(uiItems_, clip);
 }
 
 void SdlBackend::HoldFrameRate()
@@ -363,6 +431,7 @@ std::string SdlBackend::RendererName() const
 void SdlBackend::SetWorldLayerCache(bool on)
 {
     world_->SetLayerCache(on);
+    redrawWhole_ = true;
 }
 
 size_t SdlBackend::CachedWorldLayers() const

@@ -32,6 +32,10 @@ class SdlTextRenderer;
 class SdlTextureStore;
 class SdlUiRenderer;
 class SdlWorldRenderer;
+class SdlDirtyRegion;
+struct SDL_Rect;
+class Camera;
+struct UiDrawItem;
 
 class SdlBackend : public IPlatformBackend {
 public:
@@ -64,6 +68,11 @@ public:
     Pace CurrentPace() const { return pace_; }
     // Frames left undrawn because the window was hidden.
     uint64_t SkippedFrames() const { return skipped_; }
+    // Frames left undrawn because their picture was the one already shown; frames drawn, and of
+    // those the ones drawn only where they changed.
+    uint64_t UnchangedFrames() const { return unchanged_; }
+    uint64_t DrawnFrames() const { return drawn_; }
+    uint64_t PartlyDrawnFrames() const { return partlyDrawn_; }
 
     FrameTimings LastFrameTimings() const { return last_; }
     // Mean over the last 60 frames.
@@ -86,7 +95,12 @@ private:
     void Open(const std::string& title, int width, int height);
     void OpenRenderer();
     static void FitToDisplay(int& width, int& height);
-    void EnsureTarget();
+    // True when the frame texture was made anew (its pixels are gone).
+    bool EnsureTarget();
+    // Works out what this frame shows: true to draw it whole, else the rectangles that changed (none:
+    // the picture on screen is this frame's).
+    bool PlanFrame(Engine& engine, const Camera* camera, bool targetIsNew, std::vector<SDL_Rect>& changed);
+    void DrawFrame(const Camera* camera, const SDL_Rect* clip);
     void HoldFrameRate();
     void UpdatePace(uint64_t now);
     std::vector<uint8_t> ReadPixels();
@@ -112,6 +126,15 @@ private:
     uint64_t lastInput_ = 0;     // counter at the last input event
     Pace pace_ = Pace::Active;
     uint64_t skipped_ = 0;
+    uint64_t unchanged_ = 0;
+    uint64_t drawn_ = 0;
+    uint64_t partlyDrawn_ = 0;
+    bool inputSinceDrawn_ = true;
+    uint64_t drawnSetting_ = 0; // screen size, background and textures of the last drawn frame
+    std::vector<UiDrawItem> uiItems_;
+    std::unique_ptr<SdlDirtyRegion> dirty_;
+    bool clipsExactly_ = false;
+    bool redrawWhole_ = false;
     FrameTimings last_;
     std::array<FrameTimings, 60> history_{};
     size_t historyCount_ = 0;

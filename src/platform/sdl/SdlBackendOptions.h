@@ -16,6 +16,10 @@ struct SdlBackendOptions {
     double idleAfterSeconds = 3;
     int idleFps = 10;
     int hiddenFps = 4;
+    // Only what changed since the last drawn frame is drawn again; a frame that would draw exactly the
+    // picture on screen, with no input since the last one, is neither drawn nor presented (the frame's
+    // logic runs as ever). Off: every frame is drawn whole.
+    bool drawOnlyChanges = true;
     // Unset: real time in a window, exactly 1/60 s a frame offscreen (screenshots come out the
     // same on every machine).
     std::optional<double> fixedFrameSeconds;

@@ -11,8 +11,10 @@ SdlLayerCache::~SdlLayerCache()
 
 void SdlLayerCache::Release(Layer& layer)
 {
-    if (layer.texture) SDL_DestroyTexture(layer.texture);
+    if (!layer.texture) return;
+    SDL_DestroyTexture(layer.texture);
     layer.texture = nullptr;
+    ++version_;
 }
 
 bool SdlLayerCache::Draw(uint64_t id, const std::vector<Piece>& run, uint64_t texturesVersion, SDL_Rect screen,
@@ -56,6 +58,10 @@ bool SdlLayerCache::Build(Layer& layer, SDL_Rect screen, DrawPiece draw, void* c
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, bounds.w, bounds.h);
     if (!texture) return false;
     SDL_Texture* frame = SDL_GetRenderTarget(renderer_);
+    // A change of target drops the clip: the frame's is put back after.
+    SDL_Rect clip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (clipped) SDL_RenderGetClipRect(renderer_, &clip);
     SDL_SetRenderTarget(renderer_, texture);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
@@ -68,9 +74,11 @@ bool SdlLayerCache::Build(Layer& layer, SDL_Rect screen, DrawPiece draw, void* c
     bool covered = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), bounds.w * 4) == 0;
     for (size_t i = 0; covered && i < pixels.size(); ++i) covered = (pixels[i] >> 24) == 0xff;
     SDL_SetRenderTarget(renderer_, frame);
+    if (clipped) SDL_RenderSetClipRect(renderer_, &clip);
     SDL_SetTextureBlendMode(texture, covered ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     layer.texture = texture;
     layer.bounds = bounds;
+    ++version_;
     return true;
 }
 

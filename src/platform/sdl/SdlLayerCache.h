@@ -42,6 +42,9 @@ public:
     void EndFrame();
     // Layers drawn from a texture of their own.
     size_t Cached() const;
+    // Changes whenever a layer starts or stops being drawn from its texture (their pixels may differ
+    // by a texel row on a GPU renderer, so a picture drawn in parts is then drawn whole once).
+    uint64_t Version() const { return version_; }
 
 private:
     struct Layer {
@@ -52,9 +55,10 @@ private:
         bool seen = false;
     };
     bool Build(Layer& layer, SDL_Rect screen, DrawPiece draw, void* context);
-    static void Release(Layer& layer);
+    void Release(Layer& layer);
 
     SDL_Renderer* renderer_;
     int minimumRun_;
     std::unordered_map<uint64_t, Layer> layers_;
+    uint64_t version_ = 0;
 };

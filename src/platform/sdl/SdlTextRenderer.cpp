@@ -86,28 +86,55 @@ TextTextureCache::Entry SdlTextRenderer::Render(const Text& text, int boxW, int 
     return entry;
 }
 
-void SdlTextRenderer::Draw(const Text& text, const Rect& box, float scale, Color color)
+const TextTextureCache::Entry* SdlTextRenderer::Place(const Text& text, const Rect& box, float scale, Color color,
+                                                      SDL_Rect& dst)
 {
-    if (text.text.empty() || color.a <= 0) return;
+    if (text.text.empty() || color.a <= 0) return nullptr;
     int boxW = static_cast<int>(std::lround(box.w)), boxH = static_cast<int>(std::lround(box.h));
     std::string key = KeyOf(text, boxW, boxH, scale, color);
     const TextTextureCache::Entry* entry = cache_.Find(key);
     if (!entry) entry = &cache_.Put(key, Render(text, boxW, boxH, scale, color));
-    if (!entry->texture) return;
+    if (!entry->texture) return nullptr;
 
     Vec2 anchor = AnchorOf(text.alignment);
     int innerW = entry->width - 2 * entry->padding, innerH = entry->height - 2 * entry->padding;
-    SDL_Rect dst{static_cast<int>(std::lround(box.x + (box.w - innerW) * anchor.x)) - entry->padding,
-                 static_cast<int>(std::lround(box.y + (box.h - innerH) * anchor.y)) - entry->padding, entry->width,
-                 entry->height};
+    dst = {static_cast<int>(std::lround(box.x + (box.w - innerW) * anchor.x)) - entry->padding,
+           static_cast<int>(std::lround(box.y + (box.h - innerH) * anchor.y)) - entry->padding, entry->width,
+           entry->height};
+    return entry;
+}
+
+SDL_Rect SdlTextRenderer::Reach(const Text& text, const Rect& box, float scale, Color color)
+{
+    SDL_Rect dst{};
+    const TextTextureCache::Entry* entry = Place(text, box, scale, color, dst);
+    if (!entry) return {0, 0, 0, 0};
+    if (entry->fits) return dst;
+    return {static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+            static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h))};
+}
+
+void SdlTextRenderer::Draw(const Text& text, const Rect& box, float scale, Color color)
+{
+    SDL_Rect dst{};
+    const TextTextureCache::Entry* entry = Place(text, box, scale, color, dst);
+    if (!entry) return;
     SDL_SetTextureAlphaMod(entry->texture, Byte(color.a));
     if (entry->fits) {
         SDL_RenderCopy(renderer_, entry->texture, nullptr, &dst);
         return;
     }
-    // Even the smallest size is too big: what does not fit in the box is cut off.
-    SDL_Rect clip{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)), boxW, boxH};
+    // Even the smallest size is too big: what does not fit in the box is cut off, within whatever
+    // clip the frame already has.
+    SDL_Rect clip{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
+                  static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h))};
+    SDL_Rect outer{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (clipped) {
+        SDL_RenderGetClipRect(renderer_, &outer);
+        if (!SDL_IntersectRect(&clip, &outer, &clip)) return;
+    }
     SDL_RenderSetClipRect(renderer_, &clip);
     SDL_RenderCopy(renderer_, entry->texture, nullptr, &dst);
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, clipped ? &outer : nullptr);
 }

@@ -3,6 +3,8 @@
 #include "platform/sdl/SdlFontSet.h"
 #include "platform/sdl/TextTextureCache.h"
 
+#include <SDL_rect.h>
+
 #include <string>
 
 struct SDL_Renderer;
@@ -17,10 +19,14 @@ public:
     // `box` in screen pixels; `scale` is screen pixels per reference pixel; `color` is the label's
     // colour with tint and fade applied.
     void Draw(const Text& text, const Rect& box, float scale, Color color);
+    // The pixels Draw would touch (a label without best fit may reach past its box); empty for none.
+    SDL_Rect Reach(const Text& text, const Rect& box, float scale, Color color);
     void EndFrame() { cache_.EndFrame(); }
     size_t CachedTextures() const { return cache_.Size(); }
 
 private:
+    // The label's texture (rendered on first use) and where it goes; null when nothing is drawn.
+    const TextTextureCache::Entry* Place(const Text& text, const Rect& box, float scale, Color color, SDL_Rect& dst);
     TextTextureCache::Entry Render(const Text& text, int boxW, int boxH, float scale, Color color);
 
     SDL_Renderer* renderer_;

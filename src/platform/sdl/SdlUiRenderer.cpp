@@ -1,8 +1,10 @@
 #include "platform/sdl/SdlUiRenderer.h"
 
 #include "platform/Engine.h"
+#include "platform/sdl/FrameFingerprint.h"
 #include "platform/sdl/NineSlice.h"
 #include "platform/sdl/SdlColor.h"
+#include "platform/sdl/SdlDirtyRegion.h"
 #include "platform/sdl/SdlTextRenderer.h"
 #include "platform/sdl/SdlTextureStore.h"
 #include "platform/ui/Button.h"
@@ -42,9 +44,81 @@ Color SdlUiRenderer::ButtonTint(const Graphic& graphic)
 
 int SdlUiRenderer::Draw(Engine& engine)
 {
-    int drawn = 0;
-    for (const UiDrawItem& item : engine.ui().DrawList()) {
+    const int drawn = Draw(engine.ui().DrawList());
+    EndFrame();
+    return drawn;
+}
+
+void SdlUiRenderer::EndFrame()
+{
+    text_.EndFrame();
+}
+
+void SdlUiRenderer::AddTo(SdlDirtyRegion& region, const std::vector<UiDrawItem>& items)
+{
+    reach_.assign(items.size(), SDL_Rect{0, 0, 0, 0});
+    uint64_t before = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const UiDrawItem& item = items[i];
         if (item.alpha <= 0) continue;
+        FrameFingerprint look;
+        SDL_Rect box = SdlColor::Snap(item.screenRect);
+        look.Add(box);
+        look.Add(item.alpha);
+        // A pixel either way for rounding.
+        SDL_Rect reach{box.x - 1, box.y - 1, box.w + 2, box.h + 2};
+        bool hasImage = false;
+        for (auto* image : item.object->GetComponents<Image>())
+            if (image->enabled()) {
+                hasImage = true;
+                look.Add(image->sprite);
+                look.Add(SdlColor::Of(SdlColor::Multiply(image->color, ButtonTint(*image))));
+                look.Add(static_cast<int>(image->type) | int{image->preserveAspect} << 4 | image->sliceBorder << 8);
+                look.Add(image->fillAmount);
+                look.Add(image->slicePixelSize);
+                if (image->type == Image::Type::Sliced) look.Add(CanvasScale(image->gameObject()));
+            }
+        for (auto* text : item.object->GetComponents<Text>())
+            if (text->enabled()) {
+                const Color colour = WithAlpha(SdlColor::Multiply(text->color, ButtonTint(*text)), item.alpha);
+                const float scale = CanvasScale(text->gameObject());
+                look.Add(text->text);
+                look.Add(SdlColor::Of(colour));
+                look.Add(SdlColor::Of(text->outlineColor));
+                look.Add(text->fontSize << 16 | text->minFontSize << 4 | int{text->bold} | int{text->richText} << 1 |
+                         int{text->bestFit} << 2 | int{text->outline} << 3);
+                look.Add(static_cast<int>(text->alignment));
+                look.Add(scale);
+                const SDL_Rect drawn = text_.Reach(*text, item.screenRect, scale, colour);
+                if (drawn.w > 0 && drawn.h > 0) SDL_UnionRect(&reach, &drawn, &reach);
+            }
+        if (auto* slider = item.object->GetComponent<Slider>(); slider && slider->enabled()) {
+            look.Add(slider->normalizedValue());
+            look.Add(slider->fillSprite);
+            look.Add(SdlColor::Of(slider->backgroundColor));
+            look.Add(SdlColor::Of(slider->fillColor));
+            look.Add(int{slider->interactable} | int{hasImage} << 1);
+            // The knob stands out of the bar.
+            const int out = box.h + 2;
+            const SDL_Rect knob{reach.x - out, reach.y - out, reach.w + 2 * out, reach.h + 2 * out};
+            reach = knob;
+        }
+        look.Add(before);
+        // The top bit keeps an interface item's key apart from every world piece's.
+        const auto key = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(item.object)) | 1ull << 63;
+        region.Add(key, reach, look.Value());
+        reach_[i] = reach;
+        before = key;
+    }
+}
+
+int SdlUiRenderer::Draw(const std::vector<UiDrawItem>& items, const SDL_Rect* clip)
+{
+    int drawn = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const UiDrawItem& item = items[i];
+        if (item.alpha <= 0) continue;
+        if (clip && (i >= reach_.size() || !SDL_HasIntersection(&reach_[i], clip))) continue;
         bool hasImage = false;
         for (auto* image : item.object->GetComponents<Image>())
             if (image->enabled()) {
@@ -57,7 +131,6 @@ int SdlUiRenderer::Draw(Engine& engine)
             DrawSlider(*slider, item.screenRect, item.alpha, hasImage);
         ++drawn;
     }
-    text_.EndFrame();
     return drawn;
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 #include "platform/Math.h"
 
+#include <SDL_rect.h>
+
+#include <vector>
+
 struct SDL_Renderer;
 class Engine;
 class Graphic;
@@ -9,6 +13,8 @@ class SdlTextRenderer;
 class SdlTextureStore;
 class Slider;
 class Text;
+class SdlDirtyRegion;
+struct UiDrawItem;
 
 // Draws the interface back to front: images (sprite or plain colour, filled, tinted by their
 // button), labels and sliders.
@@ -17,6 +23,12 @@ public:
     SdlUiRenderer(SDL_Renderer* renderer, SdlTextureStore& textures, SdlTextRenderer& text);
     // Returns the number of interface items drawn.
     int Draw(Engine& engine);
+    // Everything, or (clip set) only the items that reach into that rectangle, as AddTo found them.
+    int Draw(const std::vector<UiDrawItem>& items, const SDL_Rect* clip = nullptr);
+    // Names every item Draw would draw to the dirty region, with the box its pixels can reach.
+    void AddTo(SdlDirtyRegion& region, const std::vector<UiDrawItem>& items);
+    // Once a drawn frame: label textures not used for a while are freed.
+    void EndFrame();
 
     // The colour a button gives the graphic: the button aimed at it, or the one on its own object
     // that names no other graphic. White when there is none.
@@ -33,4 +45,5 @@ private:
     SDL_Renderer* renderer_;
     SdlTextureStore& textures_;
     SdlTextRenderer& text_;
+    std::vector<SDL_Rect> reach_; // of each item given to AddTo
 };

@@ -40,8 +40,16 @@ SdlWorldRenderer::SdlWorldRenderer(SDL_Renderer* renderer, SdlTextureStore& text
 
 int SdlWorldRenderer::Draw(Engine& engine, const Camera& camera, int screenWidth, int screenHeight)
 {
+    Collect(engine, camera, screenWidth, screenHeight);
+    return Render();
+}
+
+void SdlWorldRenderer::Collect(Engine& engine, const Camera& camera, int screenWidth, int screenHeight)
+{
     screenW_ = screenWidth;
     screenH_ = screenHeight;
+    camera_ = &camera;
+    time_ = engine.time().time;
     items_.clear();
     // Off-screen pictures are dropped here, so only what shows is sorted.
     for (Component* c : engine.ComponentsOfKind(ComponentKind::SpriteRenderer)) {
@@ -69,8 +77,52 @@ int SdlWorldRenderer::Draw(Engine& engine, const Camera& camera, int screenWidth
         if (a.z != b.z) return a.z > b.z;
         return a.sequence < b.sequence;
     });
+}
+
+SDL_Rect SdlWorldRenderer::Reach(const Placement& place)
+{
+    if (place.rotation == 0) return place.dst;
+    // A turned picture stays within the circle through its corners.
+    const int reach = static_cast<int>(std::ceil(std::hypot(place.dst.w, place.dst.h) / 2)) + 1;
+    const int cx = place.dst.x + place.dst.w / 2, cy = place.dst.y + place.dst.h / 2;
+    return {cx - reach, cy - reach, 2 * reach + 1, 2 * reach + 1};
+}
+
+void SdlWorldRenderer::AddTo(SdlDirtyRegion& region) const
+{
+    // Keys: a sprite's creation number shifted up (even); a sparkle's its particle system's number with
+    // the sparkle's index (odd). What is drawn just before a piece is part of its look, so a change of
+    // order marks it.
+    uint64_t before = 0;
+    for (const Item& item : items_) {
+        if (!item.sprite) {
+            int index = 0;
+            ForEachSparkle(*item.particles, [&](const SDL_Rect& square, const SDL_Color& colour) {
+                FrameFingerprint look;
+                look.Add(colour);
+                look.Add(before);
+                const uint64_t key = (item.sequence << 5 | static_cast<uint64_t>(index++)) << 1 | 1;
+                region.Add(key, square, look.Value());
+                before = key;
+            });
+            continue;
+        }
+        FrameFingerprint look;
+        look.Add(item.texture);
+        look.Add(item.place.dst);
+        look.Add(item.place.rotation);
+        look.Add(int{item.place.flipX} | int{item.place.flipY} << 1);
+        look.Add(SdlColor::Of(item.sprite->color));
+        look.Add(before);
+        const uint64_t key = item.sequence << 6;
+        region.Add(key, Reach(item.place), look.Value());
+        before = key;
+    }
+}
+
+int SdlWorldRenderer::Render(const SDL_Rect* clip)
+{
     int drawn = 0;
-    double time = engine.time().time;
     for (size_t i = 0; i < items_.size();) {
         if (const size_t next = DrawLayer(i); next != i) {
             drawn += static_cast<int>(next - i);
@@ -79,13 +131,16 @@ int SdlWorldRenderer::Draw(Engine& engine, const Camera& camera, int screenWidth
         }
         const Item& item = items_[i++];
         if (item.sprite) {
+            const SDL_Rect box = Reach(item.place);
+            if (clip && !SDL_HasIntersection(&box, clip)) continue;
             DrawSprite(item);
             ++drawn;
         } else {
-            drawn += DrawSparkles(*item.particles, camera, time);
+            drawn += DrawSparkles(*item.particles);
         }
     }
-    layers_.EndFrame();
+    // A clipped pass leaves some layers undrawn: they are not gone.
+    if (!clip) layers_.EndFrame();
     return drawn;
 }
 
@@ -162,19 +217,17 @@ void SdlWorldRenderer::DrawSprite(const Item& item)
     }
 }
 
-int SdlWorldRenderer::DrawSparkles(const ParticleSystem& ps, const Camera& camera, double time)
+template <class F> void SdlWorldRenderer::ForEachSparkle(const ParticleSystem& ps, F&& each) const
 {
-    if (ps.lifetime <= 0 || ps.rate <= 0) return 0;
+    if (ps.lifetime <= 0 || ps.rate <= 0) return;
     int count = std::clamp(static_cast<int>(std::ceil(ps.rate * ps.lifetime)), 1, kMaxSparkles);
-    float ppu = camera.PixelsPerUnit();
+    float ppu = camera_->PixelsPerUnit();
     int side = std::max(2, static_cast<int>(std::lround(kSparkleSize * ppu)));
-    Vec3 origin = camera.WorldToScreenPoint(ps.transform().position());
+    Vec3 origin = camera_->WorldToScreenPoint(ps.transform().position());
     uint64_t seed = ps.gameObject().sequence();
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    int drawn = 0;
     for (int i = 0; i < count; ++i) {
         // Sparkles are spread evenly over one lifetime; each emission flies in its own direction.
-        double shifted = time + static_cast<double>(i) * ps.lifetime / count;
+        double shifted = time_ + static_cast<double>(i) * ps.lifetime / count;
         auto cycle = static_cast<int64_t>(std::floor(shifted / ps.lifetime));
         float age = static_cast<float>(shifted - static_cast<double>(cycle) * ps.lifetime) / ps.lifetime;
         float angle = Hash01(seed, i, cycle) * 6.2831853f;
@@ -184,12 +237,20 @@ int SdlWorldRenderer::DrawSparkles(const ParticleSystem& ps, const Camera& camer
         if (ps.colorOverLifetimeEnabled && !ps.colorOverLifetime.empty())
             colour = SdlColor::Multiply(colour, ps.Evaluate(age));
         if (colour.a <= 0) continue;
-        SDL_Color c = SdlColor::Of(colour);
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-        SDL_Rect r{static_cast<int>(std::lround(origin.x + std::cos(angle) * distance)) - side / 2,
-                   static_cast<int>(std::lround(origin.y - std::sin(angle) * distance)) - side / 2, side, side};
-        SDL_RenderFillRect(renderer_, &r);
-        ++drawn;
+        const SDL_Rect r{static_cast<int>(std::lround(origin.x + std::cos(angle) * distance)) - side / 2,
+                         static_cast<int>(std::lround(origin.y - std::sin(angle) * distance)) - side / 2, side, side};
+        each(r, SdlColor::Of(colour));
     }
+}
+
+int SdlWorldRenderer::DrawSparkles(const ParticleSystem& ps)
+{
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    int drawn = 0;
+    ForEachSparkle(ps, [&](const SDL_Rect& square, const SDL_Color& c) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer_, &square);
+        ++drawn;
+    });
     return drawn;
 }

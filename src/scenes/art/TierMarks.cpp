@@ -20,11 +20,11 @@ void TierMarks::Stamp(RgbaImage& picture, MobTier tier)
     for (int y = 0; y < kTileHeight; ++y)
         for (int x = 0; x < kTileWidth; ++x) {
             const bool corner = (x == 0 || x == kTileWidth - 1) && (y == 0 || y == kTileHeight - 1);
-            if (!corner) picture.Set(x, y, kTile);
+            if (!corner) picture.Set(kLeft + x, kTop + y, kTile);
         }
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 3; ++x)
-            if (kDigits[index][y][x] == '#') picture.Set(1 + x, 1 + y, kDigit);
+            if (kDigits[index][y][x] == '#') picture.Set(kLeft + 1 + x, kTop + 1 + y, kDigit);
 }
 
 void TierMarks::AddTo(std::map<std::string, RgbaImage>& sprites)

@@ -7,13 +7,16 @@
 #include <string>
 
 // The tier number stamped on every mob picture, so that tiers read without telling colours apart: a
-// light digit on a dark tile in the top-left corner (light on dark reads through every kind of colour
-// blindness, since it differs in brightness, not only in hue).
+// light digit on a dark tile near the top-left corner (light on dark reads through every kind of colour
+// blindness, since it differs in brightness, not only in hue). A mob stands six art pixels over its cell
+// (its head over the cell's top edge), so the mark sits that far down and two pixels in: inside the
+// cell's tile, clear of its frame.
 class TierMarks {
 public:
     static constexpr int kTileWidth = 5, kTileHeight = 7;
+    static constexpr int kLeft = 2, kTop = 8; // art pixels from the picture's top-left corner
 
-    // The digit of a tier (First 1 ... Last 6) on a dark tile at the picture's top-left corner.
+    // The digit of a tier (First 1 ... Last 6) on a dark tile at (kLeft, kTop).
     static void Stamp(RgbaImage& picture, MobTier tier);
     // For every mob picture "mob/X" in `sprites`, keeps the picture as it was under PlainId("mob/X")
     // and stamps the tier mark on "mob/X".

@@ -41,6 +41,7 @@ void MiningRoomBuilder::Build(MainSceneContext& scene)
     small.columns = 8;
     small.counterSize = {66, 40};
     small.fontSize = 15;
+    small.incomesFromBelow = true;
     // Under the top bar and the room button, over the wall where no cell stands.
     constexpr float kStripTop = InterfaceLayout::kEdgeMargin + InterfaceLayout::kBarHeight + 68;
     ResourceCountersTemplate::Build(controls, kSmallStripName, {0.5f, 0}, {0, kStripTop + small.counterSize.y / 2},

@@ -43,8 +43,9 @@ PotionButton& PotionsPanelTemplate::BuildButton(GameObject& container)
     waterImage.raycastTarget = false;
     UiElements::Icon("Bottle", object, SpriteIds::PotionIcon(type), {0, 0.5f}, {56, 56}, {44, 0});
     Image& buff = UiElements::Icon("BuffImage", object, "", {1, 0}, {30, 30}, {-22, 22});
+    // The name stops short of the buff icon in the top-right corner.
     Text& name = UiElements::Label("potionName", object, LocalizationService::PotionKey(type), 18, {0.5f, 0.32f},
-                                   {130, 52}, {38, 0}, TextAnchor::MiddleLeft);
+                                   {98, 52}, {22, 0}, TextAnchor::MiddleLeft);
     name.bold = true;
     Text& count =
         UiElements::Label("potionsCount", object, "", 26, {0.5f, 0.78f}, {130, 30}, {38, 0}, TextAnchor::MiddleLeft);

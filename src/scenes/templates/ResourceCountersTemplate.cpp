@@ -48,11 +48,15 @@ ResourcesDisplayInfo& ResourceCountersTemplate::Build(GameObject& parent, const 
             &UiElements::Label("CountText", plate, "", o.fontSize, {0, 0.5f}, {textWidth, o.counterSize.y - 4},
                                {6 + icon + textWidth / 2, 0}, TextAnchor::MiddleCenter);
         counter.CountText->minFontSize = 9;
-        // The labels rise from just over the plate.
-        GameObject& labels = UiElements::Box("DisplayIncomesContainer", plate, {0.5f, 0}, {o.counterSize.x, 24});
+        // The labels rise from just over the plate, or into its lower edge from under it.
+        GameObject& labels = o.incomesFromBelow
+                                 ? UiElements::Box("DisplayIncomesContainer", plate, {0.5f, 1}, {o.counterSize.x, 24},
+                                                   {0, 12 + DisplayIncomeTemplate::kRise})
+                                 : UiElements::Box("DisplayIncomesContainer", plate, {0.5f, 0}, {o.counterSize.x, 24});
         counter.DisplayIncomesContainer = &labels;
         for (int i = 0; i < kLabels; ++i)
-            DisplayIncomeTemplate::Build(labels, "ResourceIncome:" + std::to_string(i), {o.counterSize.x + 20, 24});
+            // No wider than the plate, so the strip's end labels stay on the screen.
+            DisplayIncomeTemplate::Build(labels, "ResourceIncome:" + std::to_string(i), {o.counterSize.x, 24});
     }
     root.SetActive(true);
     return strip;

@@ -17,6 +17,9 @@ public:
         Vec2 counterSize{66, 40};
         float gap = 0;
         int fontSize = 16;
+        // The "+N" of a deposit rises from under the plate into it, instead of from its top upwards (a
+        // strip with the Rooms button just over it).
+        bool incomesFromBelow = false;
     };
 
     // A box at `anchor` + `offset` of the parent, as large as the counters need.

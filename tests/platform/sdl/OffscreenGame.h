@@ -13,8 +13,8 @@
 // interface reference pixels are screen pixels.
 class OffscreenGame {
 public:
-    OffscreenGame()
-        : log_(std::make_unique<LogCapture>()), backend_(SdlBackend::CreateOffscreen(540, 960)),
+    explicit OffscreenGame(SdlBackendOptions options = {})
+        : log_(std::make_unique<LogCapture>()), backend_(SdlBackend::CreateOffscreen(540, 960, std::move(options))),
           engine_(std::make_unique<Engine>(*backend_, EngineServices{&prefs_, &audio_, &haptics_}))
     {
     }

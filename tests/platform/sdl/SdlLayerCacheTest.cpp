@@ -80,7 +80,10 @@ Wall BuildWall(OffscreenGame& g)
 // of the same frame drawn picture by picture.
 TEST(SdlLayerCache, KeptLayersDrawTheSamePixelsAndFollowEveryChange)
 {
-    OffscreenGame g;
+    // Every frame drawn, so that a still wall is kept on its second frame.
+    SdlBackendOptions everyFrame;
+    everyFrame.drawOnlyChanges = false;
+    OffscreenGame g(everyFrame);
     Wall wall = BuildWall(g);
     struct Step {
         const char* what;

@@ -5,6 +5,7 @@
 #include "scenes/art/ArtNames.h"
 #include "scenes/art/SpriteFactory.h"
 #include "scenes/art/SpriteIds.h"
+#include "scenes/templates/MobModelTemplate.h"
 #include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ std::string Tile(const RgbaImage& image)
     std::string text;
     for (int y = 0; y < TierMarks::kTileHeight; ++y)
         for (int x = 0; x < TierMarks::kTileWidth; ++x) {
-            const Rgba c = image.At(x, y);
+            const Rgba c = image.At(TierMarks::kLeft + x, TierMarks::kTop + y);
             text += c.r > 200 && c.g > 200 && c.b > 200 ? '#' : (c.r < 60 && c.g < 60 && c.b < 60 ? '.' : ' ');
         }
     return text;
@@ -44,8 +45,10 @@ TEST(TierMarksTest, EveryMobPictureShowsItsTierNumberAndAPlainOneIsKept)
             for (int y = 0; y < marked.Height(); ++y)
                 for (int x = 0; x < marked.Width(); ++x)
                     if (!(marked.At(x, y) == plain.At(x, y))) {
-                        EXPECT_LT(x, TierMarks::kTileWidth);
-                        EXPECT_LT(y, TierMarks::kTileHeight);
+                        EXPECT_GE(x, TierMarks::kLeft);
+                        EXPECT_LT(x, TierMarks::kLeft + TierMarks::kTileWidth);
+                        EXPECT_GE(y, TierMarks::kTop);
+                        EXPECT_LT(y, TierMarks::kTop + TierMarks::kTileHeight);
                         ++differing;
                     }
             EXPECT_GT(differing, 0);
@@ -53,6 +56,20 @@ TEST(TierMarksTest, EveryMobPictureShowsItsTierNumberAndAPlainOneIsKept)
         }
         EXPECT_EQ(tiles.size(), 6u) << "six different numbers";
     }
+}
+
+// The mark is drawn on the cell's tile, not over the wall above it: a board or mining cell's mob stands
+// kStandLift over the cell's centre, so the top of the tile lies that far down the picture, and the
+// tile's frame is about a pixel wide.
+TEST(TierMarksTest, TheMarkSitsInsideTheCellTile)
+{
+    const SpriteFactory::SpriteMap sprites = SpriteFactory::BuildAll(TestAssets());
+    const RgbaImage& picture = sprites.at(SpriteIds::Mob(MobType::Slime, MobTier::First));
+    const float artPixel = MobModelTemplate::kBodySize / static_cast<float>(picture.Height());
+    const float tileTop = MobModelTemplate::kStandLift / artPixel;
+    EXPECT_GE(TierMarks::kTop, tileTop + 1);
+    EXPECT_GE(TierMarks::kLeft, 1 + 1);
+    EXPECT_LE(TierMarks::kTop + TierMarks::kTileHeight, picture.Height() - 1);
 }
 
 TEST(TierMarksTest, ThePictureFollowsTheSetting)
