@@ -16,7 +16,7 @@ class Text;
 // coins at the stored income rate, gems at the stored gem rate and the dungeon team's damage to the
 // boss, each capped, credited at once and shown on this panel, which offers two more payments for an
 // advert. The time away is measured on OfflineClock and held to [0, maxOfflineSeconds]; its first
-// fullRateSeconds pay in full, the rest at lateRate; the dungeon counts the first fullRateSeconds only. The exit time
+// fullRateSeconds pay in full, the rest at lateRate; the dungeon counts the first dungeonSeconds only. The exit time
 // it is measured from is written with every credit and before every pause, resume and autosave save.
 class OfflineRewardController : public CanvasController {
 public:
@@ -29,6 +29,7 @@ public:
     int maxOfflineSeconds = 8 * 3600;
     int fullRateSeconds = 3600;
     double lateRate = 0.15;
+    int dungeonSeconds = 3600;
 
     Ref<Text> GetCoinsText;
     Ref<Text> GetGemsText;

@@ -149,6 +149,19 @@ TEST_P(OfflineAwayTest, PaysForTheTimeAwayOnceAndWritesTheExitInTheSameSave)
 INSTANTIATE_TEST_SUITE_P(Cases, OfflineAwayTest, ::testing::ValuesIn(kAway),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The dungeon's window is its own: shortening it keeps the coins of the time away as they were.
+TEST_F(OfflineRewardTest, TheDungeonFightsOnlyItsOwnShareOfTheTimeAway)
+{
+    LeftAt(now - 2 * kHour);
+    device.seconds = now;
+    OfflineRewardController& panel = MakePanel();
+    panel.dungeonSeconds = 20 * kMinute;
+    const double coins = Coins();
+    panel.Init();
+    EXPECT_DOUBLE_EQ(Coins() - coins, 8280);
+    EXPECT_DOUBLE_EQ(progress().DungeonProgress.mobHealth, 1e6 - 600);
+}
+
 TEST_F(OfflineRewardTest, ACrashAfterACreditDoesNotPayTheSameTimeAgain)
 {
     LeftAt(now - kHour);
