@@ -54,7 +54,7 @@ struct StaffingCase {
     const char* spawnKind;
     const char* boss;
     int emberDamageLevel; // the Ember damage rows bought so far
-    const char* fighter; // on the fighting cell after the player's moves
+    const char* fighter;  // on the fighting cell after the player's moves
 };
 
 void PrintTo(const StaffingCase& c, std::ostream* out)
@@ -84,8 +84,7 @@ TEST_P(GreedyPlayerStaffing, FieldsTheMobThatDealsMostWithItsFamilysUpgrade)
     // and earns 1.8e3.
     SetUpgrade(UpgradeType::IncreaseMaxFightingCellsDPS, MobType::Creeper, UpgradeRoomType::Fighting, 21);
     SetUpgrade(UpgradeType::IncreaseMaxSpawnerCellsIncome, MobType::Creeper, UpgradeRoomType::Main, 19);
-    SetUpgrade(UpgradeType::IncreaseMaxFightingCellsDPS, MobType::Ember, UpgradeRoomType::Fighting,
-               c.emberDamageLevel);
+    SetUpgrade(UpgradeType::IncreaseMaxFightingCellsDPS, MobType::Ember, UpgradeRoomType::Fighting, c.emberDamageLevel);
 
     GreedyPlayer player(game, {});
     const auto& fighters = RuntimeDB::localUser->userProgress.FightCells;
