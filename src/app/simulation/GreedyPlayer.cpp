@@ -242,16 +242,16 @@ std::vector<GreedyPlayer::Offer> GreedyPlayer::Offers() const
             earning.push_back(Kinds()[slot.kind].MobType);
             fighting.push_back(Kinds()[slot.kind].MobType);
         }
-    if (const MobSO* spawned = MobsDatabase::Instance()->GetMobByID(progress.CurrentMob._id)) {
-        earning.push_back(spawned->MobType);
-        fighting.push_back(spawned->MobType);
+    const MobSO* spawn = MobsDatabase::Instance()->GetMobByID(progress.CurrentMob._id);
+    if (spawn) {
+        earning.push_back(spawn->MobType);
+        fighting.push_back(spawn->MobType);
     }
     std::sort(earning.begin(), earning.end());
     earning.erase(std::unique(earning.begin(), earning.end()), earning.end());
     std::sort(fighting.begin(), fighting.end());
     fighting.erase(std::unique(fighting.begin(), fighting.end()), fighting.end());
     // A family's rows stay locked until it is the spawn kind's.
-    const MobSO* spawn = MobsDatabase::Instance()->GetMobByID(progress.CurrentMob._id);
     const auto reached = [spawn](MobType family) { return spawn && family <= spawn->MobType; };
     for (MobType family : earning)
         offer(IncreaseMaxSpawnerCellsIncome, family, UpgradeRoomType::Main, "Main", reached(family));
