@@ -158,10 +158,10 @@ void OfflineRewardController::GenerateOfflineRewards()
     const double coins = progress.Income.coinsPerSecond * paid;
     const double gems = SecondsToEarnGem > 0 ? paid / SecondsToEarnGem * progress.Income.gemsPerHour : 0;
     // The stored figure carries no potion boost: a boost's time online is not the time away.
-    // The dungeon counts the full-rate time only: a whole night's damage would beat a late boss at every
+    // The dungeon counts the first minutes only: a whole night's damage would beat a late boss at every
     // return, and the bosses, not the coins, pace a player who comes back three times a day.
     double damage =
-        std::min(seconds, static_cast<double>(std::max(fullRateSeconds, 0))) * progress.DungeonProgress.damagePerSecond;
+        std::min(seconds, static_cast<double>(std::max(dungeonSeconds, 0))) * progress.DungeonProgress.damagePerSecond;
     const double health = std::max(progress.DungeonProgress.mobHealth, 0.0);
     if (damage >= health) damage = health;
     if (!(damage > 0)) damage = 0;

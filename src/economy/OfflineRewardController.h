@@ -18,7 +18,7 @@ class Text;
 // panel until Collect puts them into the wallet, or the advert pays them three times. A waiting reward
 // outlives a restart and a rebuilt scene; a later stretch away adds to it, the coins together held to
 // the coin cap. The time away is measured on OfflineClock and held to [0, maxOfflineSeconds]; its
-// first fullRateSeconds pay in full, the rest at lateRate; the dungeon counts the first fullRateSeconds
+// first fullRateSeconds pay in full, the rest at lateRate; the dungeon counts the first dungeonSeconds
 // only. The exit time it is measured from is written with every generation and before every pause,
 // resume and autosave save.
 class OfflineRewardController : public CanvasController {
@@ -32,6 +32,7 @@ public:
     int maxOfflineSeconds = 8 * 3600;
     int fullRateSeconds = 3600;
     double lateRate = 0.15;
+    int dungeonSeconds = 3600;
 
     Ref<Text> GetCoinsText;
     Ref<Text> GetGemsText;

@@ -167,6 +167,7 @@ CanvasController* OfflineReward(MainSceneContext& scene, InterfaceLayer layer, B
     panel.maxOfflineSeconds = scene.settings.offline.maxOfflineSeconds;
     panel.fullRateSeconds = scene.settings.offline.fullRateSeconds;
     panel.lateRate = scene.settings.offline.lateRate;
+    panel.dungeonSeconds = scene.settings.offline.dungeonSeconds;
     // The game manager's start, on the next frame, generates the reward.
     Ref<OfflineRewardController> offline(&panel);
     scene.gameManager->onCellsBuilt.AddListener([offline] {

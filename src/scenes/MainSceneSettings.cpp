@@ -59,6 +59,7 @@ MainSceneSettings MainSceneSettings::Load(const std::filesystem::path& dataDir)
     settings.offline.fullRateSeconds = read.Seconds(offline, "fullRateSeconds", 0, "offlineEarnings: ");
     settings.offline.lateRate = read.Bounded(offline, "lateRate", "offlineEarnings: ", 0, false);
     if (settings.offline.lateRate > 1) read.Fail("offlineEarnings: \"lateRate\" must be at most 1");
+    settings.offline.dungeonSeconds = read.Seconds(offline, "dungeonSeconds", 0, "offlineEarnings: ");
 
     const JsonValue& adverts = read.Field(root, "rewardedAdverts", "");
     const auto rule = [&](const char* key) {

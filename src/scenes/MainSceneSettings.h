@@ -44,6 +44,8 @@ struct MainSceneSettings {
         // Paid in full up to this time away, at lateRate after it.
         int fullRateSeconds = 3600;
         double lateRate = 0.15;
+        // The dungeon's team fights this much of the time away.
+        int dungeonSeconds = 1200;
     } offline;
     // The repeatable rewarded adverts: their limits and what they pay.
     struct Adverts {

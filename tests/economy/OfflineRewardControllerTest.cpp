@@ -198,6 +198,18 @@ TEST_F(OfflineRewardTest, TheRewardReachesTheWalletAndTheGoldTaskOnlyWhenCollect
     EXPECT_DOUBLE_EQ(Coins(), 300 + 7200);
 }
 
+// The dungeon's window is its own: shortening it keeps the coins of the time away as they were.
+TEST_F(OfflineRewardTest, TheDungeonFightsOnlyItsOwnShareOfTheTimeAway)
+{
+    LeftAt(now - 2 * kHour);
+    device.seconds = now;
+    OfflineRewardController& panel = MakePanel();
+    panel.dungeonSeconds = 20 * kMinute;
+    panel.Init();
+    EXPECT_DOUBLE_EQ(Waiting().coins, 8280);
+    EXPECT_DOUBLE_EQ(progress().DungeonProgress.mobHealth, 1e6 - 600);
+}
+
 // Closed with the panel open (a pause, then gone): the next start shows the same reward again, however
 // soon, and it is paid once.
 TEST_F(OfflineRewardTest, AQuitWithThePanelOpenShowsTheRewardAgainAndPaysItOnce)

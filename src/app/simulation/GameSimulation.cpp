@@ -69,6 +69,19 @@ public:
     }
 
     double Coins() const { return User().currency.Coins._value; }
+    // The boss, the team and the wallet, for the hourly read-out.
+    static std::string Standing()
+    {
+        const auto& progress = User().userProgress;
+        char line[200];
+        std::snprintf(
+            line, sizeof line, "level %d, boss %s %.3g health, stored team damage %.3g/s, income %.3g/s, %.3g coins",
+            progress.Level.userLevel, progress.DungeonProgress.Mob._id.c_str(), progress.DungeonProgress.mobHealth,
+            progress.DungeonProgress.damagePerSecond, progress.Income.coinsPerSecond, User().currency.Coins._value);
+        std::string text = line;
+        for (const auto& cell : progress.FightCells) text += " " + cell.Mob._id;
+        return text;
+    }
     static ::User& User() { return *RuntimeDB::localUser; }
 
 private:
@@ -183,7 +196,8 @@ GameSimulation::Result GameSimulation::Run(const Options& options)
                                      " min of play, " + std::to_string(world / kDay).substr(0, 5) + " days in all");
             }
             if (played >= nextReport && options.progress) {
-                options.progress("played " + std::to_string(static_cast<int>(played / 3600)) + " h");
+                options.progress("played " + std::to_string(static_cast<int>(played / 3600)) + " h, " +
+                                 Observer::Standing());
                 nextReport += 3600;
             }
             if (world >= options.limitSeconds) break;

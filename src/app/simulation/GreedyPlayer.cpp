@@ -177,18 +177,36 @@ std::string GreedyPlayer::CellsSnapshot() const
 }
 
 namespace {
-// The lowest and the highest kind among the cells (an empty cell counts lowest).
-const PlayerCell* Lowest(const std::vector<PlayerCell>& cells)
+// What a mob is worth on a cell as the game shows it: its kind's number times its family's upgrade. A new
+// family's first kind is worth less than the last family's upgraded best until its own rows are bought.
+using Worth = double (*)(const MobSO& kind, const UserUpgrades& upgrades);
+double FighterWorth(const MobSO& kind, const UserUpgrades& upgrades)
 {
-    auto it =
-        std::min_element(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.kind < b.kind; });
-    return it == cells.end() ? nullptr : &*it;
+    return kind.mobDamage / kind.mobAttackDelay *
+           upgrades.GetUpgradeMultiplayerByType(UpgradeType::IncreaseMaxFightingCellsDPS, kind.MobType,
+                                                PotionType::None, UpgradeRoomType::Fighting);
 }
-const PlayerCell* Highest(const std::vector<PlayerCell>& cells)
+double EarnerWorth(const MobSO& kind, const UserUpgrades& upgrades)
 {
-    auto it =
-        std::max_element(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.kind < b.kind; });
-    return it == cells.end() || it->kind < 0 ? nullptr : &*it;
+    return kind.mobIncome * upgrades.GetUpgradeMultiplayerByType(UpgradeType::IncreaseMaxSpawnerCellsIncome,
+                                                                 kind.MobType, PotionType::None, UpgradeRoomType::Main);
+}
+
+// The least and the most worth among the cells (an empty cell is worth least; none: nullptr).
+struct Ranked {
+    const PlayerCell* cell = nullptr;
+    double worth = 0;
+};
+Ranked Rank(const std::vector<PlayerCell>& cells, const std::vector<MobSO>& kinds, const UserUpgrades& upgrades,
+            Worth worth, bool most)
+{
+    Ranked pick;
+    for (const auto& cell : cells) {
+        const double value = cell.kind < 0 ? -1 : worth(kinds[cell.kind], upgrades);
+        if (!pick.cell || (most ? value > pick.worth : value < pick.worth)) pick = {&cell, value};
+    }
+    if (most && pick.cell && pick.cell->kind < 0) pick.cell = nullptr;
+    return pick;
 }
 } // namespace
 
@@ -196,10 +214,11 @@ bool GreedyPlayer::StaffDungeon()
 {
     const auto fighters = Fighters();
     const auto board = Board();
-    const PlayerCell* weakest = Lowest(fighters);
-    const PlayerCell* best = Highest(board);
-    if (!weakest || !best || best->kind <= weakest->kind) return false;
-    if (!SendThroughStrip(best->target, RoomType::Dungeon, weakest->target)) return false;
+    const auto& upgrades = Record().userProgress.Upgrades;
+    const Ranked weakest = Rank(fighters, Kinds(), upgrades, FighterWorth, false);
+    const Ranked best = Rank(board, Kinds(), upgrades, FighterWorth, true);
+    if (!weakest.cell || !best.cell || best.worth <= weakest.worth) return false;
+    if (!SendThroughStrip(best.cell->target, RoomType::Dungeon, weakest.cell->target)) return false;
     TapDungeon();
     return true;
 }
@@ -208,9 +227,12 @@ bool GreedyPlayer::StaffSpawners()
 {
     const auto spawners = Spawners();
     const auto board = Board();
-    const PlayerCell* weakest = Lowest(spawners);
-    const PlayerCell* best = Highest(board);
-    if (!weakest || !best || best->kind <= weakest->kind) return false;
+    const auto& upgrades = Record().userProgress.Upgrades;
+    const Ranked weakestRank = Rank(spawners, Kinds(), upgrades, EarnerWorth, false);
+    const Ranked bestRank = Rank(board, Kinds(), upgrades, EarnerWorth, true);
+    if (!weakestRank.cell || !bestRank.cell || bestRank.worth <= weakestRank.worth) return false;
+    const PlayerCell* weakest = weakestRank.cell;
+    const PlayerCell* best = bestRank.cell;
     if (weakest->kind < 0) return Hand("drag " + best->target + " " + weakest->target);
     // A mob that arrives by a swap would earn at the old rate until the next move: move out, then in.
     const int free = FreeBoardCell();
@@ -242,13 +264,27 @@ std::vector<GreedyPlayer::Offer> GreedyPlayer::Offers() const
         if (slot.kind >= 0) earning.push_back(Kinds()[slot.kind].MobType);
     for (const auto& slot : Fighters())
         if (slot.kind >= 0) fighting.push_back(Kinds()[slot.kind].MobType);
+    // A family held on the board or spawned is one the player means to field: its rows make it worth a cell.
+    for (const auto& slot : Board())
+        if (slot.kind >= 0) {
+            earning.push_back(Kinds()[slot.kind].MobType);
+            fighting.push_back(Kinds()[slot.kind].MobType);
+        }
+    const MobSO* spawn = MobsDatabase::Instance()->GetMobByID(progress.CurrentMob._id);
+    if (spawn) {
+        earning.push_back(spawn->MobType);
+        fighting.push_back(spawn->MobType);
+    }
     std::sort(earning.begin(), earning.end());
     earning.erase(std::unique(earning.begin(), earning.end()), earning.end());
     std::sort(fighting.begin(), fighting.end());
     fighting.erase(std::unique(fighting.begin(), fighting.end()), fighting.end());
-    for (MobType family : earning) offer(IncreaseMaxSpawnerCellsIncome, family, UpgradeRoomType::Main, "Main", true);
+    // A family's rows stay locked until it is the spawn kind's.
+    const auto reached = [spawn](MobType family) { return spawn && family <= spawn->MobType; };
+    for (MobType family : earning)
+        offer(IncreaseMaxSpawnerCellsIncome, family, UpgradeRoomType::Main, "Main", reached(family));
     for (MobType family : fighting)
-        offer(IncreaseMaxFightingCellsDPS, family, UpgradeRoomType::Fighting, "Fighting", true);
+        offer(IncreaseMaxFightingCellsDPS, family, UpgradeRoomType::Fighting, "Fighting", reached(family));
     offer(IncreaseMaxMiningCellsCount, MobType::None, UpgradeRoomType::Mining, "Main", MiningCellsAllowed());
     // A cap beyond a night of income buys nothing.
     const UpgradeSO* cap =
@@ -282,18 +318,41 @@ bool GreedyPlayer::BuyUpgrade()
     return bought;
 }
 
+bool GreedyPlayer::NothingLeftToMake() const
+{
+    const auto& progress = Record().userProgress;
+    const int spawn = MobsDatabase::Instance()->IndexOf(progress.CurrentMob._id);
+    if (spawn < 0) return false;
+    int top = spawn;
+    while (CanMerge(top)) ++top;
+    double fighter = 0, earner = 0;
+    for (int kind = spawn; kind <= top; ++kind) {
+        fighter = std::max(fighter, FighterWorth(Kinds()[kind], progress.Upgrades));
+        earner = std::max(earner, EarnerWorth(Kinds()[kind], progress.Upgrades));
+    }
+    const auto below = [&](const std::vector<PlayerCell>& cells, Worth worth, double best) {
+        return std::any_of(cells.begin(), cells.end(), [&](const PlayerCell& cell) {
+            return cell.kind < 0 || worth(Kinds()[cell.kind], progress.Upgrades) < best;
+        });
+    };
+    return !below(Fighters(), FighterWorth, fighter) && !below(Spawners(), EarnerWorth, earner);
+}
+
 bool GreedyPlayer::Spawn()
 {
     if (FreeBoardCell() < 0) return false;
     const auto& progress = Record().userProgress;
     const int kind = MobsDatabase::Instance()->IndexOf(progress.CurrentMob._id);
     if (kind < 0) return false;
+    // Once every cell holds the best mob that merging can make, a spawn would only be sold again: the
+    // coins go to the upgrades, however long they take to save.
+    if (NothingLeftToMake()) return false;
     const double price = Kinds()[kind].MobCost;
     const double coins = Record().currency.Coins._value;
     // An upgrade that half a minute of income would pay for is worth waiting for.
     double reserve = 0;
     const auto offers = Offers();
-    if (!offers.empty() && offers.front().price - coins <= progress.Income.coinsPerSecond * 30)
+    if (!offers.empty() && offers.front().price - coins <= progress.Income.coinsPerSecond * pace_.saveSeconds)
         reserve = offers.front().price;
     if (coins - price < reserve) return false;
     return Hand("click SpawnButton");

@@ -15,17 +15,20 @@ struct PlayerCell {
     int kind = -1;
 };
 
-// A player who always does the most useful thing that can be done now, in this order:
+// A player who always does the most useful thing that can be done now, in this order (a mob is judged by
+// what it deals or earns on a cell, its kind's number times its family's upgrade):
 //   1. close whatever covers the game (pop-ups, adverts, the offline reward, the privacy notice), do what
 //      the tutorial's panel asks, and take back to the board what the transition strip carries;
 //   2. merge the two best equal mobs on the board (each way in turn: either mob may be picked up);
-//   3. send the best mob to an empty fighting cell, or in place of a fighter of a lower kind;
+//   3. send the best mob to an empty fighting cell, or in place of a weaker fighter;
 //   4. fill an empty spawner cell with the best mob left on the board, or free a spawner cell whose mob
 //      earns less than the best one on the board;
 //   5. buy the cheapest upgrade it can afford among the cells, the income and damage of the families it
-//      fights with and spawns, and (a player who leaves) the offline coin cap while it covers less than a
-//      night of income, before anything else while it covers less than three hours;
-//   6. spawn, keeping back what a soon-affordable upgrade costs;
+//      fights with, spawns and holds (those it has reached), and (a player who leaves) the offline coin
+//      cap while it covers less than a night of income, before anything else while it covers less than
+//      three hours;
+//   6. spawn, keeping back what a soon-affordable upgrade costs, unless every cell already holds the best
+//      mob merging can make;
 //   7. sell the lowest mob (but not the spawn kind) when the board is full and nothing can merge;
 //   8. otherwise tap the dungeon's damage button for a while.
 // Between 5 and 6 come the goals, the adverts and the side rooms: every two minutes it collects the
@@ -40,6 +43,8 @@ public:
         double actionSeconds = 0.6; // a player's hand between two moves
         double tapSeconds = 0.6;    // between two taps on the damage button, above its cooldown
         double tapBurstSeconds = 10;
+        // An upgrade that this much income would pay for is saved for instead of spawning.
+        double saveSeconds = 30;
         bool buysOfflineCap = true; // a player who never leaves has no use for it
         // Watches every rewarded advert the game allows, each to its end.
         bool watchesAdverts = false;
@@ -64,6 +69,8 @@ private:
     bool StaffSpawners();
     bool BuyUpgrade();
     bool Spawn();
+    // Every fighting and spawner cell holds a mob worth as much as the best kind merging can make now.
+    bool NothingLeftToMake() const;
     bool SellSpare();
     bool ClearStrip();
     void TapDungeon();
