@@ -75,6 +75,7 @@ void GameManager::SpawnMob()
 {
     BoardEvents::spawnPressed.Raise();
     if (!Instance || !Instance->MobCellsController) return;
+    RuntimeDB::SaveBatch oneWrite;
     const auto& catalogue = MobsDatabase::Instance();
     Instance->MobCellsController->SpawnMobRandom(catalogue ? catalogue->GetActiveMob() : nullptr);
 }

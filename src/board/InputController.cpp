@@ -69,9 +69,10 @@ void InputController::Release()
     CellController* target = nullptr;
     if (dragInfo.nowDragging && RaycastCell(target)) {
         if (target) {
+            // One drop, one write: whatever it changed reaches the store together (a merge's counter,
+            // its new mob and the coin rate included).
+            RuntimeDB::SaveBatch oneWrite;
             dragInfo.cell->CheckInteractions(target);
-            // One drop, one action: whatever it changed reaches the store together (a merge's counter
-            // and a move's cells included).
             RuntimeDB::SaveUser();
         } else
             GameLogger::LogWarning(kNoCellWarning);

@@ -33,6 +33,16 @@ void RuntimeDB::OnDestroy()
 bool RuntimeDB::SaveUser()
 {
     if (!canDebug || !localUser) return false;
+    if (batchDepth > 0) {
+        batchSaveDue = true;
+        return true;
+    }
+    return WriteUser();
+}
+
+bool RuntimeDB::WriteUser()
+{
+    if (!canDebug || !localUser) return false;
     try {
         PreferenceBatch together(Engine::Current().prefs());
         PlayerPrefs::SetString(kUserKey, UserJson::Write(*localUser));
@@ -46,9 +56,18 @@ bool RuntimeDB::SaveUser()
     }
 }
 
+RuntimeDB::SaveBatch::~SaveBatch()
+{
+    if (--batchDepth > 0 || !batchSaveDue) return;
+    batchSaveDue = false;
+    WriteUser();
+}
+
 bool RuntimeDB::SaveUserToDisk()
 {
-    if (!SaveUser()) return false;
+    // On disk now, batch or not: the pause and the exit do not wait for an action to end.
+    batchSaveDue = false;
+    if (!WriteUser()) return false;
     try {
         PlayerPrefs::Save();
         return true;

@@ -50,9 +50,20 @@ public:
         if (it == values_.end()) return std::nullopt;
         return it->second;
     }
-    void SetString(const std::string& key, const std::string& value) override { values_[key] = value; }
+    void SetString(const std::string& key, const std::string& value) override
+    {
+        values_[key] = value;
+        ++writes_[key];
+    }
     void DeleteKey(const std::string& key) override { values_.erase(key); }
+    // How often the key was written.
+    int Writes(const std::string& key) const
+    {
+        auto it = writes_.find(key);
+        return it == writes_.end() ? 0 : it->second;
+    }
 
 private:
     std::map<std::string, std::string> values_;
+    std::map<std::string, int> writes_;
 };

@@ -201,3 +201,22 @@ TEST_F(MergeTest, EqualMobsMergeWhicheverIsDragged)
         }
     EXPECT_TRUE(oneWay.empty()) << oneWay.size() << " drags ignored, the first " << oneWay.front();
 }
+
+// One drop or one spawn press is one write of the record: a merge on spawner cells changes the cells,
+// the counters, the new mob and the coin rate, and every one of them is in that write.
+TEST_F(BoardTest, OneActionWritesTheRecordOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(BoardPlayer({"", ""}, {"SlimeFirst", "SlimeFirst"})));
+    g().StepSeconds(3); // the spawners' mobs walk in
+    const int before = g().prefs().Writes(RuntimeDB::kUserKey);
+    Drag("spawner:0", "spawner:1");
+    ASSERT_EQ(progress().Leaderboard.mergedMobs, 1);
+    EXPECT_EQ(g().prefs().Writes(RuntimeDB::kUserKey) - before, 1);
+    EXPECT_TRUE(SavedNow(Stored())) << "the write carries the whole merge";
+
+    const int beforeSpawn = g().prefs().Writes(RuntimeDB::kUserKey);
+    g().Click("SpawnButton");
+    ASSERT_EQ(progress().Leaderboard.spawnedMobs, 1);
+    EXPECT_EQ(g().prefs().Writes(RuntimeDB::kUserKey) - beforeSpawn, 1);
+    EXPECT_TRUE(SavedNow(Stored()));
+}
