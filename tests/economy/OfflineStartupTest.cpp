@@ -42,6 +42,15 @@ TEST(OfflineStartup, TheMainSceneStartAndEveryAutosaveWriteTheExitTime)
     EXPECT_EQ(StoredExit(game), OfflineClock::Text(now + 300));
 }
 
+// A returning player with one earning spawner.
+User EarningPlayer()
+{
+    User player = ReturningPlayer(100);
+    player.userProgress.SpawnerCells.assign(1, SpawnerCell(0));
+    player.userProgress.SpawnerCells[0].Mob = MobReference("SlimeThird");
+    return player;
+}
+
 // The first start of a day renews the daily list before the time away is paid: the offline coins count
 // toward today's gold task, not toward yesterday's list just before it is thrown away.
 TEST(OfflineStartup, OfflineCoinsOnTheFirstStartOfADayCountTowardTodaysGoldTask)
@@ -50,9 +59,7 @@ TEST(OfflineStartup, OfflineCoinsOnTheFirstStartOfADayCountTowardTodaysGoldTask)
     TimeZoneScope zone("UTC");
     SettableLocalTime device;
     const long long now = SettableLocalTime::Start();
-    User player = ReturningPlayer(100);
-    player.userProgress.SpawnerCells.assign(1, SpawnerCell(0));
-    player.userProgress.SpawnerCells[0].Mob = MobReference("SlimeThird");
+    User player = EarningPlayer();
     player.userProgress.OfflineEarning.lastGameExit = OfflineClock::Text(now - 3600);
     player.userProgress.OfflineEarning.maxCoinsAmount = 1e9;
     DailyTasksProgress& daily = player.userProgress.Tasks.DailyTasksProgress;
@@ -104,9 +111,7 @@ TEST_P(OfflinePanelWords, ThePanelSaysHowLongAndWhatWasHeldBack)
     TimeZoneScope zone("UTC");
     SettableLocalTime device;
     const long long now = SettableLocalTime::Start();
-    User player = ReturningPlayer(100);
-    player.userProgress.SpawnerCells.assign(1, SpawnerCell(0));
-    player.userProgress.SpawnerCells[0].Mob = MobReference("SlimeThird");
+    User player = EarningPlayer();
     player.userProgress.OfflineEarning.maxCoinsAmount = 1000;
     player.userProgress.OfflineEarning.lastGameExit = OfflineClock::Text(now - (9 * 3600 + 30 * 60));
     game.StoreRecord(player);
