@@ -155,6 +155,7 @@ SdlBackend::~SdlBackend()
     if (target_) SDL_DestroyTexture(target_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
+    if (!offscreen_) X11WindowWatch::Settle();
     fonts_.reset();
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

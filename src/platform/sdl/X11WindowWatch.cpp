@@ -27,8 +27,11 @@ struct XErrorHead {
 };
 using ErrorHandler = int (*)(void* display, XErrorHead* event);
 using SetErrorHandler = ErrorHandler (*)(ErrorHandler handler);
+using Sync = int (*)(void* display, int discard);
 
 ErrorHandler g_previous = nullptr;
+void* g_display = nullptr;
+Sync g_sync = nullptr;
 
 int OnError(void* display, XErrorHead* event)
 {
@@ -57,7 +60,20 @@ void X11WindowWatch::Install(SDL_Window* window)
     }
     auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));
     if (set) g_previous = set(&OnError);
+    g_display = info.info.x11.display;
+    g_sync = reinterpret_cast<Sync>(dlsym(xlib, "XSync"));
     dlclose(xlib); // SDL keeps it loaded
+#endif
+}
+
+void X11WindowWatch::Settle()
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // SDL puts Xlib's own handler back before it closes the display, and the close sends what is still
+    // queued (the destroy of a window already gone): its error must come while ours is in place.
+    if (g_display && g_sync) g_sync(g_display, 0);
+    g_display = nullptr;
+    g_sync = nullptr;
 #endif
 }
 
@@ -69,6 +85,11 @@ bool X11WindowWatch::WindowGone()
 void X11WindowWatch::Watch(unsigned long window)
 {
     g_window = window;
+}
+
+unsigned long X11WindowWatch::Watched()
+{
+    return g_window.load();
 }
 
 bool X11WindowWatch::TakeError(int errorCode, unsigned long resource)
