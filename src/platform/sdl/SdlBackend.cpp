@@ -89,6 +89,7 @@ void SdlBackend::Open(const std::string& title, int width, int height)
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         g_forcedDummyVideo = false;
     }
+    if (!offscreen_) X11WindowWatch::Prepare();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(offscreen_ ? "SDL dummy video failed" : "No display for a window");
     videoStarted_ = true;
 
@@ -155,7 +156,6 @@ SdlBackend::~SdlBackend()
     if (target_) SDL_DestroyTexture(target_);
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
-    if (!offscreen_) X11WindowWatch::Settle();
     fonts_.reset();
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }

@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -27,16 +28,23 @@ struct XErrorHead {
 };
 using ErrorHandler = int (*)(void* display, XErrorHead* event);
 using SetErrorHandler = ErrorHandler (*)(ErrorHandler handler);
-using Sync = int (*)(void* display, int discard);
 
 ErrorHandler g_previous = nullptr;
-void* g_display = nullptr;
-Sync g_sync = nullptr;
+bool g_handling = false;
 
 int OnError(void* display, XErrorHead* event)
 {
     if (event && X11WindowWatch::TakeError(event->error_code, event->resourceid)) return 0;
     return g_previous ? g_previous(display, event) : 0;
+}
+
+// Once a process: a second install would make the handler its own previous one.
+void HandleErrors(void* xlib)
+{
+    auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));
+    if (!set || g_handling) return;
+    g_previous = set(&OnError);
+    g_handling = true;
 }
 #endif
 } // namespace
@@ -58,22 +66,20 @@ void X11WindowWatch::Install(SDL_Window* window)
         EngineLog::Warning("X11 display without a loaded libX11: a window destroyed from outside ends the game");
         return;
     }
-    auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));
-    if (set) g_previous = set(&OnError);
-    g_display = info.info.x11.display;
-    g_sync = reinterpret_cast<Sync>(dlsym(xlib, "XSync"));
+    HandleErrors(xlib);
     dlclose(xlib); // SDL keeps it loaded
 #endif
 }
 
-void X11WindowWatch::Settle()
+void X11WindowWatch::Prepare()
 {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    // SDL puts Xlib's own handler back before it closes the display, and the close sends what is still
-    // queued (the destroy of a window already gone): its error must come while ours is in place.
-    if (g_display && g_sync) g_sync(g_display, 0);
-    g_display = nullptr;
-    g_sync = nullptr;
+    // SDL keeps the handler it finds when it opens the display and puts it back before closing its
+    // connections, whose last answers (to the destroy of a window already gone, to a wake-up sent to
+    // it) come then: that handler must be ours. The library stays loaded for SDL to use.
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return;
+    if (void* xlib = dlopen("libX11.so.6", RTLD_LAZY)) HandleErrors(xlib);
 #endif
 }
 

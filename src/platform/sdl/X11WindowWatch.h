@@ -11,8 +11,9 @@ public:
     // Watches the window when SDL drives an X display for it (SDL has loaded Xlib itself); otherwise
     // nothing.
     static void Install(SDL_Window* window);
-    // Waits for the answers to everything sent on the window's display, before SDL closes it.
-    static void Settle();
+    // Takes Xlib's errors before SDL opens an X display (with DISPLAY set), so that SDL hands them back
+    // to the watch, not to Xlib's default, when it closes the display.
+    static void Prepare();
     // Such an error has come since the start (or the last Reset).
     static bool WindowGone();
     // What the handler does with an X error: true when it is a BadWindow or BadDrawable error about the
