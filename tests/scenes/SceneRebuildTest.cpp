@@ -201,5 +201,20 @@ TEST_P(SceneRebuildTest, TheNewSceneHearsNoListenerOfTheOldOne)
     EXPECT_EQ(counts(), built);
 }
 
+// The rebuilt scene's board is heard as before: a bought mob and a merge each sound once, no more
+// (listeners left from the old scene) and no less (none on the new one).
+TEST_P(SceneRebuildTest, TheBoardSoundsOnceAfterASwitch)
+{
+    Start(BoardPlayer({"SlimeFirst", ""}, {}, 1e6));
+    Rebuild();
+    const int spawns = g().Played(SoundType::spawn), merges = g().Played(SoundType::merge);
+    Press("SpawnButton");
+    g().StepSeconds(0.5);
+    EXPECT_EQ(g().Played(SoundType::spawn) - spawns, 1) << "the bought mob";
+    DragCells("mob:0", "mob:1");
+    g().StepSeconds(0.5);
+    EXPECT_EQ(g().Played(SoundType::merge) - merges, 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(EitherSwitch, SceneRebuildTest, ::testing::ValuesIn(kRebuildingSwitches));
 } // namespace

@@ -94,6 +94,7 @@ void SdlBackend::Open(const std::string& title, int width, int height)
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
         g_forcedDummyVideo = false;
     }
+    if (!offscreen_) X11WindowWatch::Prepare();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail(offscreen_ ? "SDL dummy video failed" : "No display for a window");
     videoStarted_ = true;
 

@@ -7,6 +7,7 @@
 #include <dlfcn.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -29,11 +30,21 @@ using ErrorHandler = int (*)(void* display, XErrorHead* event);
 using SetErrorHandler = ErrorHandler (*)(ErrorHandler handler);
 
 ErrorHandler g_previous = nullptr;
+bool g_handling = false;
 
 int OnError(void* display, XErrorHead* event)
 {
     if (event && X11WindowWatch::TakeError(event->error_code, event->resourceid)) return 0;
     return g_previous ? g_previous(display, event) : 0;
+}
+
+// Once a process: a second install would make the handler its own previous one.
+void HandleErrors(void* xlib)
+{
+    auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));
+    if (!set || g_handling) return;
+    g_previous = set(&OnError);
+    g_handling = true;
 }
 #endif
 } // namespace
@@ -55,9 +66,20 @@ void X11WindowWatch::Install(SDL_Window* window)
         EngineLog::Warning("X11 display without a loaded libX11: a window destroyed from outside ends the game");
         return;
     }
-    auto set = reinterpret_cast<SetErrorHandler>(dlsym(xlib, "XSetErrorHandler"));
-    if (set) g_previous = set(&OnError);
+    HandleErrors(xlib);
     dlclose(xlib); // SDL keeps it loaded
+#endif
+}
+
+void X11WindowWatch::Prepare()
+{
+#if defined(SDL_VIDEO_DRIVER_X11)
+    // SDL keeps the handler it finds when it opens the display and puts it back before closing its
+    // connections, whose last answers (to the destroy of a window already gone, to a wake-up sent to
+    // it) come then: that handler must be ours. The library stays loaded for SDL to use.
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return;
+    if (void* xlib = dlopen("libX11.so.6", RTLD_LAZY)) HandleErrors(xlib);
 #endif
 }
 
@@ -69,6 +91,11 @@ bool X11WindowWatch::WindowGone()
 void X11WindowWatch::Watch(unsigned long window)
 {
     g_window = window;
+}
+
+unsigned long X11WindowWatch::Watched()
+{
+    return g_window.load();
 }
 
 bool X11WindowWatch::TakeError(int errorCode, unsigned long resource)

@@ -11,6 +11,9 @@ public:
     // Watches the window when SDL drives an X display for it (SDL has loaded Xlib itself); otherwise
     // nothing.
     static void Install(SDL_Window* window);
+    // Takes Xlib's errors before SDL opens an X display (with DISPLAY set), so that SDL hands them back
+    // to the watch, not to Xlib's default, when it closes the display.
+    static void Prepare();
     // Such an error has come since the start (or the last Reset).
     static bool WindowGone();
     // What the handler does with an X error: true when it is a BadWindow or BadDrawable error about the
@@ -18,5 +21,6 @@ public:
     static bool TakeError(int errorCode, unsigned long resource);
     // The X window watched (0 for none); a test sets it.
     static void Watch(unsigned long window);
+    static unsigned long Watched();
     static void Reset();
 };
