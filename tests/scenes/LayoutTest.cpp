@@ -8,7 +8,9 @@
 #include "scenes/RoomNavigationBuilder.h"
 #include "scenes/StartupHarness.h"
 #include "scenes/rooms/MiningRoomBuilder.h"
+#include "scenes/templates/ChapterStripTemplate.h"
 #include "scenes/templates/DisplayIncomeTemplate.h"
+#include "scenes/templates/IncomeInfoTemplate.h"
 #include "scenes/templates/NewPopupTemplate.h"
 #include "ui/NewPopupCanvas.h"
 
@@ -147,6 +149,23 @@ TEST_P(LayoutTest, TheMiningPlusNRisesWhereNothingCoversIt)
         }
     }
     EXPECT_GT(labels, 0);
+}
+
+// The coins' "+N" rises from just under the coin read-out, where the dungeon's chapter strip begins: the
+// chapter's name keeps clear of it the whole way and stays in the strip, clear of the Rooms button.
+TEST_P(LayoutTest, TheCoinGainsRiseClearOfTheChapterTitle)
+{
+    const Rect title = Box(Child(Find(ChapterStripTemplate::kName), "ChapterNameText"));
+    GameObject& gains = Find(IncomeInfoTemplate::kGainsName);
+    const float rise = DisplayIncomeTemplate::kRise * Box(gains).h / 30; // the gains' box is 30 pixels high
+    for (const GameObject* label : gains.children()) {
+        const Rect start = Box(*label);
+        for (const Rect& at : {start, Rect{start.x, start.y - rise, start.w, start.h}})
+            ExpectApart(label->name, at, "the chapter title", title);
+    }
+    EXPECT_FALSE(gains.children().empty());
+    ExpectInside("the chapter title", title, "the strip", Box(ChapterStripTemplate::kName));
+    ExpectApart("the chapter title", title, "the Rooms button", Box(RoomNavigationBuilder::kMenuButtonName));
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndBanner, LayoutTest,

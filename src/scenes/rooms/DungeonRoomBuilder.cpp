@@ -20,6 +20,7 @@
 #include "scenes/templates/FightMobTemplate.h"
 #include "scenes/templates/MenuButtonTemplate.h"
 #include "scenes/templates/UiElements.h"
+#include "scenes/world/CellTierMark.h"
 #include "scenes/world/WorldAnchor.h"
 #include "scenes/world/WorldLayout.h"
 #include "ui/MainUIController.h"
@@ -30,7 +31,8 @@ namespace {
 using L = WorldLayout;
 using IL = InterfaceLayout;
 
-// Each fighting cell carries its attacks and, on the floor under it, the damage of one hit.
+// Each fighting cell carries its attacks, its fighter's tier mark (the fighter steps away from its box)
+// and, on the floor under it, the damage of one hit.
 CellsController::CellTemplate FightingCell(const CellTemplate::Look& look, GameObject& controls)
 {
     return [look, &controls](GameObject& slot) -> CellController& {
@@ -38,6 +40,7 @@ CellsController::CellTemplate FightingCell(const CellTemplate::Look& look, GameO
         auto& fighting = cell.gameObject().AddComponent<FightingCellController>();
         fighting._cellController = &cell;
         fighting.mobContainer = cell.Container;
+        CellTierMark::AddTo(cell, look.size);
         GameObject& label =
             UiElements::Box("DamagePerSecondText:" + std::to_string(slot.SiblingIndex()), controls, {0, 0}, {110, 30});
         auto& anchor = label.AddComponent<WorldAnchor>();

@@ -24,10 +24,12 @@ DungeonProgressBarController& ChapterStripTemplate::Build(GameObject& controls, 
     back.type = Image::Type::Sliced;
     auto& strip = root.AddComponent<DungeonProgressBarController>();
 
-    // Left of the room menu's button, which stands over the strip's top right corner.
-    constexpr float kTitleWidth = kSize.x - kRoomButtonRoom;
+    // Left of the room menu's button, which stands over the strip's top right corner, and right of the
+    // coins' "+N", which rises from under the coin read-out over the top left one.
+    constexpr float kTitleRight = kSize.x - kRoomButtonRoom + 10;
+    constexpr float kTitleWidth = kTitleRight - kCoinGainsRoom;
     Text& title = UiElements::Label("ChapterNameText", root, "", 24, {0, 0}, {kTitleWidth, 28},
-                                    {kTitleWidth / 2 + 10, 18}, TextAnchor::MiddleCenter);
+                                    {kCoinGainsRoom + kTitleWidth / 2, 18}, TextAnchor::MiddleCenter);
     title.bold = true;
     strip.ChapterNameText = &title;
 

@@ -12,6 +12,7 @@ public:
     static constexpr int kSlots = 6; // a family has at most six tiers
     static constexpr Vec2 kSize{500, 126};
     static constexpr float kRoomButtonRoom = 175; // the strip's top right, under the room menu's button
+    static constexpr float kCoinGainsRoom = 140;  // its top left, where the coins' "+N" starts to rise
 
     static DungeonProgressBarController& Build(GameObject& controls, Vec2 anchor, Vec2 offset);
 };

@@ -17,7 +17,8 @@ public:
     static constexpr const char* kName = "MobModel";
     static constexpr const char* kBodyPath = "Motion/Lift/Body";
     static constexpr float kBodySize = 1.6f;
-    static constexpr float kStandLift = kBodySize * 6 / 32; // six art pixels
+    static constexpr float kArtPixel = kBodySize / 32; // the pictures are 32 art pixels square
+    static constexpr float kStandLift = 6 * kArtPixel;
     static constexpr int kBodySortingOrder = 10;
 
     static MobController& Build(GameObject& parent);

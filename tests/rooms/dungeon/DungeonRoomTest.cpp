@@ -136,7 +136,8 @@ TEST_F(DungeonRoomTest, FightingCellsThatCannotBeBuiltAreSkippedAndKeptWhileTheR
     ASSERT_NO_FATAL_FAILURE(StartFighting(std::move(player)));
     MainCameraController::ActiveRoom = RoomType::Dungeon;
 
-    EXPECT_EQ(ViewOf(Cell("fighting:0")), "mob/SlimeSecond");
+    // The plain picture: the box draws its fighter's tier mark.
+    EXPECT_EQ(ViewOf(Cell("fighting:0")), "mob/SlimeSecond.plain");
     EXPECT_EQ(ScriptTargets::Resolve("fighting:1"), nullptr);
     EXPECT_TRUE(Cell("fighting:2").IsFree());
     for (const char* place : {"FightCells[1]", "FightCells[2]", "FightCells[3]", "FightCells[4]"})
