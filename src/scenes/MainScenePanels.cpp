@@ -1,4 +1,5 @@
 #include "scenes/MainScenePanels.h"
+#include "scenes/art/SpriteIds.h"
 
 #include "board/GameManager.h"
 #include "core/GameLogger.h"
@@ -219,7 +220,7 @@ CanvasController* NoCurrency(MainSceneContext&, InterfaceLayer layer, Button*)
     popup.potionPicture = [](PotionType type) -> std::optional<PotionPicture> {
         const PotionSO* kind = PotionsDatabase::Find(type);
         if (!kind) return std::nullopt;
-        return PotionPicture{kind->LiquidColor(), kind->BuffImage};
+        return PotionPicture{kind->LiquidColor(), kind->BuffImage, SpriteIds::PotionIcon(type)};
     };
     return &popup;
 }

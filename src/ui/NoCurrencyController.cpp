@@ -54,11 +54,13 @@ void NoCurrencyController::NoPotionPopup(PotionType potionType, double /*price*/
     Show(WaterImage, true);
     Show(BuffImage, true);
     Show(PotionImage, true);
+    Show(BottleImage, true);
     std::optional<PotionPicture> picture = potionPicture ? potionPicture(potionType) : std::nullopt;
     if (picture) {
         if (WaterImage) WaterImage->color = picture->color;
         if (BG) BG->color = picture->color;
         if (BuffImage) BuffImage->sprite = picture->buffSprite;
+        if (BottleImage) BottleImage->sprite = picture->bottleSprite;
     } else {
         GameLogger::LogWarning("No potion " + std::string(EnumExtensions::GetName(potionType)) +
                                " in the catalogue to draw");
@@ -104,4 +106,5 @@ void NoCurrencyController::ResetPanel()
     Show(BuffImage, false);
     Show(BG, false);
     Show(PotionImage, false);
+    Show(BottleImage, false);
 }

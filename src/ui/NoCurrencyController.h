@@ -29,6 +29,7 @@ public:
     Ref<Image> PotionImage;
     Ref<Image> WaterImage;
     Ref<Image> BuffImage;
+    Ref<Image> BottleImage;
     Ref<Image> BG;
 
     // Catalogue look-ups, set by the scene: the icon of a resource, the first potion of a kind (none when

@@ -23,7 +23,8 @@ protected:
         popup->resourceIcon = [](ResourceType type) { return "icon:" + std::to_string(static_cast<int>(type)); };
         popup->potionPicture = [](PotionType type) -> std::optional<PotionPicture> {
             if (type == PotionType::FastTimeForward) return std::nullopt;
-            return PotionPicture{Color::Rgb(10, 20, 30), "buff:" + std::to_string(static_cast<int>(type))};
+            const std::string n = std::to_string(static_cast<int>(type));
+            return PotionPicture{Color::Rgb(10, 20, 30), "buff:" + n, "bottle:" + n};
         };
         g.Step();
     }
@@ -69,10 +70,14 @@ TEST_F(NoCurrencyControllerTest, EachEntryShowsItsOwnPictureAndResetsTheLast)
     EXPECT_EQ(popup->WaterImage->color, Color::Rgb(10, 20, 30));
     EXPECT_EQ(popup->BG->color, Color::Rgb(10, 20, 30));
     EXPECT_EQ(popup->BuffImage->sprite, "buff:3");
+    ASSERT_TRUE(popup->BottleImage);
+    EXPECT_TRUE(Shown(popup->BottleImage));
+    EXPECT_EQ(popup->BottleImage->sprite, "bottle:3") << "the potion's own picture, its buff beside it";
     EXPECT_EQ(Description(), "No Attack Speed potion left") << "names the potion, not a price";
 
     popup->NoGemsPopup(12345);
     EXPECT_EQ(Parts(), (std::vector<bool>{true, false, false, false, false}));
+    EXPECT_FALSE(Shown(popup->BottleImage));
     EXPECT_EQ(popup->currencyImage->sprite, popup->gemsSprite);
     EXPECT_EQ(Description(), "Not enough 12.3K!");
 

@@ -28,7 +28,11 @@ NoCurrencyController& NoCurrencyPopupTemplate::Build(GameObject* parent, Interfa
     controller.BG = &UiElements::AddImage(UiElements::Box("BG", window, iconAnchor, {112, 112}), SpriteIds::kSlot);
     controller.BG->type = Image::Type::Sliced;
     controller.WaterImage = &UiElements::AddImage(UiElements::Box("WaterImage", window, iconAnchor, {72, 72}), "");
-    controller.BuffImage = &UiElements::AddImage(UiElements::Box("BuffImage", window, iconAnchor, {80, 80}), "");
+    // The bottle in the middle of its colour, its buff in the corner, as on the potion's card.
+    controller.BottleImage = &UiElements::AddImage(UiElements::Box("BottleImage", window, iconAnchor, {80, 80}), "");
+    controller.BottleImage->preserveAspect = true;
+    controller.BuffImage =
+        &UiElements::AddImage(UiElements::Box("BuffImage", window, iconAnchor, {40, 40}, {44, -44}), "");
     controller.PotionImage =
         &UiElements::AddImage(UiElements::Box("PotionImage", window, iconAnchor, {96, 96}), SpriteIds::kSlot);
     controller.PotionImage->type = Image::Type::Sliced;

@@ -13,6 +13,7 @@
 #include "rooms/crafting/ReceipeElement.h"
 #include "rooms/crafting/RecipeController.h"
 #include "rooms/dungeon/DungeonRoomController.h"
+#include "scenes/art/SpriteIds.h"
 #include "scenes/rooms/CraftingRoomBuilder.h"
 #include "scenes/rooms/PotionsButtons.h"
 #include "scenes/templates/OfflineRewardPanelTemplate.h"
@@ -99,6 +100,7 @@ TEST_F(PotionsMenuTest, WithoutThePotionAPressAsksForItAndChangesNothing)
     EXPECT_TRUE(NoCurrencyController::Instance->BuffImage->gameObject().activeSelf());
     EXPECT_EQ(NoCurrencyController::Instance->BuffImage->sprite,
               PotionsDatabase::Find(PotionType::DamageSpeed)->BuffImage);
+    EXPECT_EQ(NoCurrencyController::Instance->BottleImage->sprite, SpriteIds::PotionIcon(PotionType::DamageSpeed));
     EXPECT_EQ(progress().UserBuffs.damageSpeedMultiplayer, factor);
 }
 
