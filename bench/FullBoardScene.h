@@ -50,7 +50,7 @@ public:
         if (!harness_.StepUntil([] { return MainSceneReady::IsSet(); }))
             throw std::runtime_error("the main scene did not come up");
         settings = MainSceneSettings::Load(TestAssets());
-        RuntimeDB::canDebug = true;
+        RuntimeDB::savingAllowed = true;
         if (room != RoomType::Main) {
             harness_.StepUntil(
                 [room] { return MainCameraController::Instance && MainCameraController::Instance->MoveTo(room); });

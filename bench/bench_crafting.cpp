@@ -1,7 +1,7 @@
-#include "economy/MultiplayerControllerPanel.h"
+#include "economy/MultiplierControllerPanel.h"
 #include "rooms/crafting/CraftingTableController.h"
 #include "rooms/crafting/InsertCraftSpot.h"
-#include "rooms/crafting/ReceipeDatabase.h"
+#include "rooms/crafting/RecipeDatabase.h"
 #include "scenes/StartupHarness.h"
 #include "support/TestAssets.h"
 
@@ -11,9 +11,9 @@ namespace {
 // Matching three slots against the game's recipes: once for every block dropped or taken away.
 void BM_MatchSlotsAgainstTheRecipes(benchmark::State& state)
 {
-    const auto recipes = ReceipeDatabase::LoadFromFile((TestAssets() / "recipes.json").string());
+    const auto recipes = RecipeDatabase::LoadFromFile((TestAssets() / "recipes.json").string());
     const std::vector<ResourceType> slots{ResourceType::Coal, ResourceType::DrySlime, ResourceType::Bonemeal};
-    for (auto _ : state) benchmark::DoNotOptimize(recipes->FindReceipe(slots));
+    for (auto _ : state) benchmark::DoNotOptimize(recipes->FindRecipe(slots));
 }
 BENCHMARK(BM_MatchSlotsAgainstTheRecipes)->Unit(benchmark::kNanosecond);
 
@@ -27,8 +27,8 @@ void BM_MainSceneFrameWithBoosts(benchmark::State& state)
     if (!h.StepUntil([] { return MainSceneReady::IsSet(); })) return state.SkipWithError("no main scene");
     h.Step(60);
     if (state.range(0) == 1)
-        for (MultiplayerControllerPanel* panel : h.engine->FindObjectsOfType<MultiplayerControllerPanel>(true))
-            if (panel->runningView) panel->AcivateBoost(panel->boostType);
+        for (MultiplierControllerPanel* panel : h.engine->FindObjectsOfType<MultiplierControllerPanel>(true))
+            if (panel->runningView) panel->ActivateBoost(panel->boostType);
     for (auto _ : state) h.Step();
 }
 BENCHMARK(BM_MainSceneFrameWithBoosts)

@@ -1,10 +1,10 @@
 #include "FullBoardScene.h"
 #include "core/LocalDateTime.h"
 #include "core/RuntimeDB.h"
-#include "goals/AchivementsBadge.h"
-#include "goals/AchivementsController.h"
+#include "goals/AchievementsBadge.h"
+#include "goals/AchievementsController.h"
 #include "goals/DailyTaskDB.h"
-#include "goals/MapAchivementsDatabase.h"
+#include "goals/MapAchievementsDatabase.h"
 #include "platform/ScopedStatic.h"
 #include "scenes/templates/AchievementsPanelTemplate.h"
 #include "support/TestAssets.h"
@@ -18,7 +18,7 @@ User HalfTheMap()
     User user;
     user.userProgress.TutorialProgress.mainTutorialComplete = true;
     user.userProgress.TutorialProgress.newTutorialComplete = true;
-    auto& held = user.userProgress.Achivements.unlockedAchivements;
+    auto& held = user.userProgress.Achievements.unlockedAchievements;
     for (int i = 1; i < 40; ++i) held.emplace_back(i, false);
     return user;
 }
@@ -27,16 +27,16 @@ User HalfTheMap()
 // frame.
 void BM_AchievementsMapRefresh(benchmark::State& state)
 {
-    auto map = MapAchivementsDatabase::LoadFromFile((TestAssets() / "map_achivements.json").string())->Copy();
-    map->CacheAchivements();
-    MapAchivementsDatabase::SetInstance(map);
+    auto map = MapAchievementsDatabase::LoadFromFile((TestAssets() / "map_achivements.json").string())->Copy();
+    map->CacheAchievements();
+    MapAchievementsDatabase::SetInstance(map);
     FullBoardScene scene(HalfTheMap(), RoomType::Main, 10);
     GameObject* panel = scene.engine.FindObjectByName(AchievementsPanelTemplate::kName, true);
-    auto* controller = panel ? panel->GetComponent<AchivementsController>() : nullptr;
+    auto* controller = panel ? panel->GetComponent<AchievementsController>() : nullptr;
     if (!controller || controller->mapElements.size() != 81) state.SkipWithError("no map");
     for (auto _ : state) {
         if (controller) controller->UnlockAllPlaceholders(39);
-        benchmark::DoNotOptimize(AchivementsBadge::RewardWaiting());
+        benchmark::DoNotOptimize(AchievementsBadge::RewardWaiting());
     }
 }
 BENCHMARK(BM_AchievementsMapRefresh)->Unit(benchmark::kMicrosecond);
@@ -45,10 +45,11 @@ BENCHMARK(BM_AchievementsMapRefresh)->Unit(benchmark::kMicrosecond);
 void BM_AchievementsBadgeLookUp(benchmark::State& state)
 {
     RuntimeDB::localUser = std::make_unique<User>(HalfTheMap());
-    for (Achivement& held : RuntimeDB::localUser->userProgress.Achivements.unlockedAchivements) held._isRewarded = true;
-    auto map = MapAchivementsDatabase::LoadFromFile((TestAssets() / "map_achivements.json").string())->Copy();
-    MapAchivementsDatabase::SetInstance(map);
-    for (auto _ : state) benchmark::DoNotOptimize(AchivementsBadge::RewardWaiting());
+    for (Achievement& held : RuntimeDB::localUser->userProgress.Achievements.unlockedAchievements)
+        held._isRewarded = true;
+    auto map = MapAchievementsDatabase::LoadFromFile((TestAssets() / "map_achivements.json").string())->Copy();
+    MapAchievementsDatabase::SetInstance(map);
+    for (auto _ : state) benchmark::DoNotOptimize(AchievementsBadge::RewardWaiting());
     ScopedStatics::ResetAll();
 }
 BENCHMARK(BM_AchievementsBadgeLookUp)->Unit(benchmark::kNanosecond);

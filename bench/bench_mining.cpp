@@ -51,7 +51,7 @@ void BM_MiningRoomFrameEveryCellWorking(benchmark::State& state)
 {
     const bool working = state.range(0) != 0;
     User user = MiningRoom(working);
-    user.userProgress.UserBuffs.ActivateMiningSpeedMultiplayerBuff();
+    user.userProgress.UserBuffs.ActivateMiningSpeedMultiplierBuff();
     FullBoardScene scene(std::move(user), RoomType::Mining, 10);
     Engine& engine = scene.engine;
     FullBoardScene::ShowRoom(RoomType::Mining);

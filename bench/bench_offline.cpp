@@ -19,7 +19,7 @@ void BM_OfflineRewardOnReturn(benchmark::State& state)
     MemoryPreferenceStore store;
     HeadlessBackend backend;
     Engine engine(backend, EngineServices{&store, nullptr, nullptr});
-    RuntimeDB::canDebug = true;
+    RuntimeDB::savingAllowed = true;
     RuntimeDB::localUser = std::make_unique<User>(LateGameUser());
     auto& panel = GameObject::Create("OfflineRewardController").AddComponent<OfflineRewardController>();
     std::string& exit = RuntimeDB::localUser->userProgress.OfflineEarning.lastGameExit;

@@ -32,7 +32,7 @@
 #include "board/GameManager.h"
 #include "board/MobsDatabase.h"
 #include "board/SpawnerIncome.h"
-#include "board/TransactionsManager.h"
+#include "board/TransitionStrip.h"
 #include "core/UserJson.h"
 #include "core/records/User.h"
 #include "core/registry/RoomRegistry.h"

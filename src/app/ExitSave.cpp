@@ -21,7 +21,7 @@ int FinishExitSave(Engine& engine, const std::function<bool()>& timeIsUp, std::o
         err << "blockmerge: the game could not be saved: " << error.what() << std::endl;
         return ExitCode::kFailure;
     }
-    if (RuntimeDB::canDebug && !RuntimeDB::lastSaveError.empty()) {
+    if (RuntimeDB::savingAllowed && !RuntimeDB::lastSaveError.empty()) {
         err << "blockmerge: the game could not be saved: " << RuntimeDB::lastSaveError << std::endl;
         return ExitCode::kFailure;
     }

@@ -10,7 +10,7 @@
 #include "board/RoomController.h"
 #include "board/SpawnerCellsController.h"
 #include "board/SpawnerIncome.h"
-#include "board/TransactionsManager.h"
+#include "board/TransitionStrip.h"
 #include "board/UserProgressDatabase.h"
 #include "core/GameLogger.h"
 #include "core/LargeNumber.h"
@@ -60,10 +60,10 @@ void GameManager::Start()
 void GameManager::Init()
 {
     onCellsBuilt.Raise();
-    if (TransactionsManager) {
-        TransactionsManager->Show();
-        TransactionsManager->isInitialize = true;
-        TransactionsManager->InitializeCells();
+    if (TransitionStrip) {
+        TransitionStrip->Show();
+        TransitionStrip->isInitialize = true;
+        TransitionStrip->InitializeCells();
     }
     onReady.Raise();
     for (const auto& room : Rooms)

@@ -15,7 +15,7 @@ class MobCellsController;
 class MobSO;
 class RoomController;
 class SpawnerCellsController;
-class TransactionsManager;
+class TransitionStrip;
 
 // The controller of the main scene: builds the cell groups from the player record, keeps the cell limits
 // in step with the level, runs the coin payout, and brings new mobs onto the board. What the layers above
@@ -42,7 +42,7 @@ public:
     // The dungeon's and the mining room's groups, built by their rooms.
     Ref<CellsController> FightCellsController;
     Ref<CellsController> MiningCellsController;
-    Ref<::TransactionsManager> TransactionsManager;
+    Ref<::TransitionStrip> TransitionStrip;
     std::vector<Ref<RoomController>> Rooms;
     // Shown while a mob is dragged.
     Ref<GameObject> SellCell;

@@ -6,7 +6,7 @@
 
 double IncomePayout::PayoutInterval(const UserBuffs& buffs)
 {
-    const double speed = buffs.earningSpeedMultiplayer;
+    const double speed = buffs.earningSpeedMultiplier;
     return speed > 0 ? 1.0 / speed : 1.0;
 }
 
@@ -14,7 +14,7 @@ void IncomePayout::PayOnce(User& user)
 {
     auto& progress = user.userProgress;
     auto& coins = user.currency.Coins;
-    const double payout = progress.Income.coinsPerSecond * progress.UserBuffs.earningMultiplayer;
+    const double payout = progress.Income.coinsPerSecond * progress.UserBuffs.earningMultiplier;
     coins.SetValue(coins.Value() + payout);
     if (payout > 0) progress.Tasks.CollectGold(payout, TaskSave::WithNextSave);
 }

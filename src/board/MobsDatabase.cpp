@@ -197,14 +197,14 @@ bool MobsDatabase::IsMobUnlocked(std::string_view id, std::string_view bossId) c
     return IndexOf(bossId) >= IndexOf(id);
 }
 
-std::vector<const MobSO*> MobsDatabase::ActiveCollecion() const
+std::vector<const MobSO*> MobsDatabase::ActiveCollection() const
 {
     User* user = Record();
     if (!user) return {};
-    return ActiveCollecion(user->userProgress.DungeonProgress.Mob._id);
+    return ActiveCollection(user->userProgress.DungeonProgress.Mob._id);
 }
 
-std::vector<const MobSO*> MobsDatabase::ActiveCollecion(std::string_view bossId) const
+std::vector<const MobSO*> MobsDatabase::ActiveCollection(std::string_view bossId) const
 {
     std::vector<const ::MobSO*> family;
     const ::MobSO* boss = GetMobByID(bossId);

@@ -39,8 +39,8 @@ public:
     bool IsMobUnlocked(std::string_view id) const;
     bool IsMobUnlocked(std::string_view id, std::string_view bossId) const;
     // The boss's family, in catalogue order; empty when the boss id names no kind.
-    std::vector<const ::MobSO*> ActiveCollecion() const;
-    std::vector<const ::MobSO*> ActiveCollecion(std::string_view bossId) const;
+    std::vector<const ::MobSO*> ActiveCollection() const;
+    std::vector<const ::MobSO*> ActiveCollection(std::string_view bossId) const;
 
     // Fills the owned-mob list once: one entry per kind, none owned. A list with entries is left alone.
     void UnlockMobs() const;

@@ -9,8 +9,8 @@
 namespace {
 double FamilyIncomeUpgrade(const UserUpgrades& upgrades, MobType mobType)
 {
-    return upgrades.GetUpgradeMultiplayerByType(UpgradeType::IncreaseMaxSpawnerCellsIncome, mobType, PotionType::None,
-                                                UpgradeRoomType::Main);
+    return upgrades.GetUpgradeMultiplierByType(UpgradeType::IncreaseMaxSpawnerCellsIncome, mobType, PotionType::None,
+                                               UpgradeRoomType::Main);
 }
 } // namespace
 

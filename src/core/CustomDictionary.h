@@ -12,12 +12,12 @@ public:
 };
 
 // A keyed table authored as a list of pairs. Callers that need one entry search `dictionary` for the first
-// matching key; ReturnOrdenaryDictionary builds a hash map and refuses repeated keys.
+// matching key; ReturnOrdinaryDictionary builds a hash map and refuses repeated keys.
 template <class K, class V> struct CustomDictionary {
     std::vector<CustomKeyValuePair<K, V>> dictionary;
 
     // Throws DuplicateKeyError when a key occurs twice.
-    std::unordered_map<K, V> ReturnOrdenaryDictionary() const
+    std::unordered_map<K, V> ReturnOrdinaryDictionary() const
     {
         std::unordered_map<K, V> map;
         map.reserve(dictionary.size());

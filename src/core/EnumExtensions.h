@@ -94,7 +94,7 @@ template <> struct EnumTable<UpgradeType> {
         {UpgradeType::IncreaseMaxSpawnerCellsIncome, "IncreaseMaxSpawnerCellsIncome"},
         {UpgradeType::IncreaseMaxMiningCellsIncome, "IncreaseMaxMiningCellsIncome"},
         {UpgradeType::IncreaseMaxFightingCellsDPS, "IncreaseMaxFightingCellsDPS"},
-        {UpgradeType::IncreaseMaxPotionDurtaion, "IncreaseMaxPotionDurtaion"},
+        {UpgradeType::IncreaseMaxPotionDuration, "IncreaseMaxPotionDurtaion"},
         {UpgradeType::IncreaseMaxPotionMultiplier, "IncreaseMaxPotionMultiplier"},
     }};
 };

@@ -68,7 +68,7 @@ enum class UpgradeType : int32_t {
     IncreaseMaxSpawnerCellsIncome = 11,
     IncreaseMaxMiningCellsIncome = 12,
     IncreaseMaxFightingCellsDPS = 13,
-    IncreaseMaxPotionDurtaion = 14,
+    IncreaseMaxPotionDuration = 14,
     IncreaseMaxPotionMultiplier = 15
 };
 

@@ -85,9 +85,10 @@ std::vector<std::string> RecordBounds::Apply(User& user)
     UserProgress& progress = user.userProgress;
     UserTasks& tasks = progress.Tasks;
     bounds.AtMost("userProgress.Tasks.DailyTasksProgress.Tasks", tasks.DailyTasksProgress.Tasks, kMaxTasks);
-    bounds.AtMost("userProgress.Tasks.AchivementsTasksProgress.Tasks", tasks.AchivementsTasksProgress.Tasks, kMaxTasks);
+    bounds.AtMost("userProgress.Tasks.AchivementsTasksProgress.Tasks", tasks.AchievementsTasksProgress.Tasks,
+                  kMaxTasks);
     bounds.AtMost("userProgress.Tasks.CampaignTasksProgress.Tasks", tasks.CampaignTasksProgress.Tasks, kMaxTasks);
-    bounds.AtMost("userProgress.Achivements.unlockedAchivements", progress.Achivements.unlockedAchivements,
+    bounds.AtMost("userProgress.Achivements.unlockedAchivements", progress.Achievements.unlockedAchievements,
                   kMaxAchievements);
     bounds.AtMost("inventory.potions", user.inventory.potions, kMaxPotions);
     bounds.AtMost("userProgress.MobCells", progress.MobCells, kMaxCells);

@@ -15,7 +15,7 @@ public:
 
     // The most entries a list keeps; later entries are dropped.
     static constexpr std::size_t kMaxTasks = 100;             // each of the daily, achievement and campaign lists
-    static constexpr std::size_t kMaxAchievements = 1000;     // unlockedAchivements
+    static constexpr std::size_t kMaxAchievements = 1000;     // unlockedAchievements
     static constexpr std::size_t kMaxPotions = 10000;         // the inventory's potions
     static constexpr std::size_t kMaxCells = 100;             // each list of cells
     static constexpr std::size_t kMaxCatalogueEntries = 1000; // upgrades, owned mobs, resources, rates, kinds

@@ -32,7 +32,7 @@ void RuntimeDB::OnDestroy()
 
 bool RuntimeDB::SaveUser()
 {
-    if (!canDebug || !localUser) return false;
+    if (!savingAllowed || !localUser) return false;
     if (batchDepth > 0) {
         batchSaveDue = true;
         return true;
@@ -42,7 +42,7 @@ bool RuntimeDB::SaveUser()
 
 bool RuntimeDB::WriteUser()
 {
-    if (!canDebug || !localUser) return false;
+    if (!savingAllowed || !localUser) return false;
     try {
         PreferenceBatch together(Engine::Current().prefs());
         PlayerPrefs::SetString(kUserKey, UserJson::Write(*localUser));
@@ -223,7 +223,7 @@ std::vector<std::string> RuntimeDB::RepairMembers(User& user, const JsonReadRepo
     if (missing("userProgress.Leaderboard")) progress.Leaderboard = UserLeaderboard{};
     if (missing("userProgress.MiningIncome")) progress.MiningIncome = MiningIncome{};
     if (missing("userProgress.DungeonProgress")) progress.DungeonProgress = DungeonProgress{};
-    if (missing("userProgress.Achivements")) progress.Achivements = Achivements{};
+    if (missing("userProgress.Achivements")) progress.Achievements = Achievements{};
 
     if (missing("userProgress.MobCells")) progress.MobCells.clear();
     if (missing("userProgress.SpawnerCells")) progress.SpawnerCells.clear();
@@ -251,7 +251,7 @@ std::string RuntimeDB::JoinNotes(const std::vector<std::string>& notes)
 void RuntimeDB::OnApplicationPause(bool /*paused*/)
 {
     // Pausing and resuming are treated alike.
-    if (!canDebug) return;
+    if (!savingAllowed) return;
     OnCheckpointSave.Raise();
     // The app may be stopped for good after a pause: the record must be on disk before it goes on.
     if (!SaveUserToDisk()) return;

@@ -35,7 +35,7 @@ public:
     static inline RunScoped<std::unique_ptr<User>> localUser;
     static inline RunScoped<RuntimeDB*> Instance{nullptr};
     // Saving allowed; set once, at the end of start-up.
-    static inline RunScoped<bool> canDebug{false};
+    static inline RunScoped<bool> savingAllowed{false};
     // The cloud save that follows the local one when the app is paused or resumed; set by the
     // cloud-save manager. Exceptions it throws are logged.
     static inline RunScoped<HandlerSlot<>> saveToCloud;

@@ -62,11 +62,11 @@ bool UpgradeSO::GetUpgradeNameAndDescription(std::string& name, std::string& des
     const std::string family = LocalizationService::FamilyName(MobType);
     switch (UpgradeType) {
     case ::UpgradeType::IncreaseMaxOfflineCoins:
-        name = Translate(Keys::OFFLINE_GOLD_TITTLE);
+        name = Translate(Keys::OFFLINE_GOLD_TITLE);
         description = Translate(Keys::OFFLINE_GOLD_DESCRIPTION);
         return true;
     case ::UpgradeType::IncreaseMaxOfflineGems:
-        name = Translate(Keys::OFFLINE_GEMS_TITTLE);
+        name = Translate(Keys::OFFLINE_GEMS_TITLE);
         description = Translate(Keys::OFFLINE_GEMS_DESCRIPTION);
         return true;
     case ::UpgradeType::BuyNewSpawnerCell:
@@ -82,11 +82,11 @@ bool UpgradeSO::GetUpgradeNameAndDescription(std::string& name, std::string& des
         description = Translate(Keys::MOB_CELLS_DESCRIPTION);
         return true;
     case ::UpgradeType::IncreaseMaxSpawnerCellsIncome:
-        name = Translate(Keys::MOB_INCOME_TITTLE) + " " + family;
+        name = Translate(Keys::MOB_INCOME_TITLE) + " " + family;
         description = Translate(Keys::MOB_INCOME_DESCRIPTION) + " " + family + "!";
         return true;
     case ::UpgradeType::IncreaseMaxFightingCellsDPS:
-        name = Translate(Keys::MOB_DPS_TITTLE) + " " + family;
+        name = Translate(Keys::MOB_DPS_TITLE) + " " + family;
         description = Translate(Keys::MOB_DPS_DESCRIPTION) + " " + family + "!";
         return true;
     case ::UpgradeType::IncreaseMaxMiningCellsCount:

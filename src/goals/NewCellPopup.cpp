@@ -1,7 +1,7 @@
 #include "goals/NewCellPopup.h"
 
 #include "core/RuntimeDB.h"
-#include "goals/AchivementElement.h"
+#include "goals/AchievementElement.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/SceneSingleton.h"
@@ -32,14 +32,14 @@ void NewCellPopup::OnDestroy()
     if (Instance.get() == this) Instance.reset();
 }
 
-void NewCellPopup::InitializeNewPopup(const AchivementElement& achievement)
+void NewCellPopup::InitializeNewPopup(const AchievementElement& achievement)
 {
     if (TutorialRunning()) return;
     AudioController::PlayOneShotByTypeUI(SoundType::upgrade, kAnnounceVolume, HapticType::Selection);
-    const bool isMob = achievement.AchivementType == AchivementType::MobDefeated ||
-                       achievement.AchivementType == AchivementType::ChapterUnlocked;
+    const bool isMob = achievement.AchievementType == AchievementType::MobDefeated ||
+                       achievement.AchievementType == AchievementType::ChapterUnlocked;
     SetCellSprite(pictureOf ? pictureOf(achievement) : std::string(), isMob);
-    SetDescription(descriptionOf ? descriptionOf(achievement) : achievement.achivementRequierement);
+    SetDescription(descriptionOf ? descriptionOf(achievement) : achievement.achievementRequirement);
     if (title) title->text = LocalizationService::GetTranslate(kTitleKey) + ":";
     Open();
     if (!isCloseDelayIsPlaying && isEnabled) StartTask(CloseAfterDelay());

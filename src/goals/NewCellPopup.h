@@ -11,7 +11,7 @@ class Animator;
 class Canvas;
 class Image;
 class Text;
-struct AchivementElement;
+struct AchievementElement;
 
 // Announces a newly unlocked achievement for two seconds. It plays no open or close sound, so it never
 // switches board input. Silent while the tutorial runs.
@@ -38,13 +38,13 @@ public:
     std::string MobCellSprite;
     std::string SpawnerCellSprite;
     std::string MiningCellSprite;
-    std::string FightinCellSprite;
+    std::string FightingCellSprite;
 
     // The catalogue's picture and composed text of an achievement, set by the scene.
-    std::function<std::string(const AchivementElement&)> pictureOf;
-    std::function<std::string(const AchivementElement&)> descriptionOf;
+    std::function<std::string(const AchievementElement&)> pictureOf;
+    std::function<std::string(const AchievementElement&)> descriptionOf;
 
-    void InitializeNewPopup(const AchivementElement& achievement);
+    void InitializeNewPopup(const AchievementElement& achievement);
     void Open();
     void Close();
     void SetCellSprite(const std::string& sprite, bool isMob);

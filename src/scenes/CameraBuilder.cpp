@@ -1,6 +1,6 @@
 #include "scenes/CameraBuilder.h"
 
-#include "board/TransactionsManager.h"
+#include "board/TransitionStrip.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "scenes/MainSceneContext.h"

@@ -74,7 +74,7 @@ Task Loader::InitializeGameParameters()
         co_await WaitUntil([this] { return !adsController || adsController->adsLoaded; });
     }
 
-    RuntimeDB::canDebug = true;
+    RuntimeDB::savingAllowed = true;
     RecordDump::SetProvider([] { return RuntimeDB::localUser ? UserJson::Write(*RuntimeDB::localUser) : ""; });
     state_ = State::SceneLoading;
     StartTask(LoadScene());

@@ -4,7 +4,7 @@
 #include "board/InputController.h"
 #include "board/MobsPoolController.h"
 #include "board/RoomController.h"
-#include "board/TransactionsManager.h"
+#include "board/TransitionStrip.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/LayerMask.h"
@@ -51,7 +51,7 @@ void GameManagerObject(MainSceneContext& scene)
     GameObject& object = GameObject::Create("GameManager");
     object.SetActive(false);
     auto& manager = object.AddComponent<GameManager>();
-    manager.TransactionsManager = scene.strip;
+    manager.TransitionStrip = scene.strip;
     Ref<MainUIController> ui(scene.ui);
     manager.onReady.AddListener([ui] {
         if (ui) ui->EnableCanvas(RoomType::Main);

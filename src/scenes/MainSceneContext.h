@@ -15,7 +15,7 @@ class MainUIController;
 class MobsPoolController;
 class RoomCanvasController;
 class SkyGradient;
-class TransactionsManager;
+class TransitionStrip;
 
 // What the builders of the main scene share, filled in as the scene is put together (see MainScene).
 // The scene's objects own themselves; this only points at them.
@@ -28,7 +28,7 @@ struct MainSceneContext {
     // transition strip, which goes along from room to room.
     SkyGradient* sky = nullptr;
     GameObject* stripAnchor = nullptr;
-    TransactionsManager* strip = nullptr;
+    TransitionStrip* strip = nullptr;
     int cellLayer = -1;
 
     // By the room's place in the room registry.

@@ -7,16 +7,16 @@
 #include "economy/LevelUpBanner.h"
 #include "economy/OfflineRewardController.h"
 #include "economy/UpgradesUIController.h"
-#include "goals/AchivementDescription.h"
-#include "goals/AchivementsController.h"
-#include "goals/AchivementsListener.h"
+#include "goals/AchievementDescription.h"
+#include "goals/AchievementsController.h"
+#include "goals/AchievementsListener.h"
 #include "goals/DailyTaskDB.h"
 #include "goals/DailyTasksUIController.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "rooms/crafting/PotionsController.h"
 #include "rooms/crafting/PotionsDatabase.h"
-#include "rooms/crafting/ReceipeBookController.h"
+#include "rooms/crafting/RecipeBookController.h"
 #include "rooms/dungeon/DungeonRoomController.h"
 #include "rooms/mining/ChangeResourceController.h"
 #include "rooms/mining/ResourcesDisplayInfo.h"
@@ -107,10 +107,10 @@ void ShowRewardedAd(std::function<void()> reward);
 
 CanvasController* Achievements(MainSceneContext&, InterfaceLayer layer, Button* opener)
 {
-    GameObject::Create(kListenerName).AddComponent<AchivementsListener>();
-    AchivementsController& map = AchievementsPanelTemplate::Build(nullptr, opener, layer);
-    map._AchivementDescription->showRewardedAd.Set(ShowRewardedAd);
-    map._AchivementDescription->advertsOn = [] { return !TutorialManager::Running(); };
+    GameObject::Create(kListenerName).AddComponent<AchievementsListener>();
+    AchievementsController& map = AchievementsPanelTemplate::Build(nullptr, opener, layer);
+    map._AchievementDescription->showRewardedAd.Set(ShowRewardedAd);
+    map._AchievementDescription->advertsOn = [] { return !TutorialManager::Running(); };
     return &map;
 }
 

@@ -5,11 +5,11 @@
 #include "core/GameLogger.h"
 #include "economy/OfflineEarningDatabase.h"
 #include "economy/UpgradesDatabase.h"
-#include "goals/MapAchivementsDatabase.h"
+#include "goals/MapAchievementsDatabase.h"
 #include "platform/Log.h"
 #include "platform/MainSceneReady.h"
 #include "rooms/crafting/PotionsDatabase.h"
-#include "rooms/crafting/ReceipeDatabase.h"
+#include "rooms/crafting/RecipeDatabase.h"
 #include "rooms/mining/ResourcesDB.h"
 
 #include <exception>
@@ -51,8 +51,8 @@ void SODatabasesInstanceService::PublishAll()
     Publish(recipesDatabase, kRecipesFile, recipesInitialized, asIs);
     Publish(resourcesDB, kResourcesFile, resourcesInitialized, asIs);
     Publish(potionsDatabase, kPotionsFile, potionsInitialized, asIs);
-    Publish(achivementsDatabase, kAchivementsFile, achivementsInitialized,
-            [](MapAchivementsDatabase& copy) { copy.CacheAchivements(); });
+    Publish(achievementsDatabase, kAchievementsFile, achievementsInitialized,
+            [](MapAchievementsDatabase& copy) { copy.CacheAchievements(); });
     // Publishing the mob catalogue also fills the player's owned-mob list.
     Publish(MobsDatabase, kMobsFile, mobsInitialized, asIs);
 }

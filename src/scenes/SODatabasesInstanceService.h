@@ -9,10 +9,10 @@
 class OfflineEarningDatabase;
 class UserProgressDatabase;
 class UpgradesDatabase;
-class ReceipeDatabase;
+class RecipeDatabase;
 class ResourcesDB;
 class PotionsDatabase;
-class MapAchivementsDatabase;
+class MapAchievementsDatabase;
 class MobsDatabase;
 
 // Publishes the eight catalogues once per process. Each field is the catalogue asset set in the scene;
@@ -26,17 +26,17 @@ public:
     static constexpr const char* kRecipesFile = "recipes.json";
     static constexpr const char* kResourcesFile = "resources.json";
     static constexpr const char* kPotionsFile = "potions.json";
-    static constexpr const char* kAchivementsFile = "map_achivements.json";
+    static constexpr const char* kAchievementsFile = "map_achivements.json";
     static constexpr const char* kMobsFile = "mobs.json";
 
     std::filesystem::path catalogueFolder;
     std::shared_ptr<OfflineEarningDatabase> earningDatabase;
     std::shared_ptr<UserProgressDatabase> userProgressDatabase;
     std::shared_ptr<UpgradesDatabase> upgradesDatabase;
-    std::shared_ptr<ReceipeDatabase> recipesDatabase;
+    std::shared_ptr<RecipeDatabase> recipesDatabase;
     std::shared_ptr<ResourcesDB> resourcesDB;
     std::shared_ptr<PotionsDatabase> potionsDatabase;
-    std::shared_ptr<MapAchivementsDatabase> achivementsDatabase;
+    std::shared_ptr<MapAchievementsDatabase> achievementsDatabase;
     std::shared_ptr<::MobsDatabase> MobsDatabase;
 
     // True once all eight are published.
@@ -59,6 +59,6 @@ private:
     bool recipesInitialized = false;
     bool resourcesInitialized = false;
     bool potionsInitialized = false;
-    bool achivementsInitialized = false;
+    bool achievementsInitialized = false;
     bool mobsInitialized = false;
 };

@@ -2,12 +2,12 @@
 
 #include "board/BoardEvents.h"
 #include "board/GameManager.h"
-#include "board/TransactionsManager.h"
+#include "board/TransitionStrip.h"
 #include "board/TutorialGate.h"
 #include "core/GameLogger.h"
 #include "core/RunCarryOver.h"
 #include "core/RuntimeDB.h"
-#include "goals/AchivementsListener.h"
+#include "goals/AchievementsListener.h"
 #include "goals/NewCellPopup.h"
 #include "platform/GameObject.h"
 #include "platform/SceneSingleton.h"
@@ -26,9 +26,9 @@ User* Record()
     return RuntimeDB::localUser.get();
 }
 
-TransactionsManager* Strip()
+TransitionStrip* Strip()
 {
-    return GameManager::Instance ? GameManager::Instance->TransactionsManager.get() : nullptr;
+    return GameManager::Instance ? GameManager::Instance->TransitionStrip.get() : nullptr;
 }
 
 // Limits and levels the tutorial hands out are floors: a record that already has more keeps it.
@@ -187,7 +187,7 @@ void TutorialManager::StartTutorial()
     for (const auto& panel : tutorialObjects)
         if (panel) panel->gameObject().SetActive(false);
     ShowPanel(stepNumber);
-    if (TransactionsManager* strip = Strip()) strip->ForceHide();
+    if (TransitionStrip* strip = Strip()) strip->ForceHide();
 }
 
 void TutorialManager::ResumeAt(int step)
@@ -286,7 +286,7 @@ void TutorialManager::EndTutorial()
     }
     RuntimeDB::SaveUser();
     if (AdsController::Instance) AdsController::Instance->Initialize();
-    if (TransactionsManager* strip = Strip()) strip->ForceShow();
+    if (TransitionStrip* strip = Strip()) strip->ForceShow();
     ShowEndAchievement();
     // Silent from now on, also for the rest of this frame: the object itself goes at its end.
     Retire();
@@ -296,7 +296,7 @@ void TutorialManager::EndTutorial()
 void TutorialManager::ShowEndAchievement() const
 {
     // Saved at once: the tutorial never runs again to unlock it a second time.
-    if (Record()) AchivementsListener::UnlockTutorialPassed();
+    if (Record()) AchievementsListener::UnlockTutorialPassed();
 }
 
 bool TutorialManager::HandleStep(Event<>& slot)
@@ -384,12 +384,12 @@ void TutorialManager::AddExp()
 
 void TutorialManager::ShowTransition()
 {
-    if (TransactionsManager* strip = Strip()) strip->ForceShow();
+    if (TransitionStrip* strip = Strip()) strip->ForceShow();
 }
 
 void TutorialManager::HideTransition()
 {
-    if (TransactionsManager* strip = Strip()) strip->ForceHide();
+    if (TransitionStrip* strip = Strip()) strip->ForceHide();
 }
 
 void TutorialManager::FirstStepSkip()

@@ -1,6 +1,6 @@
 #pragma once
 #include "board/BoardCover.h"
-#include "goals/AchivementElement.h"
+#include "goals/AchievementElement.h"
 #include "platform/Component.h"
 #include "platform/Event.h"
 #include "platform/Ref.h"
@@ -22,7 +22,7 @@ public:
     static constexpr const char* kFirstBossId = "SlimeFirst";
     static constexpr double kFirstBossHealth = 100;
     static constexpr double kExperienceGrant = 100;
-    static constexpr int kEndAchievement = AchivementsConsts::TUTORIAL_PASSED;
+    static constexpr int kEndAchievement = AchievementsConsts::TUTORIAL_PASSED;
     static constexpr double kOfflineCoinsCap = 100;
     // The step that ends with the mob on the strip shows it; the first one in the dungeon hides it again.
     static constexpr int kStripFirstStep = 5;

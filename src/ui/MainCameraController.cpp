@@ -1,7 +1,7 @@
 #include "ui/MainCameraController.h"
 
 #include "board/GameManager.h"
-#include "board/TransactionsManager.h"
+#include "board/TransitionStrip.h"
 #include "core/EnumExtensions.h"
 #include "core/GameLogger.h"
 #include "core/registry/RoomRegistry.h"
@@ -134,7 +134,7 @@ void MainCameraController::HideUIOnMovement()
 {
     if (!MainUIController || !GameReady()) return;
     MainUIController->DisableCanvases();
-    if (GameManager::Instance->TransactionsManager) GameManager::Instance->TransactionsManager->Hide();
+    if (GameManager::Instance->TransitionStrip) GameManager::Instance->TransitionStrip->Hide();
     uiShows = false;
 }
 
@@ -150,7 +150,7 @@ void MainCameraController::ShowUI(RoomType room)
     // must not stay under this room's.
     MainUIController->DisableCanvases();
     MainUIController->EnableCanvas(room);
-    if (room != RoomType::Crafting && GameManager::Instance->TransactionsManager)
-        GameManager::Instance->TransactionsManager->Show();
+    if (room != RoomType::Crafting && GameManager::Instance->TransitionStrip)
+        GameManager::Instance->TransitionStrip->Show();
     uiShows = true;
 }

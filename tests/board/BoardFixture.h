@@ -8,7 +8,7 @@
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
 #include "core/UserJson.h"
-#include "goals/MapAchivementsDatabase.h"
+#include "goals/MapAchievementsDatabase.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Random.h"
@@ -76,7 +76,7 @@ protected:
     void Start(User user)
     {
         RuntimeDB::localUser = std::make_unique<User>(std::move(user));
-        RuntimeDB::canDebug = true;
+        RuntimeDB::savingAllowed = true;
         MobsDatabase::SetInstance(catalogue);
         g().LoadScene(1, [this] {
             parts = MainSceneContext{}; // a scene built again starts from nothing

@@ -1,7 +1,7 @@
 #include "board/BoardFixture.h"
 #include "board/RoomController.h"
 #include "board/SpawnerController.h"
-#include "board/TransactionsManager.h"
+#include "board/TransitionStrip.h"
 #include "core/FixedLocalTime.h"
 #include "economy/OfflineRewardController.h"
 #include "platform/Animator.h"
@@ -31,7 +31,7 @@ TEST_F(GameManagerTest, TheSceneStartBuildsTheRecordsCellsRaisesTheLimitsAndShow
     EXPECT_EQ(progress().CanUnlockedMobsCells, row.mobCells);
     EXPECT_EQ(UserJson::Read(Stored()).userProgress.CanUnlockedSpawnerCells, row.spawnerCells);
 
-    const auto& strip = *GameManager::Instance->TransactionsManager;
+    const auto& strip = *GameManager::Instance->TransitionStrip;
     EXPECT_TRUE(strip.isInitialize);
     const auto& triggers = strip.animator->TriggerHistory();
     EXPECT_NE(std::find(triggers.begin(), triggers.end(), "show"), triggers.end());
@@ -111,7 +111,7 @@ TEST_F(GameManagerTest, FastForwardPaysTheLastHourAgain)
 TEST_F(GameManagerTest, TheTransitionStripStaysHiddenWhileForced)
 {
     ASSERT_NO_FATAL_FAILURE(Start(BoardPlayer({})));
-    TransactionsManager& strip = *GameManager::Instance->TransactionsManager;
+    TransitionStrip& strip = *GameManager::Instance->TransitionStrip;
     const auto last = [&strip] { return strip.animator->TriggerHistory().back(); };
     strip.ForceHide();
     EXPECT_EQ(last(), "hide");

@@ -113,12 +113,12 @@ TEST_F(MobsDatabaseTest, KindsUpToTheBossAreUnlocked)
 TEST_F(MobsDatabaseTest, ActiveCollectionIsTheBossFamilyInOrder)
 {
     SetBoss("SpiderFourth");
-    std::vector<const MobSO*> family = db_->ActiveCollecion();
+    std::vector<const MobSO*> family = db_->ActiveCollection();
     ASSERT_EQ(family.size(), 6u);
     for (size_t i = 0; i < family.size(); ++i) EXPECT_EQ(family[i], &db_->MobSO[18 + i]);
 
     SetBoss("Nobody");
-    EXPECT_TRUE(db_->ActiveCollecion().empty());
+    EXPECT_TRUE(db_->ActiveCollection().empty());
 }
 
 TEST_F(MobsDatabaseTest, PublishingFillsTheOwnedListOnceWithEveryKindNotOwned)

@@ -126,22 +126,22 @@ TEST_F(SpawnTest, ALevelGainRaisesTheLimitsAndSaves)
 
 TEST_F(SpawnTest, TheFirstSlimeBoughtUnlocksTheFirstChapterOnce)
 {
-    auto map = std::make_shared<MapAchivementsDatabase>();
-    AchivementElement element;
-    element.AchivementType = AchivementType::ChapterUnlocked;
-    element.achivementRequierement = "Slime";
+    auto map = std::make_shared<MapAchievementsDatabase>();
+    AchievementElement element;
+    element.AchievementType = AchievementType::ChapterUnlocked;
+    element.achievementRequirement = "Slime";
     element.index = 2;
-    map->AchivementElements.push_back(element);
-    MapAchivementsDatabase::SetInstance(map);
+    map->AchievementElements.push_back(element);
+    MapAchievementsDatabase::SetInstance(map);
     ASSERT_NO_FATAL_FAILURE(Start(BoardPlayer({"", ""})));
     std::vector<int> unlocked;
-    auto listening = Achivements::onAchivementUnlock.Subscribe([&unlocked](int index) { unlocked.push_back(index); });
+    auto listening = Achievements::onAchievementUnlock.Subscribe([&unlocked](int index) { unlocked.push_back(index); });
 
     GameManager::SpawnMob();
     EXPECT_EQ(unlocked, std::vector<int>{2});
     EXPECT_TRUE(NewCellPopup::Instance->isEnabled);
     EXPECT_EQ(NewCellPopup::Instance->description->text, element.ShownDescription());
-    EXPECT_TRUE(UserJson::Read(Stored()).userProgress.Achivements.unlockedAchivements.size() == 2);
+    EXPECT_TRUE(UserJson::Read(Stored()).userProgress.Achievements.unlockedAchievements.size() == 2);
 
     g().StepSeconds(2.1);
     EXPECT_FALSE(NewCellPopup::Instance->isEnabled) << "the banner goes away by itself";

@@ -26,9 +26,9 @@ inline User LateGameUser()
     p.Level.userExperience = 12345.678;
     p.Income.coinsPerSecond = 3.2e40;
     p.Income.gemsPerHour = 12;
-    p.UserBuffs.earningMultiplayer = 2;
-    p.UserBuffs.miningSpeedMultiplayer = 2;
-    p.UserBuffs.damageSpeedMultiplayerDuration = 90.5f;
+    p.UserBuffs.earningMultiplier = 2;
+    p.UserBuffs.miningSpeedMultiplier = 2;
+    p.UserBuffs.damageSpeedMultiplierDuration = 90.5f;
     p.OfflineEarning.lastGameExit = "2024-03-08 23:59:59";
     p.OfflineEarning.maxCoinsAmount = 5e30;
     p.OfflineEarning.maxGemsAmount = 40;
@@ -52,7 +52,7 @@ inline User LateGameUser()
         return t;
     };
     for (int i = 0; i < 20; ++i) p.Tasks.DailyTasksProgress.Tasks.push_back(task(i));
-    for (int i = 0; i < 30; ++i) p.Tasks.AchivementsTasksProgress.Tasks.push_back(task(100 + i));
+    for (int i = 0; i < 30; ++i) p.Tasks.AchievementsTasksProgress.Tasks.push_back(task(100 + i));
     for (int i = 0; i < 30; ++i) p.Tasks.CampaignTasksProgress.Tasks.push_back(task(200 + i));
     p.Tasks.DailyTasksProgress.lastTasksUpdate = "2024-03-08 00:00:01";
     p.Tasks.DailyTasksProgress.MaxDailytaskCount = 5;
@@ -72,7 +72,7 @@ inline User LateGameUser()
     p.DungeonProgress.Mob = MobReference("EnderFifth");
     p.DungeonProgress.damagePerSecond = 8.25e33;
     p.DungeonProgress.mobHealth = 6.02214076e35;
-    for (int i = 1; i < 120; ++i) p.Achivements.unlockedAchivements.emplace_back(i, i % 3 != 0);
+    for (int i = 1; i < 120; ++i) p.Achievements.unlockedAchievements.emplace_back(i, i % 3 != 0);
     for (size_t i = 0; i < p.Upgrades.Upgrades.size(); ++i) {
         auto& upgrade = p.Upgrades.Upgrades[i];
         upgrade.level = static_cast<int>(i % 10);

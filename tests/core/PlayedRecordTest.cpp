@@ -80,7 +80,7 @@ TEST_F(PlayedRecord, TheLocalLoadInstallsItAsItIsAndTheNextSaveWritesTheSameText
     for (const char* key : {RuntimeDB::kUnreadableKey, RuntimeDB::kSetAsideKey})
         EXPECT_FALSE(game.prefs().HasKey(key)) << key;
 
-    RuntimeDB::canDebug = true;
+    RuntimeDB::savingAllowed = true;
     RuntimeDB::SaveUser();
     ExpectSameRecord(Stored(), text);
 }

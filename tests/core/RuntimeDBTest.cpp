@@ -117,7 +117,7 @@ TEST_F(RuntimeDBLoad, RepairsWhatTheStoredTextLeftWithoutAValue)
              EXPECT_EQ(u.Settings, Settings{});
              EXPECT_TRUE(u.inventory.potions.empty());
              EXPECT_EQ(u.userProgress.Level, UserLevel{});
-             EXPECT_EQ(u.userProgress.Achivements, Achivements{});
+             EXPECT_EQ(u.userProgress.Achievements, Achievements{});
              EXPECT_TRUE(u.userProgress.MobCells.empty());
              EXPECT_EQ(u.userName, "Alex");
          }},
@@ -145,7 +145,7 @@ TEST_F(RuntimeDBLoad, RepairsWhatTheStoredTextLeftWithoutAValue)
          }),
          [](const User& u) {
              UserBuffs expected;
-             expected.earningMultiplayerDuration = 90;
+             expected.earningMultiplierDuration = 90;
              EXPECT_EQ(u.userProgress.UserBuffs, expected);
          }},
     };
@@ -160,7 +160,7 @@ TEST_F(RuntimeDBLoad, RepairsWhatTheStoredTextLeftWithoutAValue)
 
         ASSERT_NE(RuntimeDB::localUser, nullptr);
         c.expect(*RuntimeDB::localUser);
-        EXPECT_TRUE(RuntimeDB::localUser->userProgress.Achivements.UnlockedAchivementsIds().empty());
+        EXPECT_TRUE(RuntimeDB::localUser->userProgress.Achievements.UnlockedAchievementsIds().empty());
         EXPECT_TRUE(holder.isSaveLoaded);
         // Saving is not yet allowed during start-up: the stored text is untouched.
         EXPECT_EQ(Stored(), c.stored);
@@ -193,7 +193,7 @@ TEST_F(RuntimeDBLoad, KeepsUnreadableTextAndTreatsItAsNoRecordSoTheCloudIsTried)
 
     // Once saving is allowed the fresh record takes the key; the old texts stay.
     RuntimeDB::localUser = std::make_unique<User>();
-    RuntimeDB::canDebug = true;
+    RuntimeDB::savingAllowed = true;
     EXPECT_TRUE(RuntimeDB::SaveUser());
     EXPECT_EQ(Stored(), UserJson::Write(User{}));
     EXPECT_EQ(Stored(std::string(RuntimeDB::kUnreadableKey) + ".1"), "{\"userName\":\"Al");
@@ -378,7 +378,7 @@ TEST_F(RuntimeDBLoad, ARecordTheRepairChangesIsKeptAsReadUnderTheRepairedKeyFirs
              Progress(j)["Achivements"]["unlockedAchivements"] = Entries(entry, 2000);
          },
          [&](const User& u) {
-             EXPECT_EQ(progressOf(u).Achivements.unlockedAchivements.size(), RecordBounds::kMaxAchievements);
+             EXPECT_EQ(progressOf(u).Achievements.unlockedAchievements.size(), RecordBounds::kMaxAchievements);
          },
          "unlockedAchivements"},
     };
@@ -468,7 +468,7 @@ TEST_F(RuntimeDBHolder, SavesOnlyOnceSavingIsAllowedAndARecordExists)
     EXPECT_FALSE(RuntimeDB::SaveUser());
     EXPECT_FALSE(game.prefs().HasKey(RuntimeDB::kUserKey));
 
-    RuntimeDB::canDebug = true;
+    RuntimeDB::savingAllowed = true;
     EXPECT_TRUE(RuntimeDB::SaveUser());
     EXPECT_EQ(Stored(), UserJson::Write(CompletedUser()));
     EXPECT_EQ(*RuntimeDB::localUser, CompletedUser());
@@ -486,7 +486,7 @@ TEST_F(RuntimeDBHolder, PausingAndResumingSaveLocallyThenToTheCloudOnceStartUpHa
     EXPECT_FALSE(game.prefs().HasKey(RuntimeDB::kUserKey));
     EXPECT_TRUE(cloudSawStored.empty());
 
-    RuntimeDB::canDebug = true;
+    RuntimeDB::savingAllowed = true;
     game.engine().SetApplicationPaused(true);
     RuntimeDB::localUser->userName = "Sam";
     game.engine().SetApplicationPaused(false);
@@ -500,7 +500,7 @@ TEST_F(RuntimeDBHolder, ACloudSaveErrorOnPauseIsLoggedAndTheRecordIsKept)
 {
     CreateHolder();
     RuntimeDB::localUser = std::make_unique<User>(CompletedUser());
-    RuntimeDB::canDebug = true;
+    RuntimeDB::savingAllowed = true;
     RuntimeDB::saveToCloud.Set([] { throw std::runtime_error("no network"); });
     EXPECT_NO_THROW(game.engine().SetApplicationPaused(true));
     EXPECT_EQ(game.log().Count(LogLevel::Error, "no network"), 1);
@@ -513,7 +513,7 @@ struct FailingStoreScene {
     {
         GameObject::Create("RuntimeDB").AddComponent<RuntimeDB>();
         RuntimeDB::localUser = std::make_unique<User>(CompletedUser());
-        RuntimeDB::canDebug = true;
+        RuntimeDB::savingAllowed = true;
         RuntimeDB::saveToCloud.Set([this] { ++cloudSaves; });
     }
     HeadlessBackend backend;

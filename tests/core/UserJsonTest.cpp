@@ -104,7 +104,7 @@ TEST_F(UserJsonTest, InfinityIsWrittenAsTheLargestAmountAndNaNAsNoValue)
     User user;
     user.currency.Coins._value = std::numeric_limits<double>::infinity();
     user.currency.Gems._value = std::numeric_limits<double>::quiet_NaN();
-    user.userProgress.UserBuffs.earningSpeedMultiplayer = -std::numeric_limits<float>::infinity();
+    user.userProgress.UserBuffs.earningSpeedMultiplier = -std::numeric_limits<float>::infinity();
     const std::string text = UserJson::Write(user);
     EXPECT_NE(text.find(R"("Gems":{"_value":null})"), std::string::npos);
 
@@ -113,7 +113,7 @@ TEST_F(UserJsonTest, InfinityIsWrittenAsTheLargestAmountAndNaNAsNoValue)
     EXPECT_EQ(read.currency.Coins._value, DBL_MAX);
     EXPECT_EQ(read.currency.Gems._value, 1);
     EXPECT_TRUE(report.IsNull("currency.Gems._value"));
-    EXPECT_EQ(read.userProgress.UserBuffs.earningSpeedMultiplayer, -FLT_MAX);
+    EXPECT_EQ(read.userProgress.UserBuffs.earningSpeedMultiplier, -FLT_MAX);
 }
 
 struct ReadCase {

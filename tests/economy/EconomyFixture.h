@@ -18,7 +18,7 @@ protected:
     EconomyTest()
     {
         RuntimeDB::localUser = std::make_unique<User>();
-        RuntimeDB::canDebug = true;
+        RuntimeDB::savingAllowed = true;
         PublishMobs({Mob(MobType::Slime, MobTier::First, 4), Mob(MobType::Slime, MobTier::Second, 9),
                      Mob(MobType::Zombie, MobTier::First, 10)});
     }

@@ -20,7 +20,7 @@ TEST_F(IncomeDisplaysTest, ReadOutShowsHeldCoinsAndStoredRateEveryFrame)
     IncomeInfo& info = IncomeInfoTemplate::Build(root);
     user().currency.Coins.SetValue(1234567);
     progress().Income.coinsPerSecond = 12.5;
-    progress().UserBuffs.ActivateEarningMultiplayerBuff();
+    progress().UserBuffs.ActivateEarningMultiplierBuff();
     g.Step();
     EXPECT_EQ(info.UserCoinsText->text, "1.23 million");
     EXPECT_EQ(info.UserIncomeText->text, "13") << "the stored rate, without the boost";

@@ -28,8 +28,8 @@ protected:
         progress().DungeonProgress.damagePerSecond = 0.5;
         progress().DungeonProgress.mobHealth = 1e6;
         // Boosts running now say nothing of the time away: no row below doubles.
-        progress().UserBuffs.earningMultiplayer = 2;
-        progress().UserBuffs.damageMultiplayer = 2;
+        progress().UserBuffs.earningMultiplier = 2;
+        progress().UserBuffs.damageMultiplier = 2;
         MakeAudio();
     }
 

@@ -103,9 +103,9 @@ TEST_F(UpgradeElementTest, FamilyIncomePurchaseRecalculatesTheRateAtOnce)
                      1.5);
     EXPECT_DOUBLE_EQ(progress().Income.coinsPerSecond, 15 + 4);
     EXPECT_TRUE(SavedAsIs());
-    EXPECT_DOUBLE_EQ(progress().Upgrades.GetUpgradeMultiplayerByType(UpgradeType::IncreaseMaxSpawnerCellsIncome,
-                                                                     MobType::Slime, PotionType::None,
-                                                                     UpgradeRoomType::Main),
+    EXPECT_DOUBLE_EQ(progress().Upgrades.GetUpgradeMultiplierByType(UpgradeType::IncreaseMaxSpawnerCellsIncome,
+                                                                    MobType::Slime, PotionType::None,
+                                                                    UpgradeRoomType::Main),
                      1)
         << "a family whose row was never shown";
 }
@@ -250,7 +250,7 @@ TEST_F(UpgradeElementTest, TitlesByKind)
         // The table lacks the damage title: it reads empty, the family name still follows.
         {UpgradeType::IncreaseMaxFightingCellsDPS, MobType::Stray, true, " Stray", "Harder hits from every Stray!"},
         {UpgradeType::IncreaseMaxMiningCellsIncome, MobType::Slime, false, "", ""},
-        {UpgradeType::IncreaseMaxPotionDurtaion, MobType::None, false, "", ""},
+        {UpgradeType::IncreaseMaxPotionDuration, MobType::None, false, "", ""},
     };
     for (const Case& c : cases) {
         UpgradeSO item = Item(c.type, UpgradeRoomType::Main, c.mob);

@@ -69,13 +69,13 @@ TEST_F(UserIncomeTest, FamilyMultiplierIsTheMainIncomeEntryOnly)
     EXPECT_DOUBLE_EQ(SpawnerIncome::UpgradeMultiplier(MobType::Zombie), 1);
     SetFamilyIncome(MobType::Zombie, 2.5);
     EXPECT_DOUBLE_EQ(SpawnerIncome::UpgradeMultiplier(MobType::Zombie), 2.5);
-    EXPECT_DOUBLE_EQ(progress().Upgrades.GetUpgradeMultiplayerByType(UpgradeType::IncreaseMaxSpawnerCellsIncome,
-                                                                     MobType::Zombie, PotionType::None,
-                                                                     UpgradeRoomType::Main),
+    EXPECT_DOUBLE_EQ(progress().Upgrades.GetUpgradeMultiplierByType(UpgradeType::IncreaseMaxSpawnerCellsIncome,
+                                                                    MobType::Zombie, PotionType::None,
+                                                                    UpgradeRoomType::Main),
                      2.5);
-    EXPECT_DOUBLE_EQ(progress().Upgrades.GetUpgradeMultiplayerByType(UpgradeType::IncreaseMaxSpawnerCellsIncome,
-                                                                     MobType::Zombie, PotionType::None,
-                                                                     UpgradeRoomType::Fighting),
+    EXPECT_DOUBLE_EQ(progress().Upgrades.GetUpgradeMultiplierByType(UpgradeType::IncreaseMaxSpawnerCellsIncome,
+                                                                    MobType::Zombie, PotionType::None,
+                                                                    UpgradeRoomType::Fighting),
                      1)
         << "an entry the list does not hold counts as not bought";
 }
@@ -87,7 +87,7 @@ TEST_F(UserIncomeTest, PayoutIntervalFollowsTheEarningSpeed)
         double seconds;
     };
     for (Case c : {Case{1, 1}, Case{2, 0.5}, Case{0, 1}, Case{-2, 1}}) {
-        progress().UserBuffs.earningSpeedMultiplayer = c.speed;
+        progress().UserBuffs.earningSpeedMultiplier = c.speed;
         EXPECT_DOUBLE_EQ(IncomePayout::PayoutInterval(progress().UserBuffs), c.seconds) << "speed " << c.speed;
     }
 }
@@ -137,8 +137,8 @@ TEST_F(IncomeLoopTest, BoostsDoubleTheAmountAndHalveTheIntervalFromTheNextWait)
 {
     StepRealSeconds(0.5);
     // Both boosts start in the middle of a wait: the amount counts at once, the speed from the next wait.
-    progress().UserBuffs.ActivateEarningMultiplayerBuff();
-    progress().UserBuffs.ActivateEarningSpeedMultiplayerBuff();
+    progress().UserBuffs.ActivateEarningMultiplierBuff();
+    progress().UserBuffs.ActivateEarningSpeedMultiplierBuff();
     StepRealSeconds(2.05);
     ASSERT_EQ(payments.size(), 4u);
     const double expectedAt[] = {1.0, 1.5, 2.0, 2.5};
@@ -146,7 +146,7 @@ TEST_F(IncomeLoopTest, BoostsDoubleTheAmountAndHalveTheIntervalFromTheNextWait)
         EXPECT_NEAR(payments[i].at - start, expectedAt[i], 1.5 / 60) << "payment " << i;
         EXPECT_DOUBLE_EQ(payments[i].coins, 20.0 * (i + 1)) << "10 a second become 20 a payment";
     }
-    progress().UserBuffs.StopEarningSpeedMultiplayerBuff();
+    progress().UserBuffs.StopEarningSpeedMultiplierBuff();
     StepRealSeconds(1.5);
     ASSERT_EQ(payments.size(), 6u);
     EXPECT_NEAR(payments[5].at - payments[4].at, 1.0, 1.5 / 60);
@@ -186,9 +186,9 @@ TEST_F(IncomeLoopTest, AMinutePaysTheSameAtAnyFrameRate)
         SCOPED_TRACE(frame);
         for (bool boosted : {false, true}) {
             if (boosted)
-                progress().UserBuffs.ActivateEarningSpeedMultiplayerBuff();
+                progress().UserBuffs.ActivateEarningSpeedMultiplierBuff();
             else
-                progress().UserBuffs.StopEarningSpeedMultiplayerBuff();
+                progress().UserBuffs.StopEarningSpeedMultiplierBuff();
             payments.clear();
             const double coins = user().currency.Coins.Value();
             const double from = Time::realtimeSinceStartup();

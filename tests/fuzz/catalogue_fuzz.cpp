@@ -7,10 +7,10 @@
 #include "economy/OfflineEarningDatabase.h"
 #include "economy/UpgradesDatabase.h"
 #include "goals/DailyTaskDB.h"
-#include "goals/MapAchivementsDatabase.h"
+#include "goals/MapAchievementsDatabase.h"
 #include "platform/Json.h"
 #include "rooms/crafting/PotionsDatabase.h"
-#include "rooms/crafting/ReceipeDatabase.h"
+#include "rooms/crafting/RecipeDatabase.h"
 #include "rooms/dungeon/DungeonRoomSettings.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "scenes/MainSceneSettings.h"
@@ -49,11 +49,11 @@ void Read(std::string_view text, const std::string& source)
     else if (which == "resources")
         (void)ResourcesDB::FromJsonText(s, source);
     else if (which == "recipes")
-        (void)ReceipeDatabase::FromJsonText(s, source);
+        (void)RecipeDatabase::FromJsonText(s, source);
     else if (which == "potions")
         (void)PotionsDatabase::FromJsonText(s, source);
     else if (which == "map_achivements")
-        (void)MapAchivementsDatabase::FromJsonText(s, source);
+        (void)MapAchievementsDatabase::FromJsonText(s, source);
     else if (which == "daily_tasks")
         (void)DailyTaskDB::FromJsonText(s, source);
     else if (which == "localization")

@@ -1,15 +1,15 @@
-#include "goals/AchivementDescription.h"
-#include "goals/AchivementMapElement.h"
-#include "goals/AchivementMapPlaceholder.h"
-#include "goals/AchivementsController.h"
-#include "goals/AchivementsListener.h"
+#include "goals/AchievementDescription.h"
+#include "goals/AchievementMapElement.h"
+#include "goals/AchievementMapPlaceholder.h"
+#include "goals/AchievementsController.h"
+#include "goals/AchievementsListener.h"
 #include "goals/GoalsFixture.h"
 #include "goals/NewCellPopup.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "rooms/crafting/ReceipeDatabase.h"
+#include "rooms/crafting/RecipeDatabase.h"
 #include "rooms/dungeon/DungeonRoomController.h"
 #include "rooms/mining/ResourceButton.h"
 #include "scenes/rooms/MainRoomBuilder.h"
@@ -33,22 +33,22 @@ constexpr int kMiningSpeed = 78;
 
 class AchievementsMapTest : public GoalsTest {
 protected:
-    void Begin(std::vector<Achivement> held = {{0, false}})
+    void Begin(std::vector<Achievement> held = {{0, false}})
     {
         User player = BoardPlayer({"", ""});
-        player.userProgress.Achivements.unlockedAchivements = std::move(held);
+        player.userProgress.Achievements.unlockedAchievements = std::move(held);
         ASSERT_NO_FATAL_FAILURE(Start(std::move(player)));
-        map = Component<AchivementsController>(AchievementsPanelTemplate::kName);
+        map = Component<AchievementsController>(AchievementsPanelTemplate::kName);
         ASSERT_TRUE(map);
-        description = map->_AchivementDescription.get();
+        description = map->_AchievementDescription.get();
     }
-    AchivementMapPlaceholder& Node(int index)
+    AchievementMapPlaceholder& Node(int index)
     {
-        return *Component<AchivementMapPlaceholder>(AchievementsPanelTemplate::NodeName(index));
+        return *Component<AchievementMapPlaceholder>(AchievementsPanelTemplate::NodeName(index));
     }
     bool Openable(int index)
     {
-        AchivementMapPlaceholder& node = Node(index);
+        AchievementMapPlaceholder& node = Node(index);
         return node.Button->interactable && !node.lockImage->gameObject().activeSelf();
     }
     bool RewardShown() const { return description->_rewardContainer->activeSelf(); }
@@ -59,10 +59,10 @@ protected:
         g().Click(AchievementsPanelTemplate::NodeName(index));
     }
     bool Badge() { return g().Find("AchievementsBadge")->activeSelf(); }
-    int Held() const { return static_cast<int>(progress().Achivements.unlockedAchivements.size()); }
+    int Held() const { return static_cast<int>(progress().Achievements.unlockedAchievements.size()); }
 
-    AchivementsController* map = nullptr;
-    AchivementDescription* description = nullptr;
+    AchievementsController* map = nullptr;
+    AchievementDescription* description = nullptr;
 };
 
 // Every node shows its own picture; a locked one greyed, with a small padlock in its corner.
@@ -70,10 +70,10 @@ TEST_F(AchievementsMapTest, LockedNodesShowTheirPictureGreyedUnderASmallPadlock)
 {
     ASSERT_NO_FATAL_FAILURE(Begin());
     for (int index : {kStart, 1, kSlimeFirst}) {
-        AchivementMapPlaceholder& node = Node(index);
-        const Image& picture = *node.AchivementMapElement->achivementImage;
+        AchievementMapPlaceholder& node = Node(index);
+        const Image& picture = *node.AchievementMapElement->achievementImage;
         EXPECT_FALSE(picture.sprite.empty()) << index;
-        EXPECT_EQ(picture.color, Openable(index) ? Color::White() : AchivementMapPlaceholder::kLockedPicture) << index;
+        EXPECT_EQ(picture.color, Openable(index) ? Color::White() : AchievementMapPlaceholder::kLockedPicture) << index;
         const Rect lock = node.lockImage->GetComponent<RectTransform>()->ScreenRect();
         const Rect whole = node.GetComponent<RectTransform>()->ScreenRect();
         EXPECT_LT(lock.w, whole.w / 2) << "the padlock leaves the picture in sight";
@@ -88,10 +88,10 @@ TEST_F(AchievementsMapTest, ASecondNodeReplacesTheOpenDescription)
     ASSERT_TRUE(description->isEnabled);
     ASSERT_TRUE(RewardShown());
     const std::string first = description->description->text;
-    description->Open(Node(1).AchivementMapElement->AchivementElement); // as a press on the next node does
+    description->Open(Node(1).AchievementMapElement->AchievementElement); // as a press on the next node does
     EXPECT_TRUE(description->isEnabled);
     EXPECT_NE(description->description->text, first);
-    EXPECT_EQ(description->description->text, Node(1).AchivementMapElement->AchivementElement.ShownDescription());
+    EXPECT_EQ(description->description->text, Node(1).AchievementMapElement->AchievementElement.ShownDescription());
     EXPECT_FALSE(RewardShown()) << "a node not held offers nothing";
 }
 
@@ -112,7 +112,7 @@ TEST_F(AchievementsMapTest, ANewRecordHoldsTheStartNodeWithItsRewardWaitingAndTh
     EXPECT_EQ(Gems(), gems + 1);
     EXPECT_TRUE(Rewarded(kStart));
     EXPECT_FALSE(RewardShown());
-    EXPECT_TRUE(UserJson::Read(Stored()).userProgress.Achivements.unlockedAchivements[0]._isRewarded);
+    EXPECT_TRUE(UserJson::Read(Stored()).userProgress.Achievements.unlockedAchievements[0]._isRewarded);
     g().Step();
     EXPECT_FALSE(Badge()) << "nothing waits any more";
 
@@ -148,24 +148,24 @@ TEST_F(AchievementsMapTest, TheDungeonsBossAndChapterEventsUnlockOnceAndRefreshT
 
 TEST_F(AchievementsMapTest, AResourceUnlocksItsPotionsAndTheirAchievementsThenSavesOnce)
 {
-    ReceipeDatabase::SetInstance(ReceipeDatabase::LoadFromFile((TestAssets() / "recipes.json").string()));
+    RecipeDatabase::SetInstance(RecipeDatabase::LoadFromFile((TestAssets() / "recipes.json").string()));
     ASSERT_NO_FATAL_FAILURE(Begin());
     for (ResourceType kind : {ResourceType::Bonemeal, ResourceType::DrySlime, ResourceType::Coal})
         progress().MiningInfo.GetResource(kind)->isUnlocked = true;
     // The mining room's unlock: Coal, with Bonemeal and Dry slime, makes three potions craftable.
     ResourceButton::OnResourceUnlocked.Raise(ResourceType::Coal);
     std::vector<int> ids;
-    for (const Achivement& held : progress().Achivements.unlockedAchivements) ids.push_back(held._id);
+    for (const Achievement& held : progress().Achievements.unlockedAchievements) ids.push_back(held._id);
     EXPECT_EQ(ids, (std::vector<int>{kStart, kCoal, kEarningSpeed, kMiningDouble, kMiningSpeed}));
     EXPECT_EQ(progress().PotionsInfo.unlockedPotions,
               (std::vector<PotionType>{PotionType::EarningSpeed, PotionType::MiningDouble, PotionType::MiningSpeed}));
     EXPECT_TRUE(SavedNow(Stored()));
 
     // Again: nothing is new, and no potion is unlocked twice.
-    AchivementsListener::TriggerNewResourceAchivement(ResourceType::Coal);
+    AchievementsListener::TriggerNewResourceAchievement(ResourceType::Coal);
     EXPECT_EQ(Held(), 5);
     EXPECT_EQ(progress().PotionsInfo.unlockedPotions.size(), 3u);
-    AchivementsListener::TriggerNewResourceAchivement(ResourceType::None);
+    AchievementsListener::TriggerNewResourceAchievement(ResourceType::None);
     EXPECT_EQ(Held(), 5) << "no element for it";
 }
 
@@ -177,16 +177,16 @@ TEST_F(AchievementsMapTest, ANodesStateDependsOnlyOnWhetherItIsHeld)
     EXPECT_FALSE(Openable(kSlimeFirst)) << "it leads to a held node but is not held";
 
     // An unlock without a node of its own refreshes the map: nothing changes.
-    progress().Achivements.TryUnlockAchivement(999);
+    progress().Achievements.TryUnlockAchievement(999);
     EXPECT_TRUE(Openable(kSlimeSecond));
     EXPECT_FALSE(Openable(kSlimeFirst));
     EXPECT_TRUE(Openable(kStart));
 
     // The line into a held node whose prerequisites are held is green; the line into SlimeSecond is not,
     // since SlimeFirst, its prerequisite, is not held.
-    EXPECT_EQ(Node(kSlimeFirst).Connections.at(0).ConnectionImage->color, AchivementMapPlaceholder::kOpenLine);
-    progress().Achivements.TryUnlockAchivement(kSlimeFirst);
-    EXPECT_EQ(Node(kSlimeFirst).Connections.at(0).ConnectionImage->color, AchivementMapPlaceholder::kHeldLine);
+    EXPECT_EQ(Node(kSlimeFirst).Connections.at(0).ConnectionImage->color, AchievementMapPlaceholder::kOpenLine);
+    progress().Achievements.TryUnlockAchievement(kSlimeFirst);
+    EXPECT_EQ(Node(kSlimeFirst).Connections.at(0).ConnectionImage->color, AchievementMapPlaceholder::kHeldLine);
 }
 
 TEST_F(AchievementsMapTest, ANodeNotHeldShowsNoClaimOfTheNodeShownBefore)
@@ -246,9 +246,9 @@ TEST_F(AchievementsMapTest, TheAdvertClaimPaysFourOnceAndNeverAfterThePlainClaim
 TEST_F(AchievementsMapTest, TheEndOfTheTutorialSavesItsAchievement)
 {
     ASSERT_NO_FATAL_FAILURE(Begin());
-    AchivementsListener::UnlockTutorialPassed();
-    const auto saved = UserJson::Read(Stored()).userProgress.Achivements.unlockedAchivements;
+    AchievementsListener::UnlockTutorialPassed();
+    const auto saved = UserJson::Read(Stored()).userProgress.Achievements.unlockedAchievements;
     ASSERT_EQ(saved.size(), 2u);
-    EXPECT_EQ(saved[1]._id, AchivementsConsts::TUTORIAL_PASSED);
+    EXPECT_EQ(saved[1]._id, AchievementsConsts::TUTORIAL_PASSED);
 }
 } // namespace

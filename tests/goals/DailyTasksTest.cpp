@@ -41,7 +41,7 @@ protected:
     {
         ScopedStatics::ResetAll();
         RuntimeDB::localUser = std::make_unique<User>();
-        RuntimeDB::canDebug = true;
+        RuntimeDB::savingAllowed = true;
         database = DailyTaskDB::LoadFromFile((TestAssets() / "daily_tasks.json").string());
     }
     ~DailyTasksTest() override { ScopedStatics::ResetAll(); }

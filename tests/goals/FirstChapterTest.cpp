@@ -1,5 +1,5 @@
-#include "goals/AchivementElement.h"
-#include "goals/AchivementsListener.h"
+#include "goals/AchievementElement.h"
+#include "goals/AchievementsListener.h"
 #include "goals/GoalsFixture.h"
 #include "platform/GameObject.h"
 
@@ -10,11 +10,11 @@ namespace {
 // events, and with nothing else the board does.
 class FirstChapterTest : public GoalsTest {
 protected:
-    FirstChapterTest() { GameObject::Create("AchivementsListener").AddComponent<AchivementsListener>(); }
+    FirstChapterTest() { GameObject::Create("AchivementsListener").AddComponent<AchievementsListener>(); }
     static bool Unlocked()
     {
         bool rewarded = false;
-        return progress().Achivements.HaveAchivement(AchivementsConsts::FIRST_CHAPTER_OPEN, rewarded);
+        return progress().Achievements.HaveAchievement(AchievementsConsts::FIRST_CHAPTER_OPEN, rewarded);
     }
 };
 

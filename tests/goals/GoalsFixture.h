@@ -1,6 +1,6 @@
 #pragma once
 #include "board/BoardFixture.h"
-#include "goals/MapAchivementsDatabase.h"
+#include "goals/MapAchievementsDatabase.h"
 #include "platform/ui/Button.h"
 
 #include <functional>
@@ -11,9 +11,9 @@ class GoalsTest : public BoardTest {
 protected:
     GoalsTest()
     {
-        auto map = MapAchivementsDatabase::LoadFromFile((TestAssets() / "map_achivements.json").string())->Copy();
-        map->CacheAchivements();
-        MapAchivementsDatabase::SetInstance(map);
+        auto map = MapAchievementsDatabase::LoadFromFile((TestAssets() / "map_achivements.json").string())->Copy();
+        map->CacheAchievements();
+        MapAchievementsDatabase::SetInstance(map);
     }
     template <class T> T* Component(const std::string& name)
     {
@@ -30,6 +30,6 @@ protected:
     static bool Rewarded(int index)
     {
         bool rewarded = false;
-        return progress().Achivements.HaveAchivement(index, rewarded) && rewarded;
+        return progress().Achievements.HaveAchievement(index, rewarded) && rewarded;
     }
 };

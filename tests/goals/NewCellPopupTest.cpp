@@ -1,6 +1,6 @@
 #include "goals/NewCellPopup.h"
 #include "core/RuntimeDB.h"
-#include "goals/AchivementElement.h"
+#include "goals/AchievementElement.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
@@ -25,11 +25,11 @@ protected:
         auto& flags = RuntimeDB::localUser->userProgress.TutorialProgress;
         flags.mainTutorialComplete = flags.newTutorialComplete = done;
     }
-    static AchivementElement Element(AchivementType type, const char* requirement)
+    static AchievementElement Element(AchievementType type, const char* requirement)
     {
-        AchivementElement element;
-        element.AchivementType = type;
-        element.achivementRequierement = requirement;
+        AchievementElement element;
+        element.AchievementType = type;
+        element.achievementRequirement = requirement;
         element.description = requirement;
         return element;
     }
@@ -40,7 +40,7 @@ protected:
 TEST_F(NewCellPopupTest, ShowsNothingWhileTheTutorialRuns)
 {
     SetTutorialDone(false);
-    popup->InitializeNewPopup(Element(AchivementType::ChapterUnlocked, "Zombie"));
+    popup->InitializeNewPopup(Element(AchievementType::ChapterUnlocked, "Zombie"));
     g.Step();
     EXPECT_FALSE(popup->isEnabled);
     EXPECT_FALSE(popup->canvas->enabled());
@@ -49,7 +49,7 @@ TEST_F(NewCellPopupTest, ShowsNothingWhileTheTutorialRuns)
 
 TEST_F(NewCellPopupTest, ASecondAchievementReplacesTheTextAndClosesWithTheFirst)
 {
-    popup->InitializeNewPopup(Element(AchivementType::ChapterUnlocked, "Zombie"));
+    popup->InitializeNewPopup(Element(AchievementType::ChapterUnlocked, "Zombie"));
     g.Step();
     EXPECT_TRUE(popup->isEnabled);
     EXPECT_TRUE(popup->canvas->enabled());
@@ -58,7 +58,7 @@ TEST_F(NewCellPopupTest, ASecondAchievementReplacesTheTextAndClosesWithTheFirst)
     EXPECT_EQ(popup->title->text, "new_achivement_unlocked:");
 
     g.StepSeconds(1);
-    popup->InitializeNewPopup(Element(AchivementType::ResourceUnlocked, "Coal"));
+    popup->InitializeNewPopup(Element(AchievementType::ResourceUnlocked, "Coal"));
     EXPECT_EQ(popup->description->text, "Coal");
     EXPECT_TRUE(popup->image->gameObject().activeSelf()) << "an item picture for a resource";
     g.StepSeconds(1.05);

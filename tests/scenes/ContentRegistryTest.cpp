@@ -112,8 +112,8 @@ TEST_F(ContentRegistryTest, CataloguesAndFreshRecordsTakeTheNewRows)
     const User fresh;
     EXPECT_TRUE(HasUpgrade(fresh, UpgradeType::IncreaseMaxSpawnerCellsIncome, kWisp, PotionType::None));
     EXPECT_TRUE(HasUpgrade(fresh, UpgradeType::IncreaseMaxFightingCellsDPS, kWisp, PotionType::None));
-    EXPECT_TRUE(HasUpgrade(fresh, UpgradeType::IncreaseMaxPotionDurtaion, MobType::None, kHaste));
-    EXPECT_TRUE(HasUpgrade(fresh, UpgradeType::IncreaseMaxPotionDurtaion, MobType::None, PotionType::None));
+    EXPECT_TRUE(HasUpgrade(fresh, UpgradeType::IncreaseMaxPotionDuration, MobType::None, kHaste));
+    EXPECT_TRUE(HasUpgrade(fresh, UpgradeType::IncreaseMaxPotionDuration, MobType::None, PotionType::None));
     EXPECT_EQ(fresh.userProgress.MiningInfo.Resources.back().type, kAmber);
     EXPECT_EQ(fresh.userProgress.MiningIncome.MineIncomeInfos.back().ResourceType, kAmber);
 

@@ -70,8 +70,9 @@ TEST(DungeonFirstBossTest, TheFirstBossesAchievementIsClaimedOnTheMap)
 {
     const std::vector<User> dumps = PlayOnTheCraftedRecord("achievements_first_boss.txt");
     ASSERT_EQ(dumps.size(), 2u);
-    EXPECT_EQ(dumps[0].userProgress.Achivements.unlockedAchivements, (std::vector<Achivement>{{0, false}}));
-    EXPECT_EQ(dumps[1].userProgress.Achivements.unlockedAchivements, (std::vector<Achivement>{{0, false}, {3, true}}));
+    EXPECT_EQ(dumps[0].userProgress.Achievements.unlockedAchievements, (std::vector<Achievement>{{0, false}}));
+    EXPECT_EQ(dumps[1].userProgress.Achievements.unlockedAchievements,
+              (std::vector<Achievement>{{0, false}, {3, true}}));
     // The new-mob pop-up's gem and the achievement's.
     EXPECT_EQ(dumps[1].currency.Gems.Value(), dumps[0].currency.Gems.Value() + 2);
 }

@@ -143,7 +143,7 @@ TEST_F(FirstSessionTest, ANewPlayerGoesThroughTheTutorialAndTheNextRunKeepsEvery
     EXPECT_DOUBLE_EQ(d.OfflineEarning.maxCoinsAmount, 100);
     EXPECT_DOUBLE_EQ(d.OfflineEarning.maxGemsAmount, 0);
     bool rewarded = false;
-    EXPECT_TRUE(User(done).userProgress.Achivements.HaveAchivement(1, rewarded));
+    EXPECT_TRUE(User(done).userProgress.Achievements.HaveAchievement(1, rewarded));
     EXPECT_EQ(d.CurrentMob._id, "SlimeSecond");
     EXPECT_EQ(d.DungeonProgress.Mob._id, "SlimeThird");
     EXPECT_LE(d.DungeonProgress.mobHealth, third.mobHealth);

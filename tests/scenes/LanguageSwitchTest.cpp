@@ -21,7 +21,7 @@ protected:
         english = LocalizationTableReader::ReadFile(TestAssets() / "localization" / "en.json");
         russian = LocalizationTableReader::ReadFile(TestAssets() / "localization" / "ru.json");
         RuntimeDB::localUser = std::make_unique<User>(BoardPlayer({"SlimeFirst", "ZombieThird"}));
-        RuntimeDB::canDebug = true;
+        RuntimeDB::savingAllowed = true;
         MobsDatabase::SetInstance(catalogue);
         g().LoadScene(1, [this] {
             LocalizationServiceTemplate::Build(nullptr, TestAssets());

@@ -1,7 +1,7 @@
 #include "board/BoardFixture.h"
 #include "board/MobCellsController.h"
 #include "board/SpawnerCellsController.h"
-#include "board/TransactionsManager.h"
+#include "board/TransitionStrip.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
@@ -63,7 +63,7 @@ TEST_F(MainSceneCompositionTest, EveryRoomBuilderHandsItsPartsToTheSceneInItsOwn
     EXPECT_TRUE(manager.SellCell->IsDescendantOf(&parts.Room(RoomType::Main)));
     ASSERT_TRUE(parts.ui->CraftingLight);
     EXPECT_TRUE(parts.ui->CraftingLight->IsDescendantOf(&parts.Room(RoomType::Crafting)));
-    EXPECT_EQ(manager.TransactionsManager.get(), parts.strip);
+    EXPECT_EQ(manager.TransitionStrip.get(), parts.strip);
     ASSERT_TRUE(parts.ui->MobPriceText);
     manager.onMobPriceChanged.Raise("1.5K");
     EXPECT_EQ(parts.ui->MobPriceText->text, "1.5K") << "the spawn price reaches the interface";

@@ -1,5 +1,5 @@
 #include "board/BoardFixture.h"
-#include "board/TransactionsManager.h"
+#include "board/TransitionStrip.h"
 #include "platform/Animator.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -53,7 +53,7 @@ TEST_F(RoomNavigationTest, EveryRoomButtonTakesTheCameraToItsRoomAndShowsOnlyTha
         EXPECT_FALSE(Locked(room));
         EXPECT_FALSE(g().Find(RoomNavigationBuilder::RoomButtonName(room))->GetComponent<Button>()->interactable);
         EXPECT_EQ(LastStripTrigger(),
-                  room == RoomType::Crafting ? TransactionsManager::kHideTrigger : TransactionsManager::kShowTrigger);
+                  room == RoomType::Crafting ? TransitionStrip::kHideTrigger : TransitionStrip::kShowTrigger);
         EXPECT_EQ(parts.ui->CraftingLight->activeSelf(), room == RoomType::Crafting);
         // The sky has blended into the room's colours from its art.
         const RoomLook& look = RoomParts::Look(parts, room);

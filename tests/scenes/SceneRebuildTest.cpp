@@ -1,8 +1,8 @@
 #include "board/GameManager.h"
-#include "board/TransactionsManager.h"
+#include "board/TransitionStrip.h"
 #include "core/RuntimeDB.h"
 #include "core/records/Inventory.h"
-#include "economy/MultiplayerControllerPanel.h"
+#include "economy/MultiplierControllerPanel.h"
 #include "economy/OfflineClock.h"
 #include "economy/OfflineRewardController.h"
 #include "economy/OfflineTime.h"
@@ -62,9 +62,9 @@ protected:
             [&before] { return !before && GameManager::Instance && GameManager::Instance->isInitialize; }, 20));
         g().StepSeconds(0.5);
     }
-    static MultiplayerControllerPanel* Boost(PotionType type)
+    static MultiplierControllerPanel* Boost(PotionType type)
     {
-        for (auto* panel : Engine::Current().FindObjectsOfType<MultiplayerControllerPanel>(true))
+        for (auto* panel : Engine::Current().FindObjectsOfType<MultiplierControllerPanel>(true))
             if (panel->boostType == type) return panel;
         return nullptr;
     }
@@ -74,22 +74,22 @@ protected:
 TEST_P(SceneRebuildTest, ARunningBoostRunsOnToItsEndAndThenEnds)
 {
     Start(BoardPlayer({"SlimeFirst"}));
-    ASSERT_TRUE(Boost(PotionType::EarningDouble)->AcivateBoost(PotionType::EarningDouble));
-    const double end = g().engine().time().time + progress().UserBuffs.earningMultiplayerDuration;
+    ASSERT_TRUE(Boost(PotionType::EarningDouble)->ActivateBoost(PotionType::EarningDouble));
+    const double end = g().engine().time().time + progress().UserBuffs.earningMultiplierDuration;
     g().StepSeconds(10);
     Rebuild();
     const double left = end - g().engine().time().time;
 
-    MultiplayerControllerPanel* panel = Boost(PotionType::EarningDouble);
+    MultiplierControllerPanel* panel = Boost(PotionType::EarningDouble);
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->IsRunning());
     EXPECT_NEAR(panel->savedTurboBoost(), left, 1e-3);
     EXPECT_TRUE(panel->gameObject().activeInHierarchy()) << "the read-out shows";
-    EXPECT_DOUBLE_EQ(progress().UserBuffs.earningMultiplayer, 2);
+    EXPECT_DOUBLE_EQ(progress().UserBuffs.earningMultiplier, 2);
 
     g().StepSeconds(left + 0.1);
     EXPECT_FALSE(panel->IsRunning());
-    EXPECT_DOUBLE_EQ(progress().UserBuffs.earningMultiplayer, 1) << "the boost ended";
+    EXPECT_DOUBLE_EQ(progress().UserBuffs.earningMultiplier, 1) << "the boost ended";
 }
 
 // The time away is paid once a run: a switch after the device clock moved on pays nothing, and the
@@ -150,7 +150,7 @@ TEST_P(SceneRebuildTest, TheTutorialGoesOnFromItsStepWithoutGrantingAgain)
     EXPECT_EQ(StepNumber(), 5);
     EXPECT_TRUE(PanelShown(5));
     EXPECT_FALSE(PanelShown(0));
-    EXPECT_FALSE(GameManager::Instance->TransactionsManager->forceHide) << "step 5 shows the strip";
+    EXPECT_FALSE(GameManager::Instance->TransitionStrip->forceHide) << "step 5 shows the strip";
 
     WalkTo(9);
     EXPECT_EQ(progress().MobCells.size(), boardCells);

@@ -38,11 +38,11 @@ TEST_F(CataloguePublisher, PublishesRunTimeCopiesOneFrameAfterLaunch)
 {
     auto asset = OfflineEarningDatabase::FromJsonText(R"({"maxCoinsList": [1, 2.5], "maxGemsList": [3]})", "asset");
     service->earningDatabase = asset;
-    auto achievements = MapAchivementsDatabase::FromJsonText(
+    auto achievements = MapAchievementsDatabase::FromJsonText(
         R"({"AchivementElements": [{"AchivementType": "ChapterUnlocked", "achivementRequierement": "Zombie",
                                     "index": 2}]})",
         "asset");
-    service->achivementsDatabase = achievements;
+    service->achievementsDatabase = achievements;
 
     service->StartTask(service->Init());
     EXPECT_FALSE(service->databasesInitialized);
@@ -58,15 +58,15 @@ TEST_F(CataloguePublisher, PublishesRunTimeCopiesOneFrameAfterLaunch)
     OfflineEarningDatabase::Instance()->maxCoinsList.clear();
     EXPECT_EQ(asset->maxCoinsList.size(), 2u);
 
-    ASSERT_TRUE(MapAchivementsDatabase::Instance());
-    EXPECT_EQ(MapAchivementsDatabase::Instance()->ChapterAchivements.size(), 1u); // cached before publishing
-    EXPECT_TRUE(achievements->ChapterAchivements.empty());
+    ASSERT_TRUE(MapAchievementsDatabase::Instance());
+    EXPECT_EQ(MapAchievementsDatabase::Instance()->ChapterAchievements.size(), 1u); // cached before publishing
+    EXPECT_TRUE(achievements->ChapterAchievements.empty());
 
     // The mob catalogue came from data/ and filled the player's owned-mob list.
     ASSERT_TRUE(MobsDatabase::Instance());
     EXPECT_EQ(RuntimeDB::localUser->userProgress.OwnedMobsInfo.ownedMobs.size(),
               MobsDatabase::Instance()->MobSO.size());
-    EXPECT_TRUE(UserProgressDatabase::Instance() && UpgradesDatabase::Instance() && ReceipeDatabase::Instance() &&
+    EXPECT_TRUE(UserProgressDatabase::Instance() && UpgradesDatabase::Instance() && RecipeDatabase::Instance() &&
                 ResourcesDB::Instance() && PotionsDatabase::Instance());
 }
 
@@ -101,7 +101,7 @@ TEST(StartupCatalogueFiles, CataloguesRefuseEntriesTheyCannotUseRatherThanDropTh
             EXPECT_NE(std::string(error.what()).find(expected), std::string::npos) << error.what();
         }
     };
-    refuses([](const char* t) { ReceipeDatabase::FromJsonText(t, "recipes.json"); }, R"({"Receipes": [{}]})",
+    refuses([](const char* t) { RecipeDatabase::FromJsonText(t, "recipes.json"); }, R"({"Receipes": [{}]})",
             "recipes.json: Receipes[0]");
     refuses([](const char* t) { ResourcesDB::FromJsonText(t, "resources.json"); }, R"({"ResourceElements": [1]})",
             "resources.json: ResourceElements");

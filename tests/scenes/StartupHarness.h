@@ -8,7 +8,7 @@
 #include "core/UserJson.h"
 #include "economy/OfflineEarningDatabase.h"
 #include "economy/UpgradesDatabase.h"
-#include "goals/MapAchivementsDatabase.h"
+#include "goals/MapAchievementsDatabase.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/MainSceneReady.h"
@@ -18,7 +18,7 @@
 #include "platform/ScopedStatic.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "rooms/crafting/PotionsDatabase.h"
-#include "rooms/crafting/ReceipeDatabase.h"
+#include "rooms/crafting/RecipeDatabase.h"
 #include "rooms/mining/ResourcesDB.h"
 #include "scenes/GameSceneSettings.h"
 #include "scenes/GameScenes.h"
@@ -104,7 +104,7 @@ public:
     }
     bool StepToEndOfStartUp()
     {
-        return StepUntil([] { return static_cast<bool>(RuntimeDB::canDebug); });
+        return StepUntil([] { return static_cast<bool>(RuntimeDB::savingAllowed); });
     }
 
     Loader* loader() const { return engine->FindObjectOfType<Loader>(true); }

@@ -19,7 +19,7 @@ TEST(StartupSequence, ALocalRecordIsLoadedBeforeSignInAndTheCloudIsReadOnlyToCom
 {
     StartupHarness h;
     User stored = ReturningPlayer(777);
-    stored.userProgress.UserBuffs.earningMultiplayer = 2; // the local load resets it
+    stored.userProgress.UserBuffs.earningMultiplier = 2; // the local load resets it
     h.StoreRecord(stored);
     h.games->cloudBytes = FakeGamesServicesSdk::Bytes(UserJson::Write(ReturningPlayer(99999)));
     const std::string storedText = h.Stored();
@@ -29,8 +29,8 @@ TEST(StartupSequence, ALocalRecordIsLoadedBeforeSignInAndTheCloudIsReadOnlyToCom
     bool savedEarly = false;
     ASSERT_TRUE(h.StepUntil([&] {
         Loader* loader = h.loader();
-        if (RuntimeDB::canDebug && loader && loader->state() < Loader::State::SceneLoading) savedEarly = true;
-        return static_cast<bool>(RuntimeDB::canDebug);
+        if (RuntimeDB::savingAllowed && loader && loader->state() < Loader::State::SceneLoading) savedEarly = true;
+        return static_cast<bool>(RuntimeDB::savingAllowed);
     }));
     EXPECT_FALSE(savedEarly);
     EXPECT_EQ(h.loader()->state(), Loader::State::SceneLoading);
@@ -50,15 +50,15 @@ TEST(StartupSequence, ALocalRecordIsLoadedBeforeSignInAndTheCloudIsReadOnlyToCom
 
     ASSERT_TRUE(RuntimeDB::localUser);
     EXPECT_EQ(RuntimeDB::localUser->currency.Coins._value, 777);
-    EXPECT_EQ(RuntimeDB::localUser->userProgress.UserBuffs.earningMultiplayer, 1);
+    EXPECT_EQ(RuntimeDB::localUser->userProgress.UserBuffs.earningMultiplier, 1);
     EXPECT_EQ(GamesService::Instance().signInState(), GamesService::SignInState::Succeeded);
     // The mob catalogue was published after the record existed, so the owned-mob list is filled.
     ASSERT_TRUE(MobsDatabase::Instance());
     EXPECT_EQ(RuntimeDB::localUser->userProgress.OwnedMobsInfo.ownedMobs.size(),
               MobsDatabase::Instance()->MobSO.size());
     EXPECT_TRUE(OfflineEarningDatabase::Instance() && UserProgressDatabase::Instance() &&
-                UpgradesDatabase::Instance() && ReceipeDatabase::Instance() && ResourcesDB::Instance() &&
-                PotionsDatabase::Instance() && MapAchivementsDatabase::Instance());
+                UpgradesDatabase::Instance() && RecipeDatabase::Instance() && ResourcesDB::Instance() &&
+                PotionsDatabase::Instance() && MapAchievementsDatabase::Instance());
 }
 
 TEST(StartupSequence, WithoutALocalRecordTheCloudCopyIsInstalled)
@@ -123,7 +123,7 @@ TEST(StartupSequence, AnUnreadableCatalogueStopsTheStartUpWithTheReason)
     h.Start();
     h.Step(600);
 
-    EXPECT_FALSE(RuntimeDB::canDebug);
+    EXPECT_FALSE(RuntimeDB::savingAllowed);
     EXPECT_EQ(h.loader()->state(), Loader::State::CatalogueWait);
     EXPECT_TRUE(h.log->Contains("Cannot publish the catalogues: "));
     EXPECT_TRUE(h.log->Contains("potions.json"));

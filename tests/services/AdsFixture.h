@@ -34,7 +34,7 @@ protected:
         user->userProgress.TutorialProgress.mainTutorialComplete = true;
         user->userProgress.TutorialProgress.newTutorialComplete = true;
         RuntimeDB::localUser = std::move(user);
-        RuntimeDB::canDebug = true;
+        RuntimeDB::savingAllowed = true;
     }
     ~AdsTest() override { ScopedStatics::ResetAll(); }
 

@@ -40,9 +40,9 @@ TEST_F(CloudSaveFixture, SignInOnANewDeviceInstallsTheCloudRecordAsRead)
 TEST_F(CloudSaveFixture, ACloudRecordIsRepairedAndItsBoostsEndAsAfterALocalLoad)
 {
     User cloud = RecordWithCoins(4321);
-    cloud.userProgress.UserBuffs.earningMultiplayer = 2;
-    cloud.userProgress.UserBuffs.damageSpeedMultiplayer = 2;
-    cloud.userProgress.UserBuffs.earningMultiplayerDuration = 90;
+    cloud.userProgress.UserBuffs.earningMultiplier = 2;
+    cloud.userProgress.UserBuffs.damageSpeedMultiplier = 2;
+    cloud.userProgress.UserBuffs.earningMultiplierDuration = 90;
     cloud.userProgress.TransitionCells.clear();
     sdk->cloudBytes = FakeGamesServicesSdk::Bytes(UserJson::Write(cloud));
     InitializeServices();
@@ -53,7 +53,7 @@ TEST_F(CloudSaveFixture, ACloudRecordIsRepairedAndItsBoostsEndAsAfterALocalLoad)
     const UserProgress& progress = RuntimeDB::localUser->userProgress;
     EXPECT_EQ(progress.TransitionCells, UserProgress::FreshTransitionCells());
     UserBuffs resting;
-    resting.earningMultiplayerDuration = 90;
+    resting.earningMultiplierDuration = 90;
     EXPECT_EQ(progress.UserBuffs, resting);
     EXPECT_EQ(RuntimeDB::localUser->currency.Coins._value, 4321);
 }

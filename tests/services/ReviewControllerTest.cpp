@@ -17,7 +17,7 @@ protected:
     {
         GameLogger::enableLogging = true;
         RuntimeDB::localUser = std::make_unique<User>();
-        RuntimeDB::canDebug = true;
+        RuntimeDB::savingAllowed = true;
     }
     ~ReviewControllerTest() override { ScopedStatics::ResetAll(); }
 

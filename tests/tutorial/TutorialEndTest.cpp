@@ -1,5 +1,5 @@
-#include "board/TransactionsManager.h"
-#include "goals/MapAchivementsDatabase.h"
+#include "board/TransitionStrip.h"
+#include "goals/MapAchievementsDatabase.h"
 #include "goals/NewCellPopup.h"
 #include "scenes/TutorialBuilder.h"
 #include "services/AdsController.h"
@@ -23,24 +23,24 @@ protected:
     std::vector<std::string> events;
 };
 
-void WithAchivementOne(bool present)
+void WithAchievementOne(bool present)
 {
-    auto catalogue = std::make_shared<MapAchivementsDatabase>();
+    auto catalogue = std::make_shared<MapAchievementsDatabase>();
     const auto add = [&](int index) {
-        AchivementElement element;
+        AchievementElement element;
         element.index = index;
-        catalogue->AchivementElements.push_back(element);
+        catalogue->AchievementElements.push_back(element);
     };
     if (present) add(1);
     add(2);
-    catalogue->CacheAchivements();
-    MapAchivementsDatabase::SetInstance(catalogue);
+    catalogue->CacheAchievements();
+    MapAchievementsDatabase::SetInstance(catalogue);
 }
 } // namespace
 
 TEST_F(TutorialEndTest, TheEndCompletesTheRecordStartsAdvertsAndLeavesTheBoardPlayable)
 {
-    WithAchivementOne(true);
+    WithAchievementOne(true);
     Start(User{});
     PlayToTheEnd();
 
@@ -52,17 +52,17 @@ TEST_F(TutorialEndTest, TheEndCompletesTheRecordStartsAdvertsAndLeavesTheBoardPl
     EXPECT_DOUBLE_EQ(progress().OfflineEarning.maxCoinsAmount, 100);
     EXPECT_DOUBLE_EQ(progress().OfflineEarning.maxGemsAmount, 0);
     EXPECT_TRUE(g().log().Contains("Advertising SDK initialization requested"));
-    EXPECT_FALSE(GameManager::Instance->TransactionsManager->forceHide);
+    EXPECT_FALSE(GameManager::Instance->TransitionStrip->forceHide);
     EXPECT_EQ(MainCameraController::ActiveRoom, RoomType::Main) << "the last step's end goes home";
 
     // Achievement 1 is unlocked, announced and saved with the flags.
     bool rewarded = true;
-    EXPECT_TRUE(progress().Achivements.HaveAchivement(1, rewarded));
+    EXPECT_TRUE(progress().Achievements.HaveAchievement(1, rewarded));
     EXPECT_FALSE(rewarded);
     EXPECT_TRUE(NewCellPopup::Instance->isEnabled);
     const User stored = UserJson::Read(Stored());
     EXPECT_TRUE(stored.userProgress.TutorialProgress.IsComplete());
-    EXPECT_EQ(stored.userProgress.Achivements.unlockedAchivements, progress().Achivements.unlockedAchivements);
+    EXPECT_EQ(stored.userProgress.Achievements.unlockedAchievements, progress().Achievements.unlockedAchievements);
 
     // From now on the game runs as without a tutorial: input on, merges give their own experience only.
     EXPECT_TRUE(RaycastController::IsRaycastEnabled()) << "the last step's end leaves drag input on";
@@ -76,9 +76,9 @@ TEST_F(TutorialEndTest, TheEndCompletesTheRecordStartsAdvertsAndLeavesTheBoardPl
 }
 
 // The achievement pop-up wants the catalogue's entry 1; without one the end goes on without it.
-TEST_F(TutorialEndTest, WithoutAchivementOneInTheCatalogueTheEndStillCompletes)
+TEST_F(TutorialEndTest, WithoutAchievementOneInTheCatalogueTheEndStillCompletes)
 {
-    WithAchivementOne(false);
+    WithAchievementOne(false);
     Start(User{});
     PlayToTheEnd();
     EXPECT_FALSE(TutorialManager::Instance);
@@ -88,7 +88,7 @@ TEST_F(TutorialEndTest, WithoutAchivementOneInTheCatalogueTheEndStillCompletes)
     EXPECT_TRUE(g().log().Contains("the achievement catalogue has no entry 1"));
 }
 
-TEST_F(TutorialEndTest, WithoutAnAchivementCatalogueTheEndStillCompletes)
+TEST_F(TutorialEndTest, WithoutAnAchievementCatalogueTheEndStillCompletes)
 {
     Start(User{});
     PlayToTheEnd();

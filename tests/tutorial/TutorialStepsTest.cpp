@@ -1,9 +1,9 @@
-#include "board/TransactionsManager.h"
+#include "board/TransitionStrip.h"
 #include "core/LargeNumber.h"
 #include "economy/UpgradeElement.h"
 #include "economy/UpgradesDatabase.h"
-#include "goals/AchivementDescription.h"
-#include "goals/MapAchivementsDatabase.h"
+#include "goals/AchievementDescription.h"
+#include "goals/MapAchievementsDatabase.h"
 #include "goals/NewCellPopup.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
@@ -126,7 +126,7 @@ TEST_F(TutorialTest, TheStripFollowsTheStepsAndTheDungeonStepsArmTheirSlotsInTur
 {
     Start(User{});
     WalkTo(4);
-    auto* strip = GameManager::Instance->TransactionsManager.get();
+    auto* strip = GameManager::Instance->TransitionStrip.get();
     EXPECT_TRUE(strip->forceHide) << "held hidden from the start";
     WalkTo(5);
     EXPECT_FALSE(strip->forceHide) << "a mob on the spawner brings the strip";
@@ -288,21 +288,21 @@ TEST_F(TutorialTest, TheDungeonsPotionsMenuIsOffThroughTheDungeonSteps)
 // claim, which pays, instead of an advert claim that fails and greys both.
 TEST_F(TutorialTest, TheAchievementsMapOffersNoAdvertClaimDuringTheTutorial)
 {
-    auto map = MapAchivementsDatabase::LoadFromFile((TestAssets() / "map_achivements.json").string())->Copy();
-    map->CacheAchivements();
-    MapAchivementsDatabase::SetInstance(map);
+    auto map = MapAchievementsDatabase::LoadFromFile((TestAssets() / "map_achivements.json").string())->Copy();
+    map->CacheAchievements();
+    MapAchievementsDatabase::SetInstance(map);
     Start(User{});
     WalkTo(2);
     g().Click(MainRoomBuilder::kAchievementsButtonName);
     g().Step(30);
     g().Click(AchievementsPanelTemplate::NodeName(0));
-    auto* description = g().engine().FindObjectOfType<AchivementDescription>(true);
+    auto* description = g().engine().FindObjectOfType<AchievementDescription>(true);
     ASSERT_NE(description, nullptr);
     ASSERT_TRUE(description->isEnabled);
     EXPECT_FALSE(description->_getRewardX3Button->gameObject().activeSelf());
     const double gems = user().currency.Gems.Value();
     g().Click("_getRewardButton");
-    EXPECT_DOUBLE_EQ(user().currency.Gems.Value(), gems + AchivementDescription::kRewardGems);
+    EXPECT_DOUBLE_EQ(user().currency.Gems.Value(), gems + AchievementDescription::kRewardGems);
 }
 
 // The tutorial's grants change cells and upgrade levels behind the upgrades panel's back: opened after

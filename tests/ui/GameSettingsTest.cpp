@@ -19,12 +19,12 @@ protected:
     {
         MakeLocalization("English", {{"button_state_on", "ON"}, {"button_state_off", "OFF"}}, {});
         RuntimeDB::localUser = std::make_unique<User>();
-        RuntimeDB::canDebug = true;
+        RuntimeDB::savingAllowed = true;
     }
     ~GameSettingsTest() override
     {
         RuntimeDB::localUser.reset();
-        RuntimeDB::canDebug = false;
+        RuntimeDB::savingAllowed = false;
     }
 
     GameSettings& Panel()

@@ -1,6 +1,6 @@
 #include "ui/MainCameraController.h"
 #include "board/GameManager.h"
-#include "board/TransactionsManager.h"
+#include "board/TransitionStrip.h"
 #include "core/EnumExtensions.h"
 #include "core/RuntimeDB.h"
 #include "platform/Animator.h"
@@ -60,10 +60,10 @@ protected:
         managerObject.SetActive(false);
         manager = &managerObject.AddComponent<GameManager>();
         GameObject& stripObject = GameObject::Create("Strip", &managerObject);
-        strip = &stripObject.AddComponent<TransactionsManager>();
+        strip = &stripObject.AddComponent<TransitionStrip>();
         stripAnimator = &stripObject.AddComponent<Animator>();
         strip->animator = stripAnimator;
-        manager->TransactionsManager = strip;
+        manager->TransitionStrip = strip;
         GameManager::Instance = manager;
 
         cameraObject = &GameObject::Create("Main Camera");
@@ -144,7 +144,7 @@ protected:
     GameObject* light = nullptr;
     MainUIController* ui = nullptr;
     GameManager* manager = nullptr;
-    TransactionsManager* strip = nullptr;
+    TransitionStrip* strip = nullptr;
     Animator* stripAnimator = nullptr;
     GameObject* cameraObject = nullptr;
     MainCameraController* camera = nullptr;
@@ -407,33 +407,33 @@ TEST_F(CameraTest, MovesBeforeTheGameManagerIsReadyMoveTheCameraButOpenNoLayer)
     EXPECT_NEAR(CameraX(), kSpacing, 0.05f);
     EXPECT_FALSE(camera->uiShows);
     EXPECT_FALSE(roomsCanvas->enabled());
-    EXPECT_EQ(StripTriggers(TransactionsManager::kShowTrigger), 0u);
+    EXPECT_EQ(StripTriggers(TransitionStrip::kShowTrigger), 0u);
 
     Ready(); // opens the main layer, as the game manager does
     g.StepSeconds(TimeState::fixedDeltaTime);
     EXPECT_TRUE(camera->uiShows);
     EXPECT_EQ(OpenLayer(), RoomType::Mining) << "only the layer of the room the camera is at";
-    EXPECT_EQ(StripTriggers(TransactionsManager::kShowTrigger), 1u);
+    EXPECT_EQ(StripTriggers(TransitionStrip::kShowTrigger), 1u);
 }
 
 TEST_F(CameraTest, TheCraftingRoomSwitchesItsLightOnAndNeverShowsTheStrip)
 {
     Ready();
     Arrive();
-    const size_t shown = StripTriggers(TransactionsManager::kShowTrigger);
+    const size_t shown = StripTriggers(TransitionStrip::kShowTrigger);
     ASSERT_TRUE(camera->MoveToCrafting());
-    EXPECT_EQ(stripAnimator->TriggerHistory().back(), TransactionsManager::kHideTrigger);
+    EXPECT_EQ(stripAnimator->TriggerHistory().back(), TransitionStrip::kHideTrigger);
     Arrive();
     EXPECT_EQ(OpenLayer(), RoomType::Crafting);
     EXPECT_TRUE(light->activeSelf());
-    EXPECT_EQ(StripTriggers(TransactionsManager::kShowTrigger), shown);
+    EXPECT_EQ(StripTriggers(TransitionStrip::kShowTrigger), shown);
 
     ASSERT_TRUE(camera->MoveToDungeon());
     EXPECT_FALSE(light->activeSelf());
     Arrive();
     EXPECT_FALSE(light->activeSelf());
-    EXPECT_EQ(StripTriggers(TransactionsManager::kShowTrigger), shown + 1);
-    EXPECT_EQ(stripAnimator->TriggerHistory().back(), TransactionsManager::kShowTrigger);
+    EXPECT_EQ(StripTriggers(TransitionStrip::kShowTrigger), shown + 1);
+    EXPECT_EQ(stripAnimator->TriggerHistory().back(), TransitionStrip::kShowTrigger);
 }
 
 TEST_F(CameraTest, TheHomeButtonOfALockedOverlayGoesToTheMainRoomAndLeavesItsButtonOff)

@@ -17,7 +17,7 @@ protected:
         MakeAudio();
         RuntimeDB::localUser = std::make_unique<User>();
         RuntimeDB::localUser->userProgress.TutorialProgress.SetComplete();
-        RuntimeDB::canDebug = true;
+        RuntimeDB::savingAllowed = true;
         popup = &NewPopupTemplate::Build(nullptr);
         g.Step();
         mob.MobType = MobType::Skeleton;

@@ -183,13 +183,13 @@ using Worth = double (*)(const MobSO& kind, const UserUpgrades& upgrades);
 double FighterWorth(const MobSO& kind, const UserUpgrades& upgrades)
 {
     return kind.mobDamage / kind.mobAttackDelay *
-           upgrades.GetUpgradeMultiplayerByType(UpgradeType::IncreaseMaxFightingCellsDPS, kind.MobType,
-                                                PotionType::None, UpgradeRoomType::Fighting);
+           upgrades.GetUpgradeMultiplierByType(UpgradeType::IncreaseMaxFightingCellsDPS, kind.MobType, PotionType::None,
+                                               UpgradeRoomType::Fighting);
 }
 double EarnerWorth(const MobSO& kind, const UserUpgrades& upgrades)
 {
-    return kind.mobIncome * upgrades.GetUpgradeMultiplayerByType(UpgradeType::IncreaseMaxSpawnerCellsIncome,
-                                                                 kind.MobType, PotionType::None, UpgradeRoomType::Main);
+    return kind.mobIncome * upgrades.GetUpgradeMultiplierByType(UpgradeType::IncreaseMaxSpawnerCellsIncome,
+                                                                kind.MobType, PotionType::None, UpgradeRoomType::Main);
 }
 
 // The least and the most worth among the cells (an empty cell is worth least; none: nullptr).

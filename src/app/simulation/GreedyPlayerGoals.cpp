@@ -18,7 +18,7 @@ bool GreedyPlayer::ClaimGoals()
         Hand("click closeButton:DailyTasksPanel");
     }
     std::vector<int> unclaimed;
-    for (const auto& achievement : Record().userProgress.Achivements.unlockedAchivements)
+    for (const auto& achievement : Record().userProgress.Achievements.unlockedAchievements)
         if (!achievement._isRewarded) unclaimed.push_back(achievement._id);
     if (unclaimed.empty() || !Hand("click AchievementsButton")) return claimed;
     for (int id : unclaimed) {

@@ -7,7 +7,7 @@
 #include "core/EnumExtensions.h"
 #include "core/RuntimeDB.h"
 #include "core/records/User.h"
-#include "rooms/crafting/ReceipeDatabase.h"
+#include "rooms/crafting/RecipeDatabase.h"
 #include "rooms/mining/ResourcesDB.h"
 
 #include <algorithm>
@@ -34,15 +34,15 @@ bool Unlocked(User& user, ResourceType type)
     return resource && resource->isUnlocked;
 }
 
-const PotionReceipe* RecipeFor(PotionType potion)
+const PotionRecipe* RecipeFor(PotionType potion)
 {
-    for (const auto& recipe : ReceipeDatabase::Instance()->Receipes)
+    for (const auto& recipe : RecipeDatabase::Instance()->Recipes)
         if (recipe.outPotion == potion) return &recipe;
     return nullptr;
 }
 
 // How many crafts of the recipe the wallet pays for.
-int Batches(const User& user, const PotionReceipe& recipe)
+int Batches(const User& user, const PotionRecipe& recipe)
 {
     int batches = 1 << 30;
     for (const auto& part : recipe.resourceTypes)
@@ -54,12 +54,12 @@ int Batches(const User& user, const PotionReceipe& recipe)
 bool BoostRuns(const UserBuffs& buffs, PotionType potion)
 {
     switch (potion) {
-    case PotionType::EarningDouble: return buffs.earningMultiplayer > 1;
-    case PotionType::EarningSpeed: return buffs.earningSpeedMultiplayer > 1;
-    case PotionType::DamageDouble: return buffs.damageMultiplayer > 1;
-    case PotionType::DamageSpeed: return buffs.damageSpeedMultiplayer > 1;
-    case PotionType::MiningDouble: return buffs.miningMultiplayer > 1;
-    case PotionType::MiningSpeed: return buffs.miningSpeedMultiplayer > 1;
+    case PotionType::EarningDouble: return buffs.earningMultiplier > 1;
+    case PotionType::EarningSpeed: return buffs.earningSpeedMultiplier > 1;
+    case PotionType::DamageDouble: return buffs.damageMultiplier > 1;
+    case PotionType::DamageSpeed: return buffs.damageSpeedMultiplier > 1;
+    case PotionType::MiningDouble: return buffs.miningMultiplier > 1;
+    case PotionType::MiningSpeed: return buffs.miningSpeedMultiplier > 1;
     default: return false;
     }
 }
@@ -70,7 +70,7 @@ std::vector<ResourceType> GreedyPlayer::NeededResources() const
 {
     User& user = Record();
     for (PotionType potion : kWanted) {
-        const PotionReceipe* recipe = RecipeFor(potion);
+        const PotionRecipe* recipe = RecipeFor(potion);
         if (!recipe) continue;
         bool open = true;
         for (const auto& part : recipe->resourceTypes) open = open && Unlocked(user, part.resourceType);
@@ -93,7 +93,7 @@ bool GreedyPlayer::UnlockResource()
     // The cheapest resource that a wanted potion uses, that is still locked and that the wallet pays for.
     const ResourceElement* cheapest = nullptr;
     for (PotionType potion : kWanted)
-        if (const PotionReceipe* recipe = RecipeFor(potion))
+        if (const PotionRecipe* recipe = RecipeFor(potion))
             for (const auto& part : recipe->resourceTypes) {
                 const ResourceElement* element = ResourcesDB::Instance()->GetResource(part.resourceType);
                 if (!element || Unlocked(user, part.resourceType) ||
@@ -154,7 +154,7 @@ bool GreedyPlayer::Brew()
     nextBrewLook_ = session_.Seconds() + 60;
     User& user = Record();
     for (PotionType potion : kWanted) {
-        const PotionReceipe* recipe = RecipeFor(potion);
+        const PotionRecipe* recipe = RecipeFor(potion);
         if (!recipe) continue;
         const int batches = Batches(user, *recipe);
         if (batches < 1) continue;

@@ -10,8 +10,8 @@ struct TasksProgress {
     bool operator==(const TasksProgress&) const = default;
 };
 
-struct AchivementsTasksProgress : TasksProgress {
-    bool operator==(const AchivementsTasksProgress&) const = default;
+struct AchievementsTasksProgress : TasksProgress {
+    bool operator==(const AchievementsTasksProgress&) const = default;
 };
 
 struct CampaignTasksProgress : TasksProgress {

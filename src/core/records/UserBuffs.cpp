@@ -2,10 +2,10 @@
 
 void UserBuffs::SetDefault()
 {
-    StopEarningMultiplayerBuff();
-    StopEarningSpeedMultiplayerBuff();
-    StopMiningMultiplayerBuff();
-    StopMiningSpeedMultiplayerBuff();
-    StopDamageMultiplayerBuff();
-    StopDamageSpeedMultiplayerBuff();
+    StopEarningMultiplierBuff();
+    StopEarningSpeedMultiplierBuff();
+    StopMiningMultiplierBuff();
+    StopMiningSpeedMultiplierBuff();
+    StopDamageMultiplierBuff();
+    StopDamageSpeedMultiplierBuff();
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/Enums.h"
-#include "core/records/Achivements.h"
+#include "core/records/Achievements.h"
 #include "core/records/Cell.h"
 #include "core/records/DungeonProgress.h"
 #include "core/records/MiningCell.h"
@@ -34,7 +34,7 @@ struct UserProgress {
     UserLeaderboard Leaderboard;
     ::MiningIncome MiningIncome;
     ::DungeonProgress DungeonProgress;
-    ::Achivements Achivements;
+    ::Achievements Achievements;
     UserUpgrades Upgrades;
     ::OwnedMobsInfo OwnedMobsInfo;
     // The most cells of each kind the player may own; raised with the level.
@@ -71,7 +71,7 @@ struct UserProgress {
         v("Leaderboard", self.Leaderboard);
         v("MiningIncome", self.MiningIncome);
         v("DungeonProgress", self.DungeonProgress);
-        v("Achivements", self.Achivements);
+        v("Achivements", self.Achievements);
         v("Upgrades", self.Upgrades);
         v("OwnedMobsInfo", self.OwnedMobsInfo);
         v("CanUnlockedMobsCells", self.CanUnlockedMobsCells);

@@ -5,7 +5,7 @@
 
 struct UserTasks {
     ::DailyTasksProgress DailyTasksProgress;
-    ::AchivementsTasksProgress AchivementsTasksProgress;
+    ::AchievementsTasksProgress AchievementsTasksProgress;
     ::CampaignTasksProgress CampaignTasksProgress;
 
     // Progress hooks over the daily list (core/records/UserTasksOperations.cpp); each update saves.
@@ -17,7 +17,7 @@ struct UserTasks {
     template <class Self, class V> static void Visit(Self& self, V& v)
     {
         v("DailyTasksProgress", self.DailyTasksProgress);
-        v("AchivementsTasksProgress", self.AchivementsTasksProgress);
+        v("AchivementsTasksProgress", self.AchievementsTasksProgress);
         v("CampaignTasksProgress", self.CampaignTasksProgress);
     }
     bool operator==(const UserTasks&) const = default;

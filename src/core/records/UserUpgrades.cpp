@@ -25,7 +25,7 @@ std::vector<Upgrade> UserUpgrades::FreshUpgrades()
     }
     // Every potion kind, None included, in ascending order.
     for (const auto& potion : EnumExtensions::Entries<PotionType>()) {
-        upgrades.emplace_back(IncreaseMaxPotionDurtaion, UpgradeRoomType::Crafting, potion.value);
+        upgrades.emplace_back(IncreaseMaxPotionDuration, UpgradeRoomType::Crafting, potion.value);
         upgrades.emplace_back(IncreaseMaxPotionMultiplier, UpgradeRoomType::Crafting, potion.value);
     }
     return upgrades;

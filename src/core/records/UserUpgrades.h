@@ -14,8 +14,8 @@ struct UserUpgrades {
     Upgrade* Find(::UpgradeType type, ::MobType mob, ::PotionType potion, ::UpgradeRoomType room);
     const Upgrade* Find(::UpgradeType type, ::MobType mob, ::PotionType potion, ::UpgradeRoomType room) const;
     // The value of that entry: 1 until bought, and 1 when the list has no such entry.
-    double GetUpgradeMultiplayerByType(::UpgradeType type, ::MobType mob, ::PotionType potion,
-                                       ::UpgradeRoomType room) const;
+    double GetUpgradeMultiplierByType(::UpgradeType type, ::MobType mob, ::PotionType potion,
+                                      ::UpgradeRoomType room) const;
 
     template <class Self, class V> static void Visit(Self& self, V& v) { v("Upgrades", self.Upgrades); }
     bool operator==(const UserUpgrades&) const = default;

@@ -21,8 +21,8 @@ const Upgrade* UserUpgrades::Find(::UpgradeType type, ::MobType mob, ::PotionTyp
     return FindIn(Upgrades, type, mob, potion, room);
 }
 
-double UserUpgrades::GetUpgradeMultiplayerByType(::UpgradeType type, ::MobType mob, ::PotionType potion,
-                                                 ::UpgradeRoomType room) const
+double UserUpgrades::GetUpgradeMultiplierByType(::UpgradeType type, ::MobType mob, ::PotionType potion,
+                                                ::UpgradeRoomType room) const
 {
     const Upgrade* entry = Find(type, mob, potion, room);
     return entry ? entry->value : 1;

@@ -2,7 +2,7 @@
 
 #include "core/GameLogger.h"
 #include "core/RuntimeDB.h"
-#include "economy/MultiplayerButton.h"
+#include "economy/MultiplierButton.h"
 #include "platform/Camera.h"
 #include "platform/GameObject.h"
 #include "platform/Input.h"
@@ -15,7 +15,7 @@
 #include "rooms/crafting/InsertCraftSpot.h"
 #include "rooms/crafting/PotionController.h"
 #include "rooms/crafting/PotionsDatabase.h"
-#include "rooms/crafting/ReceipeDatabase.h"
+#include "rooms/crafting/RecipeDatabase.h"
 #include "rooms/crafting/ResourceBlock.h"
 #include "rooms/crafting/ResourceCraftButton.h"
 #include "rooms/crafting/ResourcesPoolController.h"
@@ -40,7 +40,7 @@ std::vector<RaycastHit> HitsUnderPointer(float maxDistance)
 
 void CraftingTableController::Awake()
 {
-    if (const auto& catalogue = ReceipeDatabase::Instance()) receipes = catalogue->Copy();
+    if (const auto& catalogue = RecipeDatabase::Instance()) recipes = catalogue->Copy();
     draggableObject = nullptr;
     const auto& resources = ResourcesDB::Instance();
     const size_t kinds = resources ? resources->ResourceElements.size() : 0;
@@ -59,18 +59,18 @@ void CraftingTableController::Awake()
             }
     if (EndCraftSpot) subscriptions.push_back(EndCraftSpot->OnTryCraft.Subscribe([this] { Craft(); }));
     Initialize();
-    for (const auto& button : multiplayerButtons)
+    for (const auto& button : multiplierButtons)
         if (button)
             subscriptions.push_back(
-                button->OnMultiplayerChange.Subscribe([this](int wanted) { ChangeMultiplayer(wanted); }));
+                button->OnMultiplierChange.Subscribe([this](int wanted) { ChangeMultiplier(wanted); }));
     ShowChosenMultiplier();
     ShowMultiplier(false);
 }
 
 void CraftingTableController::ShowChosenMultiplier()
 {
-    for (const auto& button : multiplayerButtons)
-        if (button) button->SetChosen(button->multiplierCount == wantedMultiplayer);
+    for (const auto& button : multiplierButtons)
+        if (button) button->SetChosen(button->multiplierCount == wantedMultiplier);
 }
 
 void CraftingTableController::Initialize()
@@ -153,7 +153,7 @@ void CraftingTableController::OnDragEndAction(InsertCraftSpot& slot)
 void CraftingTableController::TryCraft()
 {
     PotionController* potion = nullptr;
-    if (!GetPotionFromReceipes(potion)) {
+    if (!GetPotionFromRecipes(potion)) {
         ShowMultiplier(false);
         return;
     }
@@ -163,7 +163,7 @@ void CraftingTableController::TryCraft()
     if (const PotionSO* kind = PotionsDatabase::Find(activePotionSo)) EndCraftSpot->SetWaterTexture(*potion, *kind);
 }
 
-bool CraftingTableController::GetPotionFromReceipes(PotionController*& potion)
+bool CraftingTableController::GetPotionFromRecipes(PotionController*& potion)
 {
     canCraft = false;
     potion = nullptr;
@@ -171,20 +171,20 @@ bool CraftingTableController::GetPotionFromReceipes(PotionController*& potion)
     for (const auto& slot : CraftSpots)
         if (slot && slot->_resourceType != ResourceType::None) kinds.push_back(slot->_resourceType);
     activeResourceToCraft.clear();
-    activeReceipe = nullptr;
+    activeRecipe = nullptr;
 
     PotionType matched = PotionType::None;
-    const PotionReceipe* recipe = nullptr;
-    if (!receipes || !receipes->GetPotionByReceipe(kinds, matched, &recipe)) {
+    const PotionRecipe* recipe = nullptr;
+    if (!recipes || !recipes->GetPotionByRecipe(kinds, matched, &recipe)) {
         if (activePotion) activePotion->gameObject().SetActive(false);
         activePotion = nullptr;
         return false;
     }
     // The recipe that matched the slots, not merely the first one brewing the same potion.
-    activeReceipe = recipe;
+    activeRecipe = recipe;
     std::vector<ResourceToCraft> ingredients;
-    ReceipeDatabase::GetPotionPrice(*recipe, ingredients);
-    SetMultiplayerCount(ingredients);
+    RecipeDatabase::GetPotionPrice(*recipe, ingredients);
+    SetMultiplierCount(ingredients);
     activeResourceToCraft = ingredients;
 
     const PotionSO* kind = PotionsDatabase::Find(matched);
@@ -196,37 +196,37 @@ bool CraftingTableController::GetPotionFromReceipes(PotionController*& potion)
     return true;
 }
 
-void CraftingTableController::SetMultiplayerCount(const std::vector<ResourceToCraft>& ingredients)
+void CraftingTableController::SetMultiplierCount(const std::vector<ResourceToCraft>& ingredients)
 {
     if (ingredients.empty() || !RuntimeDB::localUser) return;
     const MiningCurrency& wallet = RuntimeDB::localUser->miningCurrency;
     int least = std::numeric_limits<int>::max();
     for (const ResourceToCraft& ingredient : ingredients)
         least = std::min(least, wallet.CanBuyCount(ingredient.resourceType, ingredient.resourceCount));
-    activeMultiplayer = least;
-    shownMultiplayer = std::min(activeMultiplayer, wantedMultiplayer);
+    activeMultiplier = least;
+    shownMultiplier = std::min(activeMultiplier, wantedMultiplier);
     ShowMultiplier(true);
 }
 
-void CraftingTableController::ChangeMultiplayer(int wanted)
+void CraftingTableController::ChangeMultiplier(int wanted)
 {
-    wantedMultiplayer = wanted;
+    wantedMultiplier = wanted;
     ShowChosenMultiplier();
-    if (!activeResourceToCraft.empty()) SetMultiplayerCount(activeResourceToCraft);
+    if (!activeResourceToCraft.empty()) SetMultiplierCount(activeResourceToCraft);
 }
 
 void CraftingTableController::ShowMultiplier(bool shown)
 {
-    if (ActiveCraftMultiplayerText)
-        ActiveCraftMultiplayerText->text = shown ? "x" + std::to_string(shownMultiplayer) : std::string();
+    if (ActiveCraftMultiplierText)
+        ActiveCraftMultiplierText->text = shown ? "x" + std::to_string(shownMultiplier) : std::string();
 }
 
 void CraftingTableController::Craft()
 {
     if (!canCraft) return;
-    const int count = shownMultiplayer;
+    const int count = shownMultiplier;
     // Brewing nothing is no craft: no sound, no event, the table stays as it is.
-    if (count < 1 || !activeReceipe) return;
+    if (count < 1 || !activeRecipe) return;
     for (const auto& slot : CraftSpots)
         if (slot && slot->activeObj) slot->ClearSlot();
     if (activePotion) activePotion->OnCrafted();
@@ -244,16 +244,16 @@ void CraftingTableController::Craft()
 
 bool CraftingTableController::AddPotionToUser()
 {
-    if (!activeReceipe || !RuntimeDB::localUser) return false;
+    if (!activeRecipe || !RuntimeDB::localUser) return false;
     MiningCurrency& wallet = RuntimeDB::localUser->miningCurrency;
     // All or nothing: a potion is never brewed from part of its ingredients.
-    for (const ResourceToCraft& ingredient : activeReceipe->resourceTypes) {
+    for (const ResourceToCraft& ingredient : activeRecipe->resourceTypes) {
         const SmartValue<double>* held = wallet.GetUserResource(ingredient.resourceType);
         if (!held || held->Value() < ingredient.resourceCount) return false;
     }
-    for (const ResourceToCraft& ingredient : activeReceipe->resourceTypes)
+    for (const ResourceToCraft& ingredient : activeRecipe->resourceTypes)
         wallet.WithdrawResource(ingredient.resourceType, ingredient.resourceCount);
-    RuntimeDB::localUser->inventory.AddPotion(activeReceipe->outPotion);
+    RuntimeDB::localUser->inventory.AddPotion(activeRecipe->outPotion);
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include "platform/Math.h"
 #include "platform/Ref.h"
 #include "platform/ScopedStatic.h"
-#include "rooms/crafting/PotionReceipe.h"
+#include "rooms/crafting/PotionRecipe.h"
 
 #include <functional>
 #include <memory>
@@ -15,9 +15,9 @@ class Button;
 class EndCraftSpot;
 class GameObject;
 class InsertCraftSpot;
-class MultiplayerButton;
+class MultiplierButton;
 class PotionController;
-class ReceipeDatabase;
+class RecipeDatabase;
 class ResourceBlock;
 class ResourceCraftButton;
 class Text;
@@ -39,13 +39,13 @@ public:
     Ref<::EndCraftSpot> EndCraftSpot;
     Vec3 ResourceSetPos;
     GameObject* ResourcesContainer = nullptr;
-    Ref<Text> ActiveCraftMultiplayerText;
-    std::vector<Ref<MultiplayerButton>> multiplayerButtons;
+    Ref<Text> ActiveCraftMultiplierText;
+    std::vector<Ref<MultiplierButton>> multiplierButtons;
     Ref<ResourceBlock> draggableObject;
 
-    int activeMultiplayer = 1;
-    int wantedMultiplayer = 1;
-    int shownMultiplayer = 1;
+    int activeMultiplier = 1;
+    int wantedMultiplier = 1;
+    int shownMultiplier = 1;
     Ref<PotionController> activePotion;
     PotionType activePotionSo = PotionType::None;
     std::vector<ResourceToCraft> activeResourceToCraft;
@@ -67,16 +67,16 @@ public:
     void InstantiateObject(ResourceType type);
     void OnDragEndAction(InsertCraftSpot& slot);
     void TryCraft();
-    bool GetPotionFromReceipes(PotionController*& potion);
-    void SetMultiplayerCount(const std::vector<ResourceToCraft>& ingredients);
-    void ChangeMultiplayer(int wanted);
+    bool GetPotionFromRecipes(PotionController*& potion);
+    void SetMultiplierCount(const std::vector<ResourceToCraft>& ingredients);
+    void ChangeMultiplier(int wanted);
     void Craft();
     // One potion of the matched recipe for its ingredients; false, and nothing taken or added, when the
     // wallet cannot pay for it.
     bool AddPotionToUser();
     void EnableDoublePotionForAdPanel(int count);
 
-    const PotionReceipe* ActiveReceipe() const { return activeReceipe; }
+    const PotionRecipe* ActiveRecipe() const { return activeRecipe; }
 
 protected:
     void Awake() override;
@@ -87,7 +87,7 @@ private:
     void ShowChosenMultiplier();
     void UnselectAll();
 
-    std::shared_ptr<ReceipeDatabase> receipes; // the table's own copy
-    const PotionReceipe* activeReceipe = nullptr;
+    std::shared_ptr<RecipeDatabase> recipes; // the table's own copy
+    const PotionRecipe* activeRecipe = nullptr;
     std::vector<Subscription> subscriptions;
 };

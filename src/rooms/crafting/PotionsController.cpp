@@ -1,7 +1,7 @@
 #include "rooms/crafting/PotionsController.h"
 
 #include "core/RuntimeDB.h"
-#include "economy/MultiplayerControllerPanel.h"
+#include "economy/MultiplierControllerPanel.h"
 #include "rooms/crafting/DisplayPotionsController.h"
 #include "rooms/crafting/PotionButton.h"
 #include "rooms/crafting/PotionSO.h"
@@ -16,10 +16,10 @@ void PotionsController::Start()
 
 bool PotionsController::ApplyPotion(const PotionSO& kind)
 {
-    for (const auto& panel : MultiplayerControllerPanels) {
+    for (const auto& panel : MultiplierControllerPanels) {
         if (!panel || panel->boostType != kind.PotionType) continue;
         // A potion whose effect cannot run (no dungeon to halve a boss in) stays in the inventory.
-        if (!panel->AcivateBoost(kind.PotionType)) return false;
+        if (!panel->ActivateBoost(kind.PotionType)) return false;
         if (RuntimeDB::localUser) RuntimeDB::localUser->inventory.RemovePotionByType(kind.PotionType);
         return true;
     }

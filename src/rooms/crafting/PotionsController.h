@@ -7,7 +7,7 @@
 #include <vector>
 
 class DisplayPotionsController;
-class MultiplayerControllerPanel;
+class MultiplierControllerPanel;
 struct PotionSO;
 
 // The potions menu: a press on a potion starts its effect on the timer panel of its kind and uses one
@@ -15,7 +15,7 @@ struct PotionSO;
 class PotionsController : public CanvasController {
 public:
     Ref<DisplayPotionsController> displayPotionsController;
-    std::vector<Ref<MultiplayerControllerPanel>> MultiplayerControllerPanels;
+    std::vector<Ref<MultiplierControllerPanel>> MultiplierControllerPanels;
 
     // True when a panel ran the kind's effect and one potion was used.
     bool ApplyPotion(const PotionSO& kind);

@@ -2,13 +2,13 @@
 
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
-#include "rooms/crafting/PotionReceipe.h"
+#include "rooms/crafting/PotionRecipe.h"
 #include "rooms/crafting/PotionsDatabase.h"
-#include "rooms/crafting/ReceipeElement.h"
-#include "rooms/crafting/ReceipesPoolController.h"
+#include "rooms/crafting/RecipeElement.h"
+#include "rooms/crafting/RecipesPoolController.h"
 #include "ui/LocalizationService.h"
 
-bool RecipeController::InitializeRecipe(const PotionReceipe& recipe)
+bool RecipeController::InitializeRecipe(const PotionRecipe& recipe)
 {
     if (const PotionSO* kind = PotionsDatabase::Find(recipe.outPotion)) {
         if (WaterImage) WaterImage->color = kind->LiquidColor();
@@ -24,11 +24,11 @@ bool RecipeController::InitializeRecipe(const PotionReceipe& recipe)
 
 bool RecipeController::AddElement(ResourceType type, int count)
 {
-    auto* pool = ReceipesPoolController::Instance.get();
-    ReceipeElement* element =
+    auto* pool = RecipesPoolController::Instance.get();
+    RecipeElement* element =
         pool && RecipeElementsContainer ? pool->GetFreeRecipeElement(*RecipeElementsContainer) : nullptr;
     if (!element) return false;
     element->Initialize(type, count);
-    ReceipeElements.emplace_back(element);
+    RecipeElements.emplace_back(element);
     return true;
 }

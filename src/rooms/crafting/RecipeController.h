@@ -7,9 +7,9 @@
 
 class GameObject;
 class Image;
-class ReceipeElement;
+class RecipeElement;
 class Text;
-struct PotionReceipe;
+struct PotionRecipe;
 
 // One recipe in the recipe book: the potion it brews and its ingredients in recipe order.
 class RecipeController : public Component {
@@ -19,10 +19,10 @@ public:
     Ref<Image> BG;
     Ref<Text> PotionName;
     GameObject* RecipeElementsContainer = nullptr;
-    std::vector<Ref<ReceipeElement>> ReceipeElements;
+    std::vector<Ref<RecipeElement>> RecipeElements;
     GameObject* LockedContainer = nullptr; // left as the scene made it
 
     // False when the pool had no ingredient view left for one of them.
-    bool InitializeRecipe(const PotionReceipe& recipe);
+    bool InitializeRecipe(const PotionRecipe& recipe);
     bool AddElement(ResourceType type, int count);
 };

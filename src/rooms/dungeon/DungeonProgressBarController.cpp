@@ -14,7 +14,7 @@ void DungeonProgressBarController::SetCollection(std::vector<const MobSO*> membe
     activeMobTypeCollection = std::move(members);
     UpdateInfo();
     if (!ChapterNameText || activeMobTypeCollection.empty()) return;
-    const std::string title = LocalizationService::GetTranslate(ACTIVE_CHAPTER_TITTLE) + ": " +
+    const std::string title = LocalizationService::GetTranslate(ACTIVE_CHAPTER_TITLE) + ": " +
                               LocalizationService::FamilyName(activeMobTypeCollection.front()->MobType);
     ChapterNameText->text = Utf8::ToUpper(title);
 }

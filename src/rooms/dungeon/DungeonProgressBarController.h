@@ -13,7 +13,7 @@ class Text;
 // a slider of how many are left, and the chapter's title.
 class DungeonProgressBarController : public Component {
 public:
-    static constexpr const char* ACTIVE_CHAPTER_TITTLE = "active_chapter";
+    static constexpr const char* ACTIVE_CHAPTER_TITLE = "active_chapter";
 
     // As many as the largest chapter has members; slots past the chapter's members are hidden.
     std::vector<Ref<DungeonProgressElement>> ProgressElements;

@@ -146,7 +146,7 @@ double DungeonRoomController::CalculateDamagePerSecond()
     const auto add = [&](const Cell& cell) {
         const MobSO* kind = cell.Mob.IsEmpty() ? nullptr : MobsDatabase::GetMob(cell.Mob);
         if (!kind) return;
-        const double upgrade = progress.Upgrades.GetUpgradeMultiplayerByType(
+        const double upgrade = progress.Upgrades.GetUpgradeMultiplierByType(
             UpgradeType::IncreaseMaxFightingCellsDPS, kind->MobType, PotionType::None, UpgradeRoomType::Fighting);
         total += kind->mobDamage * upgrade / kind->mobAttackDelay;
     };
@@ -166,8 +166,8 @@ double DungeonRoomController::LiveDamagePerSecond() const
 {
     if (!RuntimeDB::localUser) return 0;
     const UserProgress& progress = RuntimeDB::localUser->userProgress;
-    return progress.DungeonProgress.damagePerSecond * progress.UserBuffs.damageMultiplayer *
-           progress.UserBuffs.damageSpeedMultiplayer;
+    return progress.DungeonProgress.damagePerSecond * progress.UserBuffs.damageMultiplier *
+           progress.UserBuffs.damageSpeedMultiplier;
 }
 
 void DungeonRoomController::UpdateUI()
@@ -298,7 +298,7 @@ void DungeonRoomController::SpawnFightMob()
 void DungeonRoomController::ShowChapter()
 {
     const auto& catalogue = MobsDatabase::Instance();
-    if (progressBarController && catalogue) progressBarController->SetCollection(catalogue->ActiveCollecion());
+    if (progressBarController && catalogue) progressBarController->SetCollection(catalogue->ActiveCollection());
 }
 
 int DungeonRoomController::DivideHealthPotionsCount() const

@@ -133,10 +133,9 @@ Task FightingCellController::Attack()
 {
     for (;;) {
         const UserProgress& progress = RuntimeDB::localUser->userProgress;
-        const float speed =
-            progress.UserBuffs.damageSpeedMultiplayer > 0 ? progress.UserBuffs.damageSpeedMultiplayer : 1;
-        const double multiplier = progress.UserBuffs.damageMultiplayer;
-        const double upgrade = progress.Upgrades.GetUpgradeMultiplayerByType(
+        const float speed = progress.UserBuffs.damageSpeedMultiplier > 0 ? progress.UserBuffs.damageSpeedMultiplier : 1;
+        const double multiplier = progress.UserBuffs.damageMultiplier;
+        const double upgrade = progress.Upgrades.GetUpgradeMultiplierByType(
             UpgradeType::IncreaseMaxFightingCellsDPS, kind_->MobType, PotionType::None, UpgradeRoomType::Fighting);
         // Every phase of the cycle is shortened by the attack-speed boost, so hits come that much more
         // often: with the room on screen one hit every mobAttackDelay / speed seconds.

@@ -152,8 +152,8 @@ Task MiningCellController::Collect(ResourceType type, float tick)
     for (;;) {
         // A boost that starts or ends in mid-cycle counts from the next one.
         const UserBuffs& buffs = RuntimeDB::localUser->userProgress.UserBuffs;
-        const float speed = buffs.miningSpeedMultiplayer;
-        const double multiplier = buffs.miningMultiplayer;
+        const float speed = buffs.miningSpeedMultiplier;
+        const double multiplier = buffs.miningMultiplier;
 
         if (MiningOnScreen() && CollectAnimator) CollectAnimator->SetTrigger(kInTrigger);
         co_await WaitSeconds((wait - 1) / speed);

@@ -10,13 +10,13 @@ double MiningYield::UpgradeFactor(const MiningCell& record, const UserProgress& 
 {
     const MobSO* mob = record.Mob.IsEmpty() ? nullptr : MobsDatabase::GetMob(record.Mob);
     if (!mob) return 1;
-    return progress.Upgrades.GetUpgradeMultiplayerByType(UpgradeType::IncreaseMaxMiningCellsIncome, mob->MobType,
-                                                         PotionType::None, UpgradeRoomType::Mining);
+    return progress.Upgrades.GetUpgradeMultiplierByType(UpgradeType::IncreaseMaxMiningCellsIncome, mob->MobType,
+                                                        PotionType::None, UpgradeRoomType::Mining);
 }
 
-double MiningYield::PerTick(const MiningCell& record, const UserProgress& progress, double miningMultiplayer)
+double MiningYield::PerTick(const MiningCell& record, const UserProgress& progress, double miningMultiplier)
 {
-    return record.resourcePerTick * UpgradeFactor(record, progress) * miningMultiplayer;
+    return record.resourcePerTick * UpgradeFactor(record, progress) * miningMultiplier;
 }
 
 void MiningYield::CalculateIncome(MineIncomeInfo& income, float tick)
@@ -27,7 +27,7 @@ void MiningYield::CalculateIncome(MineIncomeInfo& income, float tick)
     // A cell whose mob left keeps its last rate in the record but mines nothing.
     for (const MiningCell& cell : progress.MiningCells)
         if (cell.resourceType == income.ResourceType && !cell.Mob.IsEmpty())
-            income.resourcePerTick += MiningYield::PerTick(cell, progress, progress.UserBuffs.miningMultiplayer);
+            income.resourcePerTick += MiningYield::PerTick(cell, progress, progress.UserBuffs.miningMultiplier);
     income.tickTime = tick;
     income.resourcePerSecond = income.tickTime > 0 ? income.resourcePerTick / income.tickTime : 0;
 }

@@ -10,7 +10,7 @@ class MiningYield {
 public:
     // The family upgrade for the kind on the record (1 for none or a kind the catalogue lacks).
     static double UpgradeFactor(const MiningCell& record, const UserProgress& progress);
-    static double PerTick(const MiningCell& record, const UserProgress& progress, double miningMultiplayer);
+    static double PerTick(const MiningCell& record, const UserProgress& progress, double miningMultiplier);
     // Sums the player's mining cells of the entry's resource, with their mining multipliers;
     // resourcePerSecond = resourcePerTick / tickTime.
     static void CalculateIncome(MineIncomeInfo& income, float tickTime);

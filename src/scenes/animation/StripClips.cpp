@@ -1,6 +1,6 @@
 #include "scenes/animation/StripClips.h"
 
-#include "board/TransactionsManager.h"
+#include "board/TransitionStrip.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "scenes/animation/Easing.h"
@@ -25,6 +25,6 @@ AnimationClip Slide(const char* name, float fromDrop, float toDrop, float shownY
 
 void StripClips::AddTo(Animator& animator, float shownY)
 {
-    animator.AddClip(Slide(TransactionsManager::kShowTrigger, kHiddenDrop, 0, shownY));
-    animator.AddClip(Slide(TransactionsManager::kHideTrigger, 0, kHiddenDrop, shownY));
+    animator.AddClip(Slide(TransitionStrip::kShowTrigger, kHiddenDrop, 0, shownY));
+    animator.AddClip(Slide(TransitionStrip::kHideTrigger, 0, kHiddenDrop, shownY));
 }

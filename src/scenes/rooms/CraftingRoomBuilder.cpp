@@ -1,7 +1,7 @@
 #include "scenes/rooms/CraftingRoomBuilder.h"
 
 #include "core/EnumExtensions.h"
-#include "economy/MultiplayerButton.h"
+#include "economy/MultiplierButton.h"
 #include "platform/GameObject.h"
 #include "platform/Physics.h"
 #include "platform/SpriteRenderer.h"
@@ -122,7 +122,7 @@ void Table(GameObject& room, CraftingTableController& table, GameObject& control
     endSpot.ObjPosition = {0, 0.2f, -0.2f};
     endSpot.ObjRotation = {0, 0, 0};
     table.EndCraftSpot = &endSpot;
-    table.ActiveCraftMultiplayerText =
+    table.ActiveCraftMultiplierText =
         &FollowingLabel(controls, "ActiveCraftMultiplayerText", end, {0, 62}, {120, 40}, 32);
 
     GameObject& dragged = GameObject::Create("ResourcesContainer", &room);
@@ -159,12 +159,12 @@ void Multipliers(GameObject& controls, CraftingTableController& table)
         label.text = "x" + std::to_string(n);
         label.bold = true;
         label.outline = true;
-        auto& button = object.AddComponent<MultiplayerButton>();
+        auto& button = object.AddComponent<MultiplierButton>();
         button.multiplierCount = n;
         button.background = pressable.gameObject().GetComponent<Image>();
         button.chosenSprite = SpriteIds::kButton;
         button.restingSprite = SpriteIds::kButtonBlue;
-        table.multiplayerButtons.emplace_back(&button);
+        table.multiplierButtons.emplace_back(&button);
     }
 }
 } // namespace

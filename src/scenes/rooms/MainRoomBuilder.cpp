@@ -4,7 +4,7 @@
 #include "board/MobCellsController.h"
 #include "board/SellCellController.h"
 #include "board/SpawnerCellsController.h"
-#include "goals/AchivementsBadge.h"
+#include "goals/AchievementsBadge.h"
 #include "goals/DailyTasksBadge.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
@@ -72,7 +72,7 @@ void GoalButtons(GameObject& controls)
 {
     Button& achievements =
         SideButton(controls, MainRoomBuilder::kAchievementsButtonName, SpriteIds::kStar, "achievements_button", 200);
-    achievements.gameObject().AddComponent<AchivementsBadge>().badge = &Badge(achievements, "AchievementsBadge");
+    achievements.gameObject().AddComponent<AchievementsBadge>().badge = &Badge(achievements, "AchievementsBadge");
     Button& tasks =
         SideButton(controls, MainRoomBuilder::kDailyTasksButtonName, SpriteIds::kClock, "daily_tasks_button", 278);
     tasks.gameObject().AddComponent<DailyTasksBadge>().badge = &Badge(tasks, "DailyTasksBadge");

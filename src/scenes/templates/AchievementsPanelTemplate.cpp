@@ -1,10 +1,10 @@
 #include "scenes/templates/AchievementsPanelTemplate.h"
 
-#include "goals/AchivementDescription.h"
-#include "goals/AchivementMapElement.h"
-#include "goals/AchivementMapPlaceholder.h"
-#include "goals/AchivementsController.h"
-#include "goals/MapAchivementsDatabase.h"
+#include "goals/AchievementDescription.h"
+#include "goals/AchievementMapElement.h"
+#include "goals/AchievementMapPlaceholder.h"
+#include "goals/AchievementsController.h"
+#include "goals/MapAchievementsDatabase.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -39,16 +39,16 @@ Image* Line(GameObject& lines, Vec2 from, Vec2 to, const std::string& name)
     const Vec2 size{std::max(kLine, std::abs(to.x - from.x)), std::max(kLine, std::abs(to.y - from.y))};
     Image& image = UiElements::AddImage(UiElements::Box(name, lines, {0.5f, 0}, size, centre), "");
     image.raycastTarget = false;
-    image.color = AchivementMapPlaceholder::kOpenLine;
+    image.color = AchievementMapPlaceholder::kOpenLine;
     return &image;
 }
 
-AchivementDescription& Description(GameObject& window, Button*& closeButton)
+AchievementDescription& Description(GameObject& window, Button*& closeButton)
 {
     GameObject& panel = UiElements::Box("AchivementDescription", window, {0.5f, 1}, {500, 200}, {0, -200});
     Image& back = UiElements::AddImage(panel, SpriteIds::kPanelInset);
     back.type = Image::Type::Sliced;
-    auto& description = panel.AddComponent<AchivementDescription>();
+    auto& description = panel.AddComponent<AchievementDescription>();
     GameObject& picture = UiElements::Box("image", panel, {0, 0}, {80, 80}, {60, 60});
     description.image = &UiElements::AddImage(picture, "");
     description.image->preserveAspect = true;
@@ -75,7 +75,7 @@ std::string AchievementsPanelTemplate::NodeName(int index)
     return "AchivementMapPlaceholder:" + std::to_string(index);
 }
 
-AchivementsController& AchievementsPanelTemplate::Build(GameObject* parent, Button* openButton, InterfaceLayer layer)
+AchievementsController& AchievementsPanelTemplate::Build(GameObject* parent, Button* openButton, InterfaceLayer layer)
 {
     PanelTemplate::Options options;
     options.layer = layer;
@@ -86,36 +86,36 @@ AchivementsController& AchievementsPanelTemplate::Build(GameObject* parent, Butt
     GameObject& window = *parts.window;
     PanelTemplate::Title(window, "achievements_title", 440, 42);
 
-    auto& controller = parts.root->AddComponent<AchivementsController>();
+    auto& controller = parts.root->AddComponent<AchievementsController>();
     PanelTemplate::Wire(controller, parts, openButton);
     Button* descriptionClose = nullptr;
-    AchivementDescription& description = Description(window, descriptionClose);
-    controller._AchivementDescription = &description;
+    AchievementDescription& description = Description(window, descriptionClose);
+    controller._AchievementDescription = &description;
     controller.descriptionCloseButton = descriptionClose;
 
     GameObject& lines = UiElements::Box("Lines", window, {0.5f, 0}, {0, 0});
     GameObject& nodes = UiElements::Box("Nodes", window, {0.5f, 0}, {0, 0});
-    const auto& map = MapAchivementsDatabase::Instance();
+    const auto& map = MapAchievementsDatabase::Instance();
     if (map) {
         std::map<int, Vec2> places;
-        for (size_t i = 0; i < map->AchivementElements.size(); ++i)
-            places[map->AchivementElements[i].index] = NodePlace(i);
-        for (size_t i = 0; i < map->AchivementElements.size(); ++i) {
-            const AchivementElement& element = map->AchivementElements[i];
+        for (size_t i = 0; i < map->AchievementElements.size(); ++i)
+            places[map->AchievementElements[i].index] = NodePlace(i);
+        for (size_t i = 0; i < map->AchievementElements.size(); ++i) {
+            const AchievementElement& element = map->AchievementElements[i];
             GameObject& node =
                 UiElements::Box(NodeName(element.index), nodes, {0.5f, 0}, {kNode, kNode}, places[element.index]);
             Button& button = UiElements::AddButton(node, SpriteIds::kSlot, "", 0);
-            UiElements::Icon(AchivementMapElement::kImageName, node, "", {0.5f, 0.5f}, {kNode - 12, kNode - 12});
-            auto& content = node.AddComponent<AchivementMapElement>();
-            content.AchivementElement = element;
-            auto& placeholder = node.AddComponent<AchivementMapPlaceholder>();
-            placeholder.AchivementMapElement = &content;
+            UiElements::Icon(AchievementMapElement::kImageName, node, "", {0.5f, 0.5f}, {kNode - 12, kNode - 12});
+            auto& content = node.AddComponent<AchievementMapElement>();
+            content.AchievementElement = element;
+            auto& placeholder = node.AddComponent<AchievementMapPlaceholder>();
+            placeholder.AchievementMapElement = &content;
             placeholder.Button = &button;
             placeholder.lockSprite = SpriteIds::kLock;
             placeholder.description = &description;
             for (int target : element.unlocksAccessTo) {
                 Connection connection;
-                connection.achivement = target;
+                connection.achievement = target;
                 connection.ConnectionImage =
                     Line(lines, places[element.index], places[target],
                          "Line:" + std::to_string(element.index) + ":" + std::to_string(target));

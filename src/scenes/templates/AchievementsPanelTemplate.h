@@ -3,7 +3,7 @@
 
 #include <string>
 
-class AchivementsController;
+class AchievementsController;
 class Button;
 class GameObject;
 
@@ -15,5 +15,5 @@ public:
     static constexpr int kColumns = 9;
 
     static std::string NodeName(int index);
-    static AchivementsController& Build(GameObject* parent, Button* openButton, InterfaceLayer layer);
+    static AchievementsController& Build(GameObject* parent, Button* openButton, InterfaceLayer layer);
 };

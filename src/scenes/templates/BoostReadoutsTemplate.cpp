@@ -1,7 +1,7 @@
 #include "scenes/templates/BoostReadoutsTemplate.h"
 
 #include "core/EnumExtensions.h"
-#include "economy/MultiplayerControllerPanel.h"
+#include "economy/MultiplierControllerPanel.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
@@ -34,24 +34,24 @@ protected:
 
 bool Timed(PotionType type)
 {
-    return MultiplayerControllerPanel::IsTimed(type);
+    return MultiplierControllerPanel::IsTimed(type);
 }
 } // namespace
 
-std::vector<MultiplayerControllerPanel*> BoostReadoutsTemplate::Build(GameObject& hud)
+std::vector<MultiplierControllerPanel*> BoostReadoutsTemplate::Build(GameObject& hud)
 {
     int timed = 0;
     for (const PotionRow& row : PotionRegistry::Rows()) timed += Timed(row.value) ? 1 : 0;
     GameObject& column = UiElements::Box(kName, hud, {1, 0}, {kEntry.x, timed * (kEntry.y + kGap)},
                                          {-kRight - kEntry.x / 2, kTop + timed / 2.0f * (kEntry.y + kGap)});
     column.AddComponent<ShownEntriesColumn>();
-    std::vector<MultiplayerControllerPanel*> panels;
+    std::vector<MultiplierControllerPanel*> panels;
     for (const PotionRow& row : PotionRegistry::Rows()) {
         const PotionType type = row.value;
         const std::string& kind = row.name;
         // The instant kinds' panels show nothing; they stand outside the column.
         GameObject& entry = UiElements::Box("BoostReadout:" + kind, Timed(type) ? column : hud, {0, 0}, kEntry);
-        auto& panel = entry.AddComponent<MultiplayerControllerPanel>();
+        auto& panel = entry.AddComponent<MultiplierControllerPanel>();
         panel.boostType = type;
         panels.push_back(&panel);
         if (!Timed(type)) continue;

@@ -2,7 +2,7 @@
 #include <vector>
 
 class GameObject;
-class MultiplayerControllerPanel;
+class MultiplierControllerPanel;
 
 // The timer panel of every potion kind, on the main screen at the right under the potions button: each
 // doubling kind
@@ -13,5 +13,5 @@ public:
     static constexpr const char* kName = "BoostReadouts";
 
     // In PotionType order, one per kind.
-    static std::vector<MultiplayerControllerPanel*> Build(GameObject& hud);
+    static std::vector<MultiplierControllerPanel*> Build(GameObject& hud);
 };

@@ -1,6 +1,6 @@
 #include "scenes/templates/NewCellPopupTemplate.h"
 
-#include "goals/AchivementElement.h"
+#include "goals/AchievementElement.h"
 #include "goals/NewCellPopup.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
@@ -39,11 +39,11 @@ NewCellPopup& NewCellPopupTemplate::Build(GameObject* parent, InterfaceLayer lay
     popup.MobCellSprite = SpriteIds::kCellBoard;
     popup.SpawnerCellSprite = SpriteIds::kCellSpawner;
     popup.MiningCellSprite = SpriteIds::kCellMining;
-    popup.FightinCellSprite = SpriteIds::kCellFighting;
-    popup.pictureOf = [](const AchivementElement& element) {
+    popup.FightingCellSprite = SpriteIds::kCellFighting;
+    popup.pictureOf = [](const AchievementElement& element) {
         return element.sprite.empty() ? std::string(SpriteIds::kStar) : element.sprite;
     };
-    popup.descriptionOf = [](const AchivementElement& element) { return element.ShownDescription(); };
+    popup.descriptionOf = [](const AchievementElement& element) { return element.ShownDescription(); };
 
     root.SetActive(true);
     return popup;

@@ -1,7 +1,7 @@
 #include "scenes/templates/PotionsPanelTemplate.h"
 
 #include "core/EnumExtensions.h"
-#include "economy/MultiplayerControllerPanel.h"
+#include "economy/MultiplierControllerPanel.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
@@ -64,7 +64,7 @@ PotionButton& PotionsPanelTemplate::BuildButton(GameObject& container)
 }
 
 PotionsController& PotionsPanelTemplate::Build(GameObject* parent, Button* openButton, InterfaceLayer layer,
-                                               const std::vector<MultiplayerControllerPanel*>& timers)
+                                               const std::vector<MultiplierControllerPanel*>& timers)
 {
     PanelTemplate::Options options;
     options.layer = layer;
@@ -82,7 +82,7 @@ PotionsController& PotionsPanelTemplate::Build(GameObject* parent, Button* openB
     auto& controller = parts.root->AddComponent<PotionsController>();
     PanelTemplate::Wire(controller, parts, openButton);
     controller.displayPotionsController = &display;
-    for (MultiplayerControllerPanel* timer : timers) controller.MultiplayerControllerPanels.emplace_back(timer);
+    for (MultiplierControllerPanel* timer : timers) controller.MultiplierControllerPanels.emplace_back(timer);
     parts.root->SetActive(true);
     return controller;
 }

@@ -5,7 +5,7 @@
 
 class Button;
 class GameObject;
-class MultiplayerControllerPanel;
+class MultiplierControllerPanel;
 class PotionButton;
 class PotionsController;
 struct PotionSO;
@@ -18,6 +18,6 @@ public:
     static constexpr int kColumns = 2;
 
     static PotionsController& Build(GameObject* parent, Button* openButton, InterfaceLayer layer,
-                                    const std::vector<MultiplayerControllerPanel*>& timers);
+                                    const std::vector<MultiplierControllerPanel*>& timers);
     static PotionButton& BuildButton(GameObject& container);
 };

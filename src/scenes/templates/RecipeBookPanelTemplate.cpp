@@ -5,11 +5,11 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "rooms/crafting/ReceipeBookController.h"
-#include "rooms/crafting/ReceipeDatabase.h"
-#include "rooms/crafting/ReceipeElement.h"
-#include "rooms/crafting/ReceipesPoolController.h"
+#include "rooms/crafting/RecipeBookController.h"
 #include "rooms/crafting/RecipeController.h"
+#include "rooms/crafting/RecipeDatabase.h"
+#include "rooms/crafting/RecipeElement.h"
+#include "rooms/crafting/RecipesPoolController.h"
 #include "scenes/HorizontalStack.h"
 #include "scenes/art/SpriteIds.h"
 #include "scenes/templates/PanelTemplate.h"
@@ -58,14 +58,14 @@ RecipeController& RecipeView(GameObject& pool)
     return view;
 }
 
-ReceipeElement& ElementView(GameObject& pool)
+RecipeElement& ElementView(GameObject& pool)
 {
     GameObject& box = UiElements::Box("ReceipeElement", pool, {0, 0}, {kElementWidth, 44});
     Image& icon = UiElements::Icon("resourceImage", box, "", {0.3f, 0.5f}, {30, 30});
     Text& count =
         UiElements::Label("resourceCountText", box, "", 20, {0.75f, 0.5f}, {40, 30}, {0, 0}, TextAnchor::MiddleLeft);
     count.bold = true;
-    auto& element = box.AddComponent<ReceipeElement>();
+    auto& element = box.AddComponent<RecipeElement>();
     element.resourceImage = &icon;
     element.resourceCountText = &count;
     return element;
@@ -73,10 +73,10 @@ ReceipeElement& ElementView(GameObject& pool)
 
 void Pools(GameObject& root)
 {
-    const auto& catalogue = ReceipeDatabase::Instance();
+    const auto& catalogue = RecipeDatabase::Instance();
     size_t recipes = 0, ingredients = 0;
     if (catalogue)
-        for (const PotionReceipe& recipe : catalogue->Receipes) {
+        for (const PotionRecipe& recipe : catalogue->Recipes) {
             ++recipes;
             ingredients += recipe.resourceTypes.size();
         }
@@ -87,9 +87,9 @@ void Pools(GameObject& root)
     elementViews.SetActive(false);
     for (size_t i = 0; i < recipes; ++i) RecipeView(recipeViews);
     for (size_t i = 0; i < ingredients; ++i) ElementView(elementViews);
-    auto& pool = object.AddComponent<ReceipesPoolController>();
-    pool.ReceipesPoolContainer = &recipeViews;
-    pool.ReceipeElementsPoolContainer = &elementViews;
+    auto& pool = object.AddComponent<RecipesPoolController>();
+    pool.RecipesPoolContainer = &recipeViews;
+    pool.RecipeElementsPoolContainer = &elementViews;
 }
 
 Button& ScrollButton(const char* field, GameObject& window, float y, const char* label)
@@ -104,7 +104,7 @@ Button& ScrollButton(const char* field, GameObject& window, float y, const char*
 }
 } // namespace
 
-ReceipeBookController& RecipeBookPanelTemplate::Build(GameObject* parent, Button* openButton, InterfaceLayer layer)
+RecipeBookController& RecipeBookPanelTemplate::Build(GameObject* parent, Button* openButton, InterfaceLayer layer)
 {
     PanelTemplate::Options options;
     options.layer = layer;
@@ -129,9 +129,9 @@ ReceipeBookController& RecipeBookPanelTemplate::Build(GameObject* parent, Button
     scroller.downButton = &ScrollButton("ScrollDown", window, 0.8f, "v");
 
     Pools(*parts.root);
-    auto& book = parts.root->AddComponent<ReceipeBookController>();
+    auto& book = parts.root->AddComponent<RecipeBookController>();
     PanelTemplate::Wire(book, parts, openButton);
-    book.receiptsContainer = &list;
+    book.recipesContainer = &list;
     parts.root->SetActive(true);
     return book;
 }

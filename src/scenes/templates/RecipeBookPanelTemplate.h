@@ -3,7 +3,7 @@
 
 class Button;
 class GameObject;
-class ReceipeBookController;
+class RecipeBookController;
 
 // The recipe book "RecipeBookPanel": a row per recipe (its potion's picture in its colours, its name and
 // its ingredients with their counts), from a pool the size of the recipe catalogue, scrolling by rows
@@ -14,5 +14,5 @@ public:
     static constexpr float kRowHeight = 92;
     static constexpr float kRowGap = 6;
 
-    static ReceipeBookController& Build(GameObject* parent, Button* openButton, InterfaceLayer layer);
+    static RecipeBookController& Build(GameObject* parent, Button* openButton, InterfaceLayer layer);
 };

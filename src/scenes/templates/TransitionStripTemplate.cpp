@@ -1,6 +1,6 @@
 #include "scenes/templates/TransitionStripTemplate.h"
 
-#include "board/TransactionsManager.h"
+#include "board/TransitionStrip.h"
 #include "platform/Animator.h"
 #include "platform/GameObject.h"
 #include "platform/SpriteRenderer.h"
@@ -8,7 +8,7 @@
 #include "scenes/templates/CellSlotsTemplate.h"
 #include "scenes/world/WorldSprites.h"
 
-TransactionsManager& TransitionStripTemplate::Build(GameObject& carrier, Vec3 place, float spacing)
+TransitionStrip& TransitionStripTemplate::Build(GameObject& carrier, Vec3 place, float spacing)
 {
     GameObject& strip = GameObject::Create(kName, &carrier);
     strip.SetActive(false);
@@ -22,7 +22,7 @@ TransactionsManager& TransitionStripTemplate::Build(GameObject& carrier, Vec3 pl
     band.size = {spacing * kSlots + 0.3f, kCellSize + 0.6f};
     band.sortingOrder = -1;
 
-    auto& group = strip.AddComponent<TransactionsManager>();
+    auto& group = strip.AddComponent<TransitionStrip>();
     group.CellsContainer = &CellSlotsTemplate::Build(
         strip, "TransitionSlots", CellSlotsTemplate::Grid({0, 0}, kSlots, 1, {spacing, 0}), kCellSize);
     auto& animator = strip.AddComponent<Animator>();

@@ -2,7 +2,7 @@
 #include "platform/Math.h"
 
 class GameObject;
-class TransactionsManager;
+class TransitionStrip;
 
 // The strip of the four transition cells "TransitionStrip", carried by the camera near the bottom of the
 // view so that it goes along from room to room, on a dark band. Its "show" and "hide" clips slide it up
@@ -15,5 +15,5 @@ public:
     static constexpr float kCellSize = 1.6f;
 
     // `place`: the strip's position relative to `carrier` (z: the distance in front of the camera).
-    static TransactionsManager& Build(GameObject& carrier, Vec3 place, float spacing);
+    static TransitionStrip& Build(GameObject& carrier, Vec3 place, float spacing);
 };

@@ -11,7 +11,7 @@ protected:
     {
         CreateHolder();
         RuntimeDB::localUser = std::make_unique<User>();
-        RuntimeDB::canDebug = true;
+        RuntimeDB::savingAllowed = true;
         subscription = Inventory::OnPotionsCountChanged.Subscribe([this] {
             ++raised;
             storedWhenRaised = Stored();

@@ -5,17 +5,17 @@
 TEST(UserBuffs, SetDefaultEndsEveryBoostAndKeepsTheirLengths)
 {
     UserBuffs buffs;
-    buffs.ActivateEarningMultiplayerBuff();
-    buffs.ActivateEarningSpeedMultiplayerBuff();
-    buffs.ActivateMiningMultiplayerBuff();
-    buffs.ActivateMiningSpeedMultiplayerBuff();
-    buffs.ActivateDamageMultiplayerBuff();
-    buffs.ActivateDamageSpeedMultiplayerBuff();
-    buffs.miningMultiplayerDuration = 75;
-    EXPECT_EQ(buffs.damageSpeedMultiplayer, 2);
+    buffs.ActivateEarningMultiplierBuff();
+    buffs.ActivateEarningSpeedMultiplierBuff();
+    buffs.ActivateMiningMultiplierBuff();
+    buffs.ActivateMiningSpeedMultiplierBuff();
+    buffs.ActivateDamageMultiplierBuff();
+    buffs.ActivateDamageSpeedMultiplierBuff();
+    buffs.miningMultiplierDuration = 75;
+    EXPECT_EQ(buffs.damageSpeedMultiplier, 2);
 
     buffs.SetDefault();
     UserBuffs expected;
-    expected.miningMultiplayerDuration = 75;
+    expected.miningMultiplierDuration = 75;
     EXPECT_EQ(buffs, expected);
 }

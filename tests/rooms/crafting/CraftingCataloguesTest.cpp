@@ -5,7 +5,7 @@
 #include "platform/Log.h"
 #include "platform/ScopedStatic.h"
 #include "rooms/crafting/PotionsDatabase.h"
-#include "rooms/crafting/ReceipeDatabase.h"
+#include "rooms/crafting/RecipeDatabase.h"
 #include "support/TestAssets.h"
 
 #include <gtest/gtest.h>
@@ -17,9 +17,9 @@
 namespace {
 using R = ResourceType;
 
-std::shared_ptr<ReceipeDatabase> Recipes(const std::string& text)
+std::shared_ptr<RecipeDatabase> Recipes(const std::string& text)
 {
-    return ReceipeDatabase::FromJsonText(text, "recipes.json");
+    return RecipeDatabase::FromJsonText(text, "recipes.json");
 }
 
 // Bonemeal + Coal makes EarningDouble; Coal + Coal + Bonemeal makes MiningSpeed.
@@ -32,17 +32,17 @@ const char* kTwoRecipes = R"({"Receipes": [
 
 TEST(CraftingCatalogues, TheGameDataBrewsEveryPotionFromASetOfItsOwn)
 {
-    const auto recipes = ReceipeDatabase::LoadFromFile((TestAssets() / "recipes.json").string());
+    const auto recipes = RecipeDatabase::LoadFromFile((TestAssets() / "recipes.json").string());
     const auto potions = PotionsDatabase::LoadFromFile((TestAssets() / "potions.json").string());
     std::set<PotionType> brewed;
     std::set<std::vector<ResourceType>> sets;
-    for (const PotionReceipe& recipe : recipes->Receipes) {
+    for (const PotionRecipe& recipe : recipes->Recipes) {
         brewed.insert(recipe.outPotion);
         sets.insert(recipe.MatchKey());
         EXPECT_NE(potions->GetPotionSO(recipe.outPotion), nullptr);
     }
     EXPECT_EQ(brewed.size(), PotionRegistry::Count());
-    EXPECT_EQ(sets.size(), recipes->Receipes.size());
+    EXPECT_EQ(sets.size(), recipes->Recipes.size());
     ASSERT_EQ(potions->PotionSO.size(), PotionRegistry::Count());
     EXPECT_EQ(potions->GetPotionByTypeAndTier(PotionType::FastTimeForward)->modelSprite, "potion/FastTimeForward");
     EXPECT_EQ(potions->GetPotionByTypeAndTier(PotionType::None), nullptr);
@@ -67,7 +67,7 @@ TEST(CraftingCatalogues, SlotsMatchExactlyTheKindsOfARecipeInAnyOrder)
         {{}, PotionType::None},
     };
     for (const Case& c : cases) {
-        const PotionReceipe* recipe = db->FindReceipe(c.slots);
+        const PotionRecipe* recipe = db->FindRecipe(c.slots);
         EXPECT_EQ(recipe ? recipe->outPotion : PotionType::None, c.expected) << c.slots.size();
     }
 }
@@ -115,41 +115,41 @@ protected:
     ~RecipeMatching() override { ScopedStatics::ResetAll(); }
     static MiningCurrency& wallet() { return RuntimeDB::localUser->miningCurrency; }
     LogCapture log;
-    std::shared_ptr<ReceipeDatabase> db = Recipes(kTwoRecipes);
+    std::shared_ptr<RecipeDatabase> db = Recipes(kTwoRecipes);
 };
 
 TEST_F(RecipeMatching, AMatchNamesItsPotionAndChecksThePrice)
 {
     PotionType potion = PotionType::DamageSpeed;
-    EXPECT_FALSE(db->GetPotionByReceipe({R::Coal}, potion));
+    EXPECT_FALSE(db->GetPotionByRecipe({R::Coal}, potion));
     EXPECT_EQ(potion, PotionType::None);
-    EXPECT_TRUE(log.Contains(ReceipeDatabase::kWrongReceipe));
+    EXPECT_TRUE(log.Contains(RecipeDatabase::kWrongRecipe));
 
-    const PotionReceipe* matched = nullptr;
-    EXPECT_FALSE(db->GetPotionByReceipe({R::Coal, R::Bonemeal}, potion, &matched)); // nothing held
+    const PotionRecipe* matched = nullptr;
+    EXPECT_FALSE(db->GetPotionByRecipe({R::Coal, R::Bonemeal}, potion, &matched)); // nothing held
     EXPECT_EQ(potion, PotionType::EarningDouble);
-    EXPECT_EQ(matched, &db->Receipes[0]);
+    EXPECT_EQ(matched, &db->Recipes[0]);
     EXPECT_TRUE(log.Contains("Crafting Success! Crafted: EarningDouble"));
 
     wallet().AddResource(R::Bonemeal, 2);
     wallet().AddResource(R::Coal, 10);
-    EXPECT_TRUE(db->GetPotionByReceipe({R::Coal, R::Bonemeal}, potion));
+    EXPECT_TRUE(db->GetPotionByRecipe({R::Coal, R::Bonemeal}, potion));
 }
 
 TEST_F(RecipeMatching, ANewlyUnlockedResourceNamesTheRecipesItCompletes)
 {
     auto& progress = RuntimeDB::localUser->userProgress;
-    std::vector<const PotionReceipe*> found;
+    std::vector<const PotionRecipe*> found;
     progress.MiningInfo.GetResource(R::Coal)->isUnlocked = true;
     EXPECT_FALSE(db->UserCanCraft(R::Coal, found)); // Bonemeal still locked
     progress.MiningInfo.GetResource(R::Bonemeal)->isUnlocked = true;
     EXPECT_TRUE(db->UserCanCraft(R::Bonemeal, found));
-    EXPECT_EQ(found, (std::vector<const PotionReceipe*>{&db->Receipes[0], &db->Receipes[1]}));
+    EXPECT_EQ(found, (std::vector<const PotionRecipe*>{&db->Recipes[0], &db->Recipes[1]}));
     progress.PotionsInfo.UnlockPotion(PotionType::EarningDouble);
     progress.PotionsInfo.UnlockPotion(PotionType::EarningDouble);
     EXPECT_EQ(progress.PotionsInfo.unlockedPotions.size(), 2u);
     EXPECT_TRUE(db->UserCanCraft(R::Coal, found));
-    EXPECT_EQ(found, (std::vector<const PotionReceipe*>{&db->Receipes[1]}));
+    EXPECT_EQ(found, (std::vector<const PotionRecipe*>{&db->Recipes[1]}));
     EXPECT_FALSE(db->UserCanCraft(R::DrySlime, found));
 }
 } // namespace

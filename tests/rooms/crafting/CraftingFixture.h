@@ -5,7 +5,7 @@
 #include "rooms/crafting/EndCraftSpot.h"
 #include "rooms/crafting/InsertCraftSpot.h"
 #include "rooms/crafting/PotionsDatabase.h"
-#include "rooms/crafting/ReceipeDatabase.h"
+#include "rooms/crafting/RecipeDatabase.h"
 #include "rooms/crafting/ResourceBlock.h"
 #include "rooms/crafting/ResourceCraftButton.h"
 #include "rooms/crafting/ResourcesPoolController.h"
@@ -24,7 +24,7 @@ protected:
     {
         assets = data;
         ResourcesDB::SetInstance(ResourcesDB::LoadFromFile((data / "resources.json").string()));
-        ReceipeDatabase::SetInstance(ReceipeDatabase::LoadFromFile((data / "recipes.json").string()));
+        RecipeDatabase::SetInstance(RecipeDatabase::LoadFromFile((data / "recipes.json").string()));
         PotionsDatabase::SetInstance(PotionsDatabase::LoadFromFile((data / "potions.json").string()));
     }
 
@@ -70,7 +70,7 @@ protected:
         return static_cast<int>(
             std::count_if(list.begin(), list.end(), [type](const Potion& p) { return p.PotionType == type; }));
     }
-    std::string Multiplier() { return table->ActiveCraftMultiplayerText->text; }
+    std::string Multiplier() { return table->ActiveCraftMultiplierText->text; }
 
     // Picks the resource at its button and drops it into the slot, as a finger would.
     void Put(ResourceType type, int slot)

@@ -1,5 +1,5 @@
 #include "core/LargeNumber.h"
-#include "economy/MultiplayerButton.h"
+#include "economy/MultiplierButton.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Text.h"
@@ -38,7 +38,7 @@ TEST_F(CraftingTableTest, TheChosenMultiplierButtonStandsOut)
     auto chosen = [this] {
         std::vector<int> shown;
         for (int n : CraftingRoomBuilder::kMultipliers) {
-            auto* button = Object("MultiplayerButton:" + std::to_string(n)).GetComponent<MultiplayerButton>();
+            auto* button = Object("MultiplayerButton:" + std::to_string(n)).GetComponent<MultiplierButton>();
             if (button->IsChosen()) shown.push_back(n);
             EXPECT_EQ(button->background->sprite, button->IsChosen() ? button->chosenSprite : button->restingSprite);
         }
@@ -60,7 +60,7 @@ TEST_F(CraftingTableTest, BlocksInTheSlotsShowTheRecipesPotionInEitherOrder)
     Put(R::DrySlime, 0);
     EXPECT_EQ(Slot(0)._resourceType, R::DrySlime);
     EXPECT_FALSE(PotionShown());
-    EXPECT_TRUE(g().log().Contains(ReceipeDatabase::kWrongReceipe));
+    EXPECT_TRUE(g().log().Contains(RecipeDatabase::kWrongRecipe));
     Put(R::Bonemeal, 2);
     ASSERT_TRUE(PotionShown());
     EXPECT_EQ(table->activePotionSo, PotionType::EarningDouble);
@@ -175,7 +175,7 @@ TEST_F(CraftingTableTest, ACraftOfNothingDoesNothingAndSaysNothing)
     StartWith(13, 7);
     Put(R::Bonemeal, 0);
     Put(R::DrySlime, 1);
-    table->ChangeMultiplayer(0);
+    table->ChangeMultiplier(0);
     EXPECT_EQ(Multiplier(), "x0");
     int crafted = 0;
     Subscription heard = CraftingTableController::OnPotionCraftedSuccessfully.Subscribe([&] { ++crafted; });
@@ -225,11 +225,11 @@ namespace {
 // Two recipes brew the same potion: the one the slots name is the one charged, also in the multiplier.
 TEST_F(CraftingTest, APotionOfTwoRecipesIsChargedByTheRecipeInTheSlots)
 {
-    ReceipeDatabase::SetInstance(ReceipeDatabase::FromJsonText(R"({"Receipes": [
+    RecipeDatabase::SetInstance(RecipeDatabase::FromJsonText(R"({"Receipes": [
       {"outPotion": "EarningDouble", "resourceTypes": [{"resourceType": "Bonemeal", "resourceCount": 4},
                                                        {"resourceType": "DrySlime", "resourceCount": 2}]},
       {"outPotion": "EarningDouble", "resourceTypes": [{"resourceType": "Coal", "resourceCount": 3}]}]})",
-                                                               "recipes.json"));
+                                                             "recipes.json"));
     User user = CraftingPlayer();
     user.miningCurrency.GetUserResource(R::Bonemeal)->_value = 40;
     user.miningCurrency.GetUserResource(R::DrySlime)->_value = 20;

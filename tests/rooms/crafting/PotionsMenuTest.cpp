@@ -1,5 +1,5 @@
 #include "core/LargeNumber.h"
-#include "economy/MultiplayerControllerPanel.h"
+#include "economy/MultiplierControllerPanel.h"
 #include "economy/OfflineRewardController.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -9,9 +9,9 @@
 #include "rooms/crafting/DisplayPotionsController.h"
 #include "rooms/crafting/PotionButton.h"
 #include "rooms/crafting/PotionsController.h"
-#include "rooms/crafting/ReceipeBookController.h"
-#include "rooms/crafting/ReceipeElement.h"
+#include "rooms/crafting/RecipeBookController.h"
 #include "rooms/crafting/RecipeController.h"
+#include "rooms/crafting/RecipeElement.h"
 #include "rooms/dungeon/DungeonRoomController.h"
 #include "scenes/art/SpriteIds.h"
 #include "scenes/rooms/CraftingRoomBuilder.h"
@@ -78,12 +78,12 @@ TEST_F(PotionsMenuTest, UsingAPotionStartsItsBoostShownOnTheMainScreenUntilItEnd
     EXPECT_FALSE(readout.activeSelf());
     Press(PotionType::EarningDouble);
     EXPECT_EQ(CountOf(PotionType::EarningDouble), "1");
-    EXPECT_EQ(progress().UserBuffs.earningMultiplayer, 2);
+    EXPECT_EQ(progress().UserBuffs.earningMultiplier, 2);
     EXPECT_TRUE(readout.activeSelf());
     g().StepSeconds(10);
     EXPECT_EQ(Find<Text>("BoostTime:EarningDouble")->text, "50");
     g().StepSeconds(50.1);
-    EXPECT_EQ(progress().UserBuffs.earningMultiplayer, 1);
+    EXPECT_EQ(progress().UserBuffs.earningMultiplier, 1);
     EXPECT_FALSE(readout.activeSelf());
 }
 
@@ -94,14 +94,14 @@ TEST_F(PotionsMenuTest, WithoutThePotionAPressAsksForItAndChangesNothing)
     Press(PotionType::DamageSpeed);
     EXPECT_EQ(CountOf(PotionType::DamageSpeed), "0");
     EXPECT_FALSE(NoCurrencyController::Instance->isEnabled);
-    const double factor = progress().UserBuffs.damageSpeedMultiplayer;
+    const double factor = progress().UserBuffs.damageSpeedMultiplier;
     Press(PotionType::DamageSpeed);
     EXPECT_TRUE(NoCurrencyController::Instance->isEnabled);
     EXPECT_TRUE(NoCurrencyController::Instance->BuffImage->gameObject().activeSelf());
     EXPECT_EQ(NoCurrencyController::Instance->BuffImage->sprite,
               PotionsDatabase::Find(PotionType::DamageSpeed)->BuffImage);
     EXPECT_EQ(NoCurrencyController::Instance->BottleImage->sprite, SpriteIds::PotionIcon(PotionType::DamageSpeed));
-    EXPECT_EQ(progress().UserBuffs.damageSpeedMultiplayer, factor);
+    EXPECT_EQ(progress().UserBuffs.damageSpeedMultiplier, factor);
 }
 
 // The dungeon's own potion button and the tutorial's free potion change the inventory behind the menu's
@@ -161,22 +161,22 @@ TEST_F(PotionsMenuTest, TheRecipeBookListsEveryRecipeAndScrolls)
     GoTo(RoomType::Crafting);
     g().Click(CraftingRoomBuilder::kRecipeBookButtonName);
     g().Step(20);
-    auto* book = Find<ReceipeBookController>(RecipeBookPanelTemplate::kName);
+    auto* book = Find<RecipeBookController>(RecipeBookPanelTemplate::kName);
     ASSERT_TRUE(book->isEnabled);
-    const auto& recipes = ReceipeDatabase::Instance()->Receipes;
+    const auto& recipes = RecipeDatabase::Instance()->Recipes;
     std::vector<RecipeController*> rows;
-    for (GameObject* child : book->receiptsContainer->children())
+    for (GameObject* child : book->recipesContainer->children())
         rows.push_back(child->GetComponent<RecipeController>());
     ASSERT_EQ(rows.size(), recipes.size());
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i]->PotionName->text, LocalizationService::PotionName(recipes[i].outPotion));
-        ASSERT_EQ(rows[i]->ReceipeElements.size(), recipes[i].resourceTypes.size());
+        ASSERT_EQ(rows[i]->RecipeElements.size(), recipes[i].resourceTypes.size());
         for (size_t k = 0; k < recipes[i].resourceTypes.size(); ++k) {
             const ResourceToCraft& ingredient = recipes[i].resourceTypes[k];
             // Counts are shown in the short number form, like every amount the player reads ("30.0K").
-            EXPECT_EQ(rows[i]->ReceipeElements[k]->resourceCountText->text,
+            EXPECT_EQ(rows[i]->RecipeElements[k]->resourceCountText->text,
                       LargeNumber::ToString(ingredient.resourceCount));
-            EXPECT_EQ(rows[i]->ReceipeElements[k]->resourceImage->sprite,
+            EXPECT_EQ(rows[i]->RecipeElements[k]->resourceImage->sprite,
                       ResourcesDB::Instance()->GetResourceSprite(ingredient.resourceType));
         }
     }

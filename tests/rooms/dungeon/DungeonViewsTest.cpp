@@ -105,9 +105,9 @@ TEST_F(DungeonViewsTest, TheChapterStripLocksTheMembersAheadOfTheBossAndTitlesTh
     // The title: the translation, a colon, a space and the family, all in capitals.
     auto& tables = GameObject::Create("RussianTranslates");
     auto& russian = tables.AddComponent<RussianTranslates>();
-    russian.keyPhraseDictionary.dictionary.push_back({DungeonProgressBarController::ACTIVE_CHAPTER_TITTLE, "Глава"});
+    russian.keyPhraseDictionary.dictionary.push_back({DungeonProgressBarController::ACTIVE_CHAPTER_TITLE, "Глава"});
     LocalizationService::ActiveLanguageTranslates = &russian;
-    strip->SetCollection(catalogue->ActiveCollecion());
+    strip->SetCollection(catalogue->ActiveCollection());
     EXPECT_EQ(strip->ChapterNameText->text, "ГЛАВА: ZOMBIE");
     LocalizationService::ActiveLanguageTranslates.reset();
 }

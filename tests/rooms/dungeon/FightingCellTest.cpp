@@ -30,8 +30,8 @@ TEST_F(FightingCellTest, AttackCycleFollowsTheRoomOnScreenAndTheBoosts)
         Restart();
         ASSERT_NO_FATAL_FAILURE(StartFighting(DungeonPlayer({"SlimeFirst"}, "SlimeFirst", 1e9)));
         MainCameraController::ActiveRoom = c.dungeonOnScreen ? RoomType::Dungeon : RoomType::Mining;
-        if (c.damageBoost) progress().UserBuffs.ActivateDamageMultiplayerBuff();
-        if (c.speedBoost) progress().UserBuffs.ActivateDamageSpeedMultiplayerBuff();
+        if (c.damageBoost) progress().UserBuffs.ActivateDamageMultiplierBuff();
+        if (c.speedBoost) progress().UserBuffs.ActivateDamageSpeedMultiplierBuff();
         g().StepSeconds(2.1); // the cycle running now read the factors before they changed
 
         const double before = dungeon().mobHealth;
@@ -152,8 +152,8 @@ TEST_F(FightingCellTest, AMobHoldsItsSwordOnAFightingCellAndNothingElsewhere)
 TEST_F(FightingCellTest, TheStoredDamagePerSecondCarriesNoBoostWhileTapsAndTheTextUseTheRunningOnes)
 {
     ASSERT_NO_FATAL_FAILURE(StartDungeon(DungeonPlayer({"SlimeFirst"}, "SlimeFirst", 1000)));
-    progress().UserBuffs.ActivateDamageMultiplayerBuff();
-    progress().UserBuffs.ActivateDamageSpeedMultiplayerBuff();
+    progress().UserBuffs.ActivateDamageMultiplierBuff();
+    progress().UserBuffs.ActivateDamageSpeedMultiplierBuff();
     g().StepSeconds(FightingCellController::kMaxStartDelay + 0.05);
     const double plain = 0.7 / 2.0;
 

@@ -9,8 +9,8 @@ constexpr double kSlack = 0.1; // the waits end on whole frames of 1/60 s
 
 struct CycleCase {
     const char* name;
-    float speed;       // miningSpeedMultiplayer
-    double multiplier; // miningMultiplayer
+    float speed;       // miningSpeedMultiplier
+    double multiplier; // miningMultiplier
     double upgrade;    // the Slime mining upgrade's value
     double perDeposit; // what each deposit adds
 };
@@ -26,8 +26,8 @@ TEST_P(MiningCycleTest, DepositsFallOnTheirTimeWithTheBoostsAndTheUpgrade)
 {
     const CycleCase c = GetParam();
     User player = MiningPlayer({"SlimeThird"});
-    player.userProgress.UserBuffs.miningSpeedMultiplayer = c.speed;
-    player.userProgress.UserBuffs.miningMultiplayer = c.multiplier;
+    player.userProgress.UserBuffs.miningSpeedMultiplier = c.speed;
+    player.userProgress.UserBuffs.miningMultiplier = c.multiplier;
     player.userProgress.Upgrades
         .Find(UpgradeType::IncreaseMaxMiningCellsIncome, MobType::Slime, PotionType::None, UpgradeRoomType::Mining)
         ->value = c.upgrade;
@@ -67,8 +67,8 @@ TEST_F(MiningTest, ABoostThatStartsMidCycleCountsFromTheNextCycle)
 {
     Start(MiningPlayer({"SlimeThird"}));
     g().StepSeconds(1);
-    progress().UserBuffs.ActivateMiningSpeedMultiplayerBuff();
-    progress().UserBuffs.ActivateMiningMultiplayerBuff();
+    progress().UserBuffs.ActivateMiningSpeedMultiplierBuff();
+    progress().UserBuffs.ActivateMiningMultiplierBuff();
     g().StepSeconds(kCoalDeposit - 1 + kSlack);
     EXPECT_EQ(Held(ResourceType::Coal), 2) << "the running cycle keeps its factors";
     // The boosted cycle starts at 2.6 s and deposits 2.45 / 2 s later.

@@ -91,7 +91,7 @@ protected:
         for (size_t i = 0; i < board.size(); ++i)
             user.userProgress.MobCells.emplace_back(static_cast<int>(i)).Mob = MobReference(board[i]);
         RuntimeDB::localUser = std::make_unique<User>(std::move(user));
-        RuntimeDB::canDebug = true;
+        RuntimeDB::savingAllowed = true;
         MobsDatabase::SetInstance(mobs);
         ResourcesDB::SetInstance(resources);
         UserProgressDatabase::SetInstance(levels);

@@ -1,7 +1,7 @@
 #include "board/BoardFixture.h"
 #include "board/MobMovementController.h"
 #include "board/SpawnerController.h"
-#include "board/TransactionsManager.h"
+#include "board/TransitionStrip.h"
 #include "platform/Animator.h"
 #include "scenes/animation/SpawnerClips.h"
 #include "scenes/animation/StripClips.h"
@@ -159,7 +159,7 @@ TEST_F(MainRoomPresentationTest, TheCellUnderADraggedMobGlowsByWhatTheDropWouldD
 
 TEST_F(MainRoomPresentationTest, TheTransitionStripSlidesOutOfTheViewAndBack)
 {
-    TransactionsManager& strip = *GameManager::Instance->TransactionsManager;
+    TransitionStrip& strip = *GameManager::Instance->TransitionStrip;
     const float shown = strip.transform().localPosition.y;
     EXPECT_FLOAT_EQ(shown, WorldLayout::kStripY);
 
