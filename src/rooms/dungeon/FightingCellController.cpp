@@ -27,6 +27,12 @@ void StepToward(GameObject* mob, const GameObject* target)
     to.z = from.z;
     mob->transform.SetPosition(Vec3::Lerp(from, to, share));
 }
+
+// The clock's sums of 1/60 land a hair short of a moment they should reach.
+bool IsPast(double moment)
+{
+    return Time::time() + 1e-6 >= moment;
+}
 } // namespace
 
 void FightingCellController::Awake()
@@ -131,6 +137,10 @@ void FightingCellController::StopAttack()
 
 Task FightingCellController::Attack()
 {
+    // Each phase ends at a moment counted from when the one before it was due, not from the frame that
+    // ended it: a phase ends on the first frame past its moment, and counted from that frame a cycle grew
+    // by up to a frame a phase (a tenth at 0.1 s frames).
+    double due = Time::time();
     for (;;) {
         const UserProgress& progress = RuntimeDB::localUser->userProgress;
         const float speed =
@@ -140,14 +150,16 @@ Task FightingCellController::Attack()
             UpgradeType::IncreaseMaxFightingCellsDPS, kind_->MobType, PotionType::None, UpgradeRoomType::Fighting);
         // Every phase of the cycle is shortened by the attack-speed boost, so hits come that much more
         // often: with the room on screen one hit every mobAttackDelay / speed seconds.
-        const float half = _waitTime * 0.5f / speed;
-        const float stepTime = half / 3;
+        const double half = _waitTime * 0.5 / speed;
+        const double stepTime = half / 3;
 
-        auto wait = WaitSeconds(half);
+        due += half;
+        auto wait = WaitSeconds(due - Time::time());
         co_await wait;
         if (MainCameraController::ActiveRoom == RoomType::Dungeon) {
             AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume, HapticType::Selection);
-            for (float spent = 0; spent < stepTime; spent += Time::deltaTime()) {
+            due += stepTime;
+            while (!IsPast(due)) {
                 StepToward(mobObject.get(), nearestFightPos.get());
                 auto frame = NextFrame();
                 co_await frame;
@@ -159,9 +171,11 @@ Task FightingCellController::Attack()
             mobAnimator->SetTrigger(kAttackTrigger);
         if (DungeonRoomController::Instance) DungeonRoomController::Instance->DamageBossByHit(damage);
 
-        auto recover = WaitSeconds(stepTime);
+        due += stepTime;
+        auto recover = WaitSeconds(due - Time::time());
         co_await recover;
-        for (float spent = 0; spent < stepTime; spent += Time::deltaTime()) {
+        due += stepTime;
+        while (!IsPast(due)) {
             StepToward(mobObject.get(), mobContainer.get());
             auto frame = NextFrame();
             co_await frame;
