@@ -27,12 +27,6 @@ void StepToward(GameObject* mob, const GameObject* target)
     to.z = from.z;
     mob->transform.SetPosition(Vec3::Lerp(from, to, share));
 }
-
-// The clock's sums of 1/60 land a hair short of a moment they should reach.
-bool IsPast(double moment)
-{
-    return Time::time() + 1e-6 >= moment;
-}
 } // namespace
 
 void FightingCellController::Awake()
@@ -137,10 +131,7 @@ void FightingCellController::StopAttack()
 
 Task FightingCellController::Attack()
 {
-    // Each phase ends at a moment counted from when the one before it was due, not from the frame that
-    // ended it: a phase ends on the first frame past its moment, and counted from that frame a cycle grew
-    // by up to a frame a phase (a tenth at 0.1 s frames).
-    double due = Time::time();
+    PhaseClock clock;
     for (;;) {
         const UserProgress& progress = RuntimeDB::localUser->userProgress;
         const float speed =
@@ -153,13 +144,12 @@ Task FightingCellController::Attack()
         const double half = _waitTime * 0.5 / speed;
         const double stepTime = half / 3;
 
-        due += half;
-        auto wait = WaitSeconds(due - Time::time());
+        auto wait = clock.Wait(half);
         co_await wait;
         if (MainCameraController::ActiveRoom == RoomType::Dungeon) {
             AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume, HapticType::Selection);
-            due += stepTime;
-            while (!IsPast(due)) {
+            clock.Advance(stepTime);
+            while (!clock.Reached()) {
                 StepToward(mobObject.get(), nearestFightPos.get());
                 auto frame = NextFrame();
                 co_await frame;
@@ -171,11 +161,10 @@ Task FightingCellController::Attack()
             mobAnimator->SetTrigger(kAttackTrigger);
         if (DungeonRoomController::Instance) DungeonRoomController::Instance->DamageBossByHit(damage);
 
-        due += stepTime;
-        auto recover = WaitSeconds(due - Time::time());
+        auto recover = clock.Wait(stepTime);
         co_await recover;
-        due += stepTime;
-        while (!IsPast(due)) {
+        clock.Advance(stepTime);
+        while (!clock.Reached()) {
             StepToward(mobObject.get(), mobContainer.get());
             auto frame = NextFrame();
             co_await frame;
