@@ -55,10 +55,11 @@ std::vector<const MobSO*> FamilyHeads(const std::vector<MobSO>& mobs)
 // Later families' health outgrows their damage (x33.6 against x6.7 a family) and their prices outgrow their
 // income (x16.7 against x4.5), so each family gets more rows of a steeper multiplier, priced lower against its
 // first kind's cost. The price scale paces the early chapters, where the rows are what the player saves for
-// (Skeleton's is dearer than its neighbours' so that its chapter is not half the Spider one); later the
-// damage ceilings set the pace, and the scale only has to let the rows be bought within the chapter
-// (Stray's 57 damage rows at 0.0004 cost over a day of its income). Index: family, Slime first.
-constexpr double kFamilyPriceScale[] = {1, 0.678, 1.1, 0.142, 0.035, 0.003, 0.00108, 0.000345, 0.0001};
+// (Skeleton's is dearer and Spider's cheaper than their neighbours' so that the Skeleton chapter is not
+// half the Spider one); later the damage ceilings set the pace, and the scale only has to let the rows be
+// bought within the chapter (Stray's 57 damage rows at 0.0004 cost over a day of its income). Index:
+// family, Slime first.
+constexpr double kFamilyPriceScale[] = {1, 0.678, 2.6, 0.07, 0.045, 0.003, 0.00108, 0.000345, 0.0001};
 
 Curve FamilyCurve(int family, double firstCost, UpgradeType type)
 {

@@ -19,14 +19,14 @@ public:
     static constexpr int kOfflineCoinsRows = 45; // offline coin cap 100 to 1.8e15, doubling
     // Income and damage multipliers: Slime 10 rows, 1 to 3.25; family f after it 8 + 3f rows, each row's
     // price x1.25 the one before. Income rows grow x1.25 (Zombie 1 to 9.3 ... Stray 1 to 1000); damage rows
-    // x1.25 for Zombie and x1.15 from Skeleton on, with more rows from Spider on (1 for Spider, then 5, 7,
-    // 12, 17, 25). A late chapter is spent with its rows bought out, so the damage ceilings set its length:
+    // x1.25 for Zombie and x1.15 from Skeleton on, with more rows from Spider on (1 for Spider, then 4, 7,
+    // 11, 15, 20). A late chapter is spent with its rows bought out, so the damage ceilings set its length:
     // the first boss of a family falls to the family before at its ceiling, the others to the family's
-    // own, and each ceiling is about 2.5 times the one before so that no chapter takes twice the last.
+    // own: the ceilings (11, 25, 58, 150, 410 and 1,200 from Spider) keep each chapter under twice the last.
     static constexpr double kFamilyValueGrowth = 1.25;
     static constexpr double kDamageValueGrowth = 1.15;
     // Damage rows beyond the income rows, by family from Slime.
-    static constexpr int kExtraDamageRows[] = {0, 0, 0, 1, 5, 7, 12, 17, 25};
+    static constexpr int kExtraDamageRows[] = {0, 0, 0, 1, 4, 7, 11, 15, 20};
     static constexpr int FamilyRows(int family) { return family == 0 ? 10 : 8 + 3 * family; }
     static constexpr int DamageRows(int family)
     {

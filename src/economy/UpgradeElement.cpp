@@ -244,8 +244,9 @@ void UpgradeElement::SetButtonAction()
     User& user = *RuntimeDB::localUser;
     if (!user.currency.WithdrawCoins(LevelRow(_upgradeActiveLevel->level).upgradePrice)) return;
 
+    // The new value comes first: whoever hears of the level-up reads it.
+    _upgradeActiveLevel->value = LevelRow(SaturatingInt::Add(_upgradeActiveLevel->level, 1)).value;
     _upgradeActiveLevel->LevelUp();
-    _upgradeActiveLevel->value = LevelRow(_upgradeActiveLevel->level).value;
     ApplyPurchaseEffects(cellType);
     RuntimeDB::SaveUser();
     Init(_upgrade);

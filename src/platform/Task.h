@@ -91,6 +91,27 @@ inline detail::WaitAwaiter WaitRealtime(double seconds)
 {
     return {{TaskWait::Kind::RealSeconds, detail::CurrentRealTime() + seconds, nullptr, 0}};
 }
+// Times the phases of an endless cycle from when each was due, not from the frame that ended the one
+// before: a wait ends on the first frame past its moment, and counted from that frame a cycle grew by up
+// to a frame a phase (a tenth of a fighter's hits at 0.1 s frames).
+class PhaseClock {
+public:
+    PhaseClock() : due_(detail::CurrentGameTime()) {}
+    // Waits until `seconds` past the moment the last phase was due (a frame at least).
+    detail::WaitAwaiter Wait(double seconds)
+    {
+        due_ += seconds;
+        return WaitSeconds(due_ - detail::CurrentGameTime());
+    }
+    // A phase spent frame by frame: its moment, then Reached() until it comes.
+    void Advance(double seconds) { due_ += seconds; }
+    // The clock's sums of 1/60 land a hair short of a moment they should reach.
+    bool Reached() const { return detail::CurrentGameTime() + 1e-6 >= due_; }
+
+private:
+    double due_;
+};
+
 // GCC 12 may destroy a temporary inside a co_await expression twice: give the predicate only `this`
 // or plain values to capture, or name the awaiter first (`auto w = WaitUntil(...); co_await w;`).
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> predicate)

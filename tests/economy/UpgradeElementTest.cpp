@@ -97,10 +97,14 @@ TEST_F(UpgradeElementTest, FamilyIncomePurchaseRecalculatesTheRateAtOnce)
     const UpgradeSO item = Item(UpgradeType::IncreaseMaxSpawnerCellsIncome, UpgradeRoomType::Main, MobType::Zombie,
                                 {1, 1.5, 2}, {100, 200, 0});
     UpgradeElement& row = Row(item);
+    // Whoever hears of the level-up (the dungeon's stored damage, the mining room) reads the new value.
+    double heard = 0;
+    Subscription levelUp = Upgrade::onLevelUp.Subscribe([&] { heard = EntryOf(item).value; });
     Forget();
     ASSERT_TRUE(Press(row));
     EXPECT_DOUBLE_EQ(Entry(UpgradeType::IncreaseMaxSpawnerCellsIncome, MobType::Zombie, UpgradeRoomType::Main).value,
                      1.5);
+    EXPECT_DOUBLE_EQ(heard, 1.5);
     EXPECT_DOUBLE_EQ(progress().Income.coinsPerSecond, 15 + 4);
     EXPECT_TRUE(SavedAsIs());
     EXPECT_DOUBLE_EQ(progress().Upgrades.GetUpgradeMultiplierByType(UpgradeType::IncreaseMaxSpawnerCellsIncome,

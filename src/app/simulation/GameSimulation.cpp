@@ -39,23 +39,13 @@ class Observer {
 public:
     explicit Observer(GameSimulation::Result& result) : result_(result) {}
 
-    // A new session started `worldAt` seconds after the first one; the record now holds the offline pay.
-    void SessionStarted(double coinsBefore)
-    {
-        const double coins = Coins();
-        if (coinsBefore >= 0 && coins > coinsBefore) {
-            offline_ += coins - coinsBefore;
-            earned_ += coins - coinsBefore;
-        }
-        last_ = coins;
-    }
+    // A new session started; the time away may already wait on the offline panel.
+    void SessionStarted() { Account(); }
 
     // Returns the family of a chapter that opened since the last look, or None.
     MobType Look(double worldAt, double playedAt)
     {
-        const double coins = Coins();
-        if (coins > last_) earned_ += coins - last_; // spending is not earning
-        last_ = coins;
+        Account();
         const MobSO* boss = MobsDatabase::Instance()->GetMobByID(User().userProgress.DungeonProgress.Mob._id);
         if (!boss || FamilyRegistry::IndexOf(boss->MobType) <= FamilyRegistry::IndexOf(family_)) return MobType::None;
         family_ = boss->MobType;
@@ -69,6 +59,8 @@ public:
     }
 
     double Coins() const { return User().currency.Coins._value; }
+    // Coins paid for time away wait on the offline panel until the player collects them.
+    static double WaitingCoins() { return User().userProgress.OfflineEarning.waitingReward.coins; }
     // The boss, the team and the wallet, for the hourly read-out.
     static std::string Standing()
     {
@@ -85,9 +77,21 @@ public:
     static ::User& User() { return *RuntimeDB::localUser; }
 
 private:
+    // The wallet and the waiting reward together, so collecting is not counted twice; spending is not
+    // earning.
+    void Account()
+    {
+        const double waiting = WaitingCoins();
+        if (waiting > waiting_) offline_ += waiting - waiting_;
+        waiting_ = waiting;
+        const double held = Coins() + waiting;
+        if (held > last_) earned_ += held - last_;
+        last_ = held;
+    }
+
     GameSimulation::Result& result_;
     MobType family_ = MobType::None;
-    double last_ = 0, offline_ = 0, earned_ = 0;
+    double last_ = 0, waiting_ = 0, offline_ = 0, earned_ = 0;
 };
 
 // A data folder of the run's own, gone with it.
@@ -155,7 +159,7 @@ GameSimulation::Result GameSimulation::Run(const Options& options)
     GreedyPlayer::Pace pace;
     pace.buysOfflineCap = timetable != nullptr;
     pace.watchesAdverts = options.profile == Profile::Adverts;
-    double world = 0, played = 0, coinsAtLeave = -1, nextReport = 3600;
+    double world = 0, played = 0, nextReport = 3600;
     for (int session = 0; !result.finished && world < options.limitSeconds; ++session) {
         const double length = timetable ? timetable->sessionSeconds : options.limitSeconds;
         if (timetable) {
@@ -168,7 +172,7 @@ GameSimulation::Result GameSimulation::Run(const Options& options)
             std::fprintf(stderr, "simulate: the main scene did not come up\n");
             break;
         }
-        observer.SessionStarted(coinsAtLeave);
+        observer.SessionStarted();
         const double began = world, playedBefore = played;
         GreedyPlayer::Trace trace;
         if (options.trace)
@@ -203,7 +207,6 @@ GameSimulation::Result GameSimulation::Run(const Options& options)
             if (world >= options.limitSeconds) break;
         }
         result.level = Observer::User().userProgress.Level.userLevel;
-        coinsAtLeave = observer.Coins();
         game.Leave();
     }
     result.seconds = world;

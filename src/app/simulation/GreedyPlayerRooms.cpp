@@ -22,6 +22,10 @@ std::string Name(auto value)
 constexpr PotionType kWanted[] = {PotionType::DivideBossHealth, PotionType::DamageDouble, PotionType::DamageSpeed,
                                   PotionType::EarningDouble,    PotionType::EarningSpeed, PotionType::FastTimeForward};
 
+// A recipe asking more of one resource than this (the boss potion's 30,000 Iron powder) would hold the mines
+// for days: the player mines for the boosts, and brews a dear potion only if its resources ever come.
+constexpr int kMostWorthMiningFor = 1000;
+
 double Held(const User& user, ResourceType type)
 {
     const auto* amount = user.miningCurrency.GetUserResource(type);
@@ -73,7 +77,8 @@ std::vector<ResourceType> GreedyPlayer::NeededResources() const
         const PotionRecipe* recipe = RecipeFor(potion);
         if (!recipe) continue;
         bool open = true;
-        for (const auto& part : recipe->resourceTypes) open = open && Unlocked(user, part.resourceType);
+        for (const auto& part : recipe->resourceTypes)
+            open = open && Unlocked(user, part.resourceType) && part.resourceCount <= kMostWorthMiningFor;
         if (!open) continue;
         std::vector<ResourceToCraft> parts = recipe->resourceTypes;
         // The scarcest ingredient, measured in crafts, comes first.

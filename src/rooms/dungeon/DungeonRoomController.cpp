@@ -8,6 +8,7 @@
 #include "core/GameLogger.h"
 #include "core/LargeNumber.h"
 #include "core/RuntimeDB.h"
+#include "core/records/Upgrade.h"
 #include "economy/InstantPotionEffects.h"
 #include "platform/GameObject.h"
 #include "platform/SceneSingleton.h"
@@ -43,6 +44,11 @@ void DungeonRoomController::Awake()
     InstantPotionEffects::damageBoss.Set([this] { DamageBossInstant(); });
     updateUi_ = updateDungeonUI.Subscribe([this] { UpdateUI(); });
     checkHealth_ = checkMobHealth.Subscribe([this] { CheckMobHealth(); });
+    // A damage row bought counts at once: taps, the time away and the boss advert pay from the stored figure.
+    upgradeBought_ = Upgrade::onLevelUp.Subscribe([this] {
+        CalculateDamagePerSecond();
+        UpdateUI();
+    });
     RepairBoss();
     SpawnFightMob();
 }

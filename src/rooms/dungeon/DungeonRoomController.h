@@ -124,4 +124,5 @@ private:
     Subscription updateUi_;
     Subscription checkHealth_;
     Subscription potionsChanged_;
+    Subscription upgradeBought_;
 };

@@ -131,6 +131,7 @@ void FightingCellController::StopAttack()
 
 Task FightingCellController::Attack()
 {
+    PhaseClock clock;
     for (;;) {
         const UserProgress& progress = RuntimeDB::localUser->userProgress;
         const float speed = progress.UserBuffs.damageSpeedMultiplier > 0 ? progress.UserBuffs.damageSpeedMultiplier : 1;
@@ -139,14 +140,15 @@ Task FightingCellController::Attack()
             UpgradeType::IncreaseMaxFightingCellsDPS, kind_->MobType, PotionType::None, UpgradeRoomType::Fighting);
         // Every phase of the cycle is shortened by the attack-speed boost, so hits come that much more
         // often: with the room on screen one hit every mobAttackDelay / speed seconds.
-        const float half = _waitTime * 0.5f / speed;
-        const float stepTime = half / 3;
+        const double half = _waitTime * 0.5 / speed;
+        const double stepTime = half / 3;
 
-        auto wait = WaitSeconds(half);
+        auto wait = clock.Wait(half);
         co_await wait;
         if (MainCameraController::ActiveRoom == RoomType::Dungeon) {
             AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume, HapticType::Selection);
-            for (float spent = 0; spent < stepTime; spent += Time::deltaTime()) {
+            clock.Advance(stepTime);
+            while (!clock.Reached()) {
                 StepToward(mobObject.get(), nearestFightPos.get());
                 auto frame = NextFrame();
                 co_await frame;
@@ -158,9 +160,10 @@ Task FightingCellController::Attack()
             mobAnimator->SetTrigger(kAttackTrigger);
         if (DungeonRoomController::Instance) DungeonRoomController::Instance->DamageBossByHit(damage);
 
-        auto recover = WaitSeconds(stepTime);
+        auto recover = clock.Wait(stepTime);
         co_await recover;
-        for (float spent = 0; spent < stepTime; spent += Time::deltaTime()) {
+        clock.Advance(stepTime);
+        while (!clock.Reached()) {
             StepToward(mobObject.get(), mobContainer.get());
             auto frame = NextFrame();
             co_await frame;

@@ -149,6 +149,7 @@ void MiningCellController::StopCollecting()
 Task MiningCellController::Collect(ResourceType type, float tick)
 {
     const float wait = _waitTime;
+    PhaseClock clock;
     for (;;) {
         // A boost that starts or ends in mid-cycle counts from the next one.
         const UserBuffs& buffs = RuntimeDB::localUser->userProgress.UserBuffs;
@@ -156,22 +157,22 @@ Task MiningCellController::Collect(ResourceType type, float tick)
         const double multiplier = buffs.miningMultiplier;
 
         if (MiningOnScreen() && CollectAnimator) CollectAnimator->SetTrigger(kInTrigger);
-        co_await WaitSeconds((wait - 1) / speed);
+        co_await clock.Wait((wait - 1) / speed);
         if (MiningOnScreen() && CollectAnimator) CollectAnimator->SetTrigger(kOutTrigger);
-        co_await WaitSeconds(kOutSeconds / speed);
+        co_await clock.Wait(kOutSeconds / speed);
 
         const MiningCell* record = cell();
         if (!record || !RuntimeDB::localUser) co_return;
         UserProgress& progress = RuntimeDB::localUser->userProgress;
         const double yield = MiningYield::PerTick(*record, progress, multiplier);
         if (MiningOnScreen()) ShowYieldLabel(type, yield);
-        co_await WaitSeconds(kDepositSeconds / speed);
+        co_await clock.Wait(kDepositSeconds / speed);
 
         RuntimeDB::localUser->miningCurrency.AddResource(type, yield);
         if (MineIncomeInfo* income = progress.MiningIncome.GetMineIncomeInfo(type))
             MiningYield::CalculateIncome(*income, tick / speed);
         OnResourceAdd.Raise(type);
-        co_await WaitSeconds(kDepositSeconds / speed);
+        co_await clock.Wait(kDepositSeconds / speed);
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/LargeNumber.h"
 
+#include <string>
+
 namespace {
 using FightingCellTest = DungeonTest;
 
@@ -38,9 +40,30 @@ TEST_F(FightingCellTest, AttackCycleFollowsTheRoomOnScreenAndTheBoosts)
         RecordHits();
         g().StepSeconds(12);
         ASSERT_GE(hitTimes.size(), 5u);
-        // Each wait ends on the first frame past it, each step on the frame it is spent: a few frames a cycle.
+        // Each hit lands on the first frame past its moment, a frame late at most.
         EXPECT_NEAR(MeanInterval(), c.interval, 4.0 / 60);
         EXPECT_NEAR(before - dungeon().mobHealth, c.damage * hitTimes.size(), 1e-6);
+    }
+}
+
+// Each phase of the cycle is timed from when the one before it was due: timed from the frame that ended it,
+// a cycle grew by up to a frame a phase, and at 0.1 s frames the team dealt a tenth less.
+TEST_F(FightingCellTest, AMinutesDamageIsTheSameAtEveryFrameLength)
+{
+    for (const bool onScreen : {true, false}) {
+        for (const double frame : {1.0 / 60, 0.05, 0.1}) {
+            SCOPED_TRACE(std::string(onScreen ? "on screen" : "elsewhere") + ", frame " + std::to_string(frame));
+            Restart();
+            g().backend().frameSeconds = frame;
+            ASSERT_NO_FATAL_FAILURE(StartFighting(DungeonPlayer({"SlimeFirst"}, "SlimeFirst", 1e9)));
+            MainCameraController::ActiveRoom = onScreen ? RoomType::Dungeon : RoomType::Mining;
+            g().StepSeconds(2.1);
+            const double before = dungeon().mobHealth;
+            g().StepSeconds(60);
+            const double interval = onScreen ? 2.0 : 2.0 * 5 / 6;
+            // Where the minute falls in the cycle decides one hit more or less.
+            EXPECT_NEAR(before - dungeon().mobHealth, 0.7 * 60 / interval, 0.7 * 1.01);
+        }
     }
 }
 
@@ -147,6 +170,21 @@ TEST_F(FightingCellTest, AMobHoldsItsSwordOnAFightingCellAndNothingElsewhere)
         if (MobController* view = Cell("mob:" + std::to_string(i)).Mob()) next = view;
     ASSERT_EQ(next, &mob);
     EXPECT_FALSE(holds(*next));
+}
+
+// A bought damage row counts at once in the stored figure, which the time away and the boss advert pay from:
+// it used to wait for the next change of fighters.
+TEST_F(FightingCellTest, ABoughtDamageRowRaisesTheStoredDamagePerSecondAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(StartDungeon(DungeonPlayer({"SlimeFirst"}, "SlimeFirst", 1000)));
+    g().StepSeconds(FightingCellController::kMaxStartDelay + 0.05);
+    ASSERT_DOUBLE_EQ(dungeon().damagePerSecond, 0.7 / 2.0);
+    Upgrade* row = progress().Upgrades.Find(UpgradeType::IncreaseMaxFightingCellsDPS, MobType::Slime, PotionType::None,
+                                            UpgradeRoomType::Fighting);
+    ASSERT_NE(row, nullptr);
+    row->value = 1.25; // as a purchase does, before the level-up it announces
+    row->LevelUp();
+    EXPECT_DOUBLE_EQ(dungeon().damagePerSecond, 0.7 / 2.0 * 1.25);
 }
 
 TEST_F(FightingCellTest, TheStoredDamagePerSecondCarriesNoBoostWhileTapsAndTheTextUseTheRunningOnes)

@@ -63,6 +63,21 @@ INSTANTIATE_TEST_SUITE_P(Boosts, MiningCycleTest,
                                            CycleCase{"Everything", 2, 2, 1.5, 6}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class MiningFrameTest : public MiningTest, public ::testing::WithParamInterface<double> {};
+
+// Each phase of a cycle is timed from when the one before it was due: timed from the frame that ended it, a
+// cycle grew by up to a frame a phase, and at 0.1 s frames a cell mined a tenth less.
+TEST_P(MiningFrameTest, AMinutesYieldIsTheSameAtEveryFrameLength)
+{
+    game->backend().frameSeconds = GetParam();
+    Start(MiningPlayer({"SlimeThird"}));
+    g().StepSeconds(60);
+    // Two a cycle; where the minute falls in the cycle decides one deposit more or less.
+    EXPECT_NEAR(Held(ResourceType::Coal), 2 * 60 / kCoalCycle, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, MiningFrameTest, ::testing::Values(1.0 / 60, 0.05, 0.1));
+
 TEST_F(MiningTest, ABoostThatStartsMidCycleCountsFromTheNextCycle)
 {
     Start(MiningPlayer({"SlimeThird"}));
