@@ -42,6 +42,14 @@ TEST(OfflineStartup, TheMainSceneStartAndEveryAutosaveWriteTheExitTime)
     EXPECT_EQ(StoredExit(game), OfflineClock::Text(now + 300));
 }
 
+// Starts the stored game up to its main scene: the offline panel it shows, or null.
+OfflineRewardController* StartToThePanel(StartupHarness& game)
+{
+    game.Start();
+    if (!game.StepToEndOfStartUp() || !game.StepUntil([] { return MainSceneReady::IsSet(); })) return nullptr;
+    return game.engine->FindObjectOfType<OfflineRewardController>();
+}
+
 // A returning player with one earning spawner.
 User EarningPlayer()
 {
@@ -70,10 +78,7 @@ TEST(OfflineStartup, OfflineCoinsOnTheFirstStartOfADayCountTowardTodaysGoldTask)
     daily.Tasks = {yesterdays};
     game.StoreRecord(player);
 
-    game.Start();
-    ASSERT_TRUE(game.StepToEndOfStartUp());
-    ASSERT_TRUE(game.StepUntil([] { return MainSceneReady::IsSet(); }));
-    auto* panel = game.engine->FindObjectOfType<OfflineRewardController>();
+    OfflineRewardController* panel = StartToThePanel(game);
     ASSERT_TRUE(panel && panel->isEnabled);
     ASSERT_TRUE(panel->CollectButton->Click());
     const double paid = RuntimeDB::localUser->currency.Coins.Value() - 100;
@@ -116,10 +121,7 @@ TEST_P(OfflinePanelWords, ThePanelSaysHowLongAndWhatWasHeldBack)
     player.userProgress.OfflineEarning.lastGameExit = OfflineClock::Text(now - (9 * 3600 + 30 * 60));
     game.StoreRecord(player);
 
-    game.Start();
-    ASSERT_TRUE(game.StepToEndOfStartUp());
-    ASSERT_TRUE(game.StepUntil([] { return MainSceneReady::IsSet(); }));
-    auto* panel = game.engine->FindObjectOfType<OfflineRewardController>();
+    OfflineRewardController* panel = StartToThePanel(game);
     ASSERT_TRUE(panel && panel->isEnabled);
     EXPECT_EQ(panel->AwayText->text, GetParam().away);
     // An hour in full and seven at 15%: 3600 + 3780 seconds of income, of which 1000 coins fit.
