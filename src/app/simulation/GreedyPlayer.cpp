@@ -436,8 +436,9 @@ bool GreedyPlayer::Hand(const std::string& line)
 
 void GreedyPlayer::WaitUntil(double seconds)
 {
-    // The hand's pace is kept on the game's clock: a command that took frames takes them off the wait.
-    session_.Wait(seconds - session_.Seconds());
+    // The hand's pace is kept on the game's clock: a command that took frames takes them off the wait,
+    // and the wait ends a frame early because the next command's first gesture goes with the coming frame.
+    session_.Wait(seconds - session_.Seconds() - session_.FrameSeconds());
 }
 
 User& GreedyPlayer::Record() const

@@ -9,6 +9,7 @@
 PlaySession::PlaySession(const Options& options)
 {
     backend_.frameSeconds = options.frameSeconds;
+    frameSeconds_ = options.frameSeconds;
     AppSession::Services services;
     services.dataFolder = options.dataFolder;
     services.assets = options.assets;

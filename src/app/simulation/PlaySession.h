@@ -51,6 +51,8 @@ public:
 
     // Unscaled seconds since the main scene was ready.
     double Seconds() const;
+    // The length of one frame of this run.
+    double FrameSeconds() const { return frameSeconds_; }
     Engine& engine() { return session_->engine(); }
 
 private:
@@ -58,6 +60,7 @@ private:
     std::ostringstream output_;
     std::unique_ptr<AppSession> session_;
     double readyAt_ = 0;
+    double frameSeconds_ = 0;
     std::vector<std::string> targets_;
     bool targetsFresh_ = false;
     std::string refusal_;

@@ -1,4 +1,5 @@
 #include "app/simulation/GameSimulation.h"
+#include "app/simulation/GreedyPlayer.h"
 #include "platform/Log.h"
 #include "support/TestAssets.h"
 
@@ -80,3 +81,34 @@ TEST(GreedyPlayerTraceTest, RefusedMovesAreRealAndMergesGoBothWays)
     EXPECT_TRUE(refusedMerges.empty()) << refusedMerges.size() << " merges refused, the first "
                                        << refusedMerges.front();
 }
+
+// The player's hand keeps its pace on the game's clock at any frame length: a move every actionSeconds,
+// not a frame later each time (at 0.1 s frames the hand was 15% slower than at 1/60 s).
+class GreedyPlayerPaceTest : public ::testing::TestWithParam<double> {};
+
+TEST_P(GreedyPlayerPaceTest, MovesComeAtTheHandsPaceWhateverTheFrame)
+{
+    GameSimulation::Options options;
+    options.assets = TestAssets();
+    options.profile = GameSimulation::Profile::Active;
+    options.lastChapter = MobType::Zombie;
+    options.untilLastBoss = false;
+    options.limitSeconds = 300;
+    options.frameSeconds = GetParam();
+    std::vector<double> at;
+    options.trace = [&at](double seconds, const std::string&, bool) { at.push_back(seconds); };
+    EngineLog::SetEchoToStderr(false);
+    GameSimulation::Run(options);
+    EngineLog::SetEchoToStderr(true);
+    double sum = 0;
+    int gaps = 0;
+    for (size_t i = 1; i < at.size(); ++i)
+        if (const double gap = at[i] - at[i - 1]; gap < 1.0) {
+            sum += gap;
+            ++gaps;
+        }
+    ASSERT_GT(gaps, 100);
+    EXPECT_NEAR(sum / gaps, GreedyPlayer::Pace{}.actionSeconds, 0.02);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameLengths, GreedyPlayerPaceTest, ::testing::Values(0.05, 0.1, 1.0 / 60));
