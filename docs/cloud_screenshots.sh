@@ -3,6 +3,7 @@
 # (--cloud-dir), once with a conflict copy a sync tool left beside it; and the settings panel while the
 # sync folder is not there. Run from the repository after a default build.
 set -e
+. docs/screenshot_lib.sh
 out=docs/screenshots/cloud
 bin=build/default
 tmp=$(mktemp -d)
@@ -16,9 +17,7 @@ for lang in en ru; do
         dir="$tmp/$shot-$lang"
         mkdir -p "$dir/data" "$dir/Sync"
         record 6 48250 >"$dir/local.json"
-        sqlite3 "$dir/data/prefs.sqlite3" "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL);
-            INSERT INTO prefs VALUES('USER', readfile('$dir/local.json'));
-            INSERT INTO prefs VALUES('USER.savedAt', '2030-01-01 08:40:00');
+        store_record "$dir/data" "$dir/local.json" "INSERT INTO prefs VALUES('USER.savedAt', '2030-01-01 08:40:00');
             INSERT INTO prefs VALUES('PrivacyPolicy', 'TRUE');"
         if [ "$shot" = devices ]; then
             # The laptop's clock runs behind: its later copy says 08:30.
@@ -35,9 +34,7 @@ for lang in en ru; do
     dir="$tmp/settings-$lang"
     mkdir -p "$dir"
     record 6 48250 >"$dir/local.json"
-    sqlite3 "$dir/prefs.sqlite3" "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL);
-        INSERT INTO prefs VALUES('USER', readfile('$dir/local.json'));
-        INSERT INTO prefs VALUES('PrivacyPolicy', 'TRUE');"
+    store_record "$dir" "$dir/local.json" "INSERT INTO prefs VALUES('PrivacyPolicy', 'TRUE');"
     "$bin/blockmerge" --screenshot "$out/settings_unreachable_$lang.png" --script "$tmp/settings.txt" \
         --data-dir "$dir" --cloud-dir /media/share/BlockMerge --lang "$lang" --seed 1 \
         --clock "2030-01-01 09:00:00" 2>/dev/null

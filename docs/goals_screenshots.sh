@@ -3,6 +3,7 @@
 # (one task to claim, one under way, one claimed) in English and Russian, from the prepared record
 # docs/goals_record.json on a fixed day. Run from the repository after a default build.
 set -e
+. docs/screenshot_lib.sh
 out=docs/screenshots
 bin=build/default
 tmp=$(mktemp -d)
@@ -11,9 +12,7 @@ printf 'click acceptBtn:PrivacyPolicy\nclick DailyTasksButton\nwait 0.5\n' >"$tm
 for lang in en ru; do
     for shot in map tasks; do
         dir="$tmp/$shot-$lang"
-        mkdir -p "$dir"
-        sqlite3 "$dir/prefs.sqlite3" "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL);
-            INSERT INTO prefs VALUES('USER', readfile('docs/goals_record.json'));"
+        store_record "$dir" docs/goals_record.json
         "$bin/blockmerge" --screenshot "$out/goals_${shot}_$lang.png" --script "$tmp/$shot.txt" --data-dir "$dir" \
             --lang "$lang" --seed 1 --clock "2026-12-25 21:30:00" 2>/dev/null
     done

@@ -5,6 +5,7 @@
 # the advert banner showing and without it (`--no-adverts`), and the daily-tasks button's badge. Run from
 # the repository after a default build.
 set -e
+. docs/screenshot_lib.sh
 out=docs/screenshots/layout
 bin=build/default
 tmp=$(mktemp -d)
@@ -31,9 +32,7 @@ shot mining --record mining --room Mining --frames 85
 printf 'click acceptBtn:PrivacyPolicy\nwait 0.5\n' >"$tmp/badge.txt"
 for lang in en ru; do
     dir="$tmp/badge-$lang"
-    mkdir -p "$dir"
-    sqlite3 "$dir/prefs.sqlite3" "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL);
-        INSERT INTO prefs VALUES('USER', readfile('docs/goals_record.json'));"
+    store_record "$dir" docs/goals_record.json
     "$bin/blockmerge" --screenshot "$out/tasks_badge_$lang.png" --script "$tmp/badge.txt" --data-dir "$dir" \
         --lang "$lang" --seed 1 --clock "2026-12-25 21:30:00" 2>/dev/null
 done

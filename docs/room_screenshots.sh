@@ -2,6 +2,7 @@
 # Redraws docs/screenshots/rooms/: every room open and, where it has a level to reach, locked, in
 # English and Russian, and the room menu open. Run from the repository after a default build.
 set -e
+. docs/screenshot_lib.sh
 out=docs/screenshots/rooms
 bin=build/default
 tmp=$(mktemp -d)
@@ -17,9 +18,7 @@ for lang in en ru; do
         fi
     done
     # Past the tutorial, whose panels would cover the room menu.
-    mkdir -p "$tmp/menu-$lang"
-    sqlite3 "$tmp/menu-$lang/prefs.sqlite3" "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT NOT NULL);
-        INSERT INTO prefs VALUES('USER', readfile('docs/past_tutorial.json'));"
+    store_record "$tmp/menu-$lang" docs/past_tutorial.json
     printf 'click acceptBtn:PrivacyPolicy\nclick RoomMenuButton\nwait 0.3\n' >"$tmp/menu.txt"
     "$bin/blockmerge" --screenshot "$out/room_menu_$lang.png" --script "$tmp/menu.txt" --data-dir "$tmp/menu-$lang" \
         --lang "$lang" --seed 1 2>/dev/null
