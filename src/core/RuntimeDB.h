@@ -49,9 +49,6 @@ public:
     // The save time of the local record that was loaded (LocalSaveTime() then); empty when no local record
     // was kept: none stored, unreadable, set aside, or saved by a version that did not store the time.
     static inline RunScoped<std::string> loadedSaveTime;
-    // How many SaveBatch objects live now, and whether one of them holds back a save.
-    static inline RunScoped<int> batchDepth{0};
-    static inline RunScoped<bool> batchSaveDue{false};
 
     // A record has been taken from the local store or the cloud.
     bool isSaveLoaded = false;
@@ -65,8 +62,6 @@ public:
     static bool SaveUser();
     // SaveUser(), then waits until the record is on disk; a write that fails there counts as a failed save.
     static bool SaveUserToDisk();
-    // The write itself, batch or not.
-    static bool WriteUser();
 
     // One player action, one write: while a batch lives, SaveUser() only notes that a save is due (and
     // answers true); the outermost batch saves once as it ends. A drop's merge, its new mob, the coin rate
@@ -119,4 +114,10 @@ protected:
 
 private:
     static void ReportSaveError(const std::string& text);
+    // The write itself, batch or not.
+    static bool WriteUser();
+
+    // How many SaveBatch objects live now, and whether one of them holds back a save.
+    static inline RunScoped<int> batchDepth{0};
+    static inline RunScoped<bool> batchSaveDue{false};
 };
