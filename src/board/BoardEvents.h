@@ -16,6 +16,8 @@ struct BoardEvents {
     static inline SceneScoped<Event<>> spawned;
     // Two equal mobs left their cells to become one of the next tier; raised before the result is placed.
     static inline SceneScoped<Event<>> merged;
+    // The merge's result stands on its cell (its spawn sound played, the record saved).
+    static inline SceneScoped<Event<>> mergeLanded;
     // Two equal mobs whose next tier lies in a chapter the dungeon has not reached; with that kind.
     static inline SceneScoped<Event<const MobSO&>> mergeRefused;
     // A mob was moved onto a cell (a free one, or by an exchange).

@@ -174,6 +174,7 @@ void CellController::MergeMob(CellController& target)
     // Counted before the new mob's placement saves the record.
     SaturatingInt::Increment(RuntimeDB::localUser->userProgress.Leaderboard.mergedMobs);
     GameManager::Instance->SpawnMobAtCell(*next, target);
+    BoardEvents::mergeLanded.Raise();
     target.InvokeOnMobChange();
     RecalculateIncomeIfSpawner(*this, &target);
 }

@@ -7,7 +7,7 @@ void BoardSounds::Listen()
 {
     spawned_ = BoardEvents::spawned.Subscribe(
         [] { AudioController::PlayOneShotByTypeUI(SoundType::spawn, kSpawnVolume, HapticType::RigidImpact); });
-    merged_ = BoardEvents::merged.Subscribe(
+    merged_ = BoardEvents::mergeLanded.Subscribe(
         [] { AudioController::PlayOneShotByTypeUI(SoundType::merge, kMergeVolume, HapticType::Selection); });
     placed_ = BoardEvents::placed.Subscribe(
         [] { AudioController::PlayOneShotByTypeUI(SoundType::move, kMoveVolume, HapticType::LightImpact); });

@@ -55,6 +55,9 @@ TEST_P(MergeGateTest, MergesOnlyIntoChaptersTheGameHasReached)
         EXPECT_EQ(ViewOf(target), std::string("mob/") + c.result);
         EXPECT_FALSE(popup.isEnabled);
         EXPECT_EQ(Played(SoundType::merge), 1);
+        std::vector<std::string> order;
+        for (const auto& clip : game->audio().played) order.push_back(clip.id);
+        EXPECT_EQ(order, (std::vector<std::string>{"sound/spawn", "sound/merge"})) << "the new mob, then the merge";
         return;
     }
     // Refused: the pop-up names the kind the merge would have made and the player's own chapter, and the
